@@ -1,0 +1,29 @@
+// Text as the library hands it out: every puzzle, category name and file name is a std::string of
+// Windows-1252 bytes, exactly as they stand in the category files. Nothing in the library converts
+// them; only code that shows text in a window or takes it from one converts, through these helpers,
+// so that a file that is read and written back keeps every byte.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace AnsiText {
+
+// Windows-1252 bytes to UTF-8. The five bytes that Windows-1252 leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) map to the C1 control characters of the same number, so the conversion is
+// total and FromUtf8 turns its result back into the same bytes.
+std::string ToUtf8(std::string_view ansi);
+
+// UTF-8 to Windows-1252 bytes; nullopt when a character has no Windows-1252 byte (or the input is
+// not valid UTF-8). Never substitutes a "?".
+std::optional<std::string> FromUtf8(std::string_view utf8);
+
+// Upper case of one Windows-1252 byte (ASCII and the accented Latin letters); other bytes unchanged.
+char ToUpper(char c);
+std::string ToUpper(std::string_view ansi);
+
+// Equality without regard to letter case, as category names are compared.
+bool EqualNoCase(std::string_view a, std::string_view b);
+
+} // namespace AnsiText

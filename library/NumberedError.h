@@ -1,0 +1,27 @@
+// One exception type for the numbered errors of the collections and the toolkit: the number lets a
+// caller tell "no such key" (5), "out of range" (9), "key already present" (457), "invalid
+// picture" (481) and the file errors apart, the text is what a message box would show.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class NumberedError : public std::runtime_error {
+public:
+    NumberedError(int number, const std::string& text) : std::runtime_error(text), number_(number) {}
+    int Number() const noexcept { return number_; }
+
+private:
+    int number_;
+};
+
+namespace ErrorNumber {
+constexpr int NoSuchKey = 5;           // "There is no item with the key " + key + "."
+constexpr int OutOfRange = 9;          // "Subscript out of range"
+constexpr int FileNotFound = 53;       // a file to delete or rename is missing
+constexpr int FileAlreadyExists = 58;  // a rename would replace another file
+constexpr int PathAccessError = 75;    // the file system refused the operation
+constexpr int NothingToDraw = 94;      // the jukebox has no enabled puzzle
+constexpr int KeyAlreadyPresent = 457; // "This key is already associated with an element of this collection"
+constexpr int InvalidPicture = 481;    // "Invalid picture"
+} // namespace ErrorNumber
