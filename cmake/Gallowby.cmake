@@ -2,10 +2,13 @@
 # A folder that has no sources yet still gives a (empty) target, so that the targets that link it
 # build.
 function(gallowby_glob_library target folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    if(NOT sources)
-        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-        file(WRITE ${sources} "// no sources yet\n")
+    file(GLOB cpp_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+    set(sources ${cpp_sources} ${headers})
+    if(NOT cpp_sources)
+        set(empty ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+        file(WRITE ${empty} "// no sources yet\n")
+        list(APPEND sources ${empty})
     endif()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${folder})
