@@ -1,0 +1,283 @@
+// The clip player and the memory-wave player: window life cycle of CAnimate over a small GIF, the
+// wave header reader over hand-made images, and the player's order of cut-off and start.
+#include <QMovie>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "CAnimate.h"
+#include "WaveImage.h"
+#include "modPlayWave.h"
+
+namespace {
+
+const QString kClip = QStringLiteral(GALLOWBY_SOURCE_DIR "/tests/toolkit/media_clip.gif");
+const QSize kClipFrame(24, 16);
+
+class CAnimateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        parent.resize(200, 150);
+        parent.show();
+    }
+    QWidget parent;
+};
+
+TEST_F(CAnimateTest, OpeningAClipWithAutoPlayCreatesTheWindowAndStartsIt) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.Move(10, 10);
+    clip.SetCenter(false);
+    EXPECT_EQ(clip.hWnd(), nullptr) << "no window before the first open";
+
+    clip.SetFileName(kClip);
+
+    ASSERT_NE(clip.hWnd(), nullptr);
+    EXPECT_TRUE(clip.Playing());
+    EXPECT_EQ(clip.hWnd()->parentWidget(), &parent);
+    ASSERT_NE(clip.hWnd()->movie(), nullptr);
+    EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+    // Without centring the window takes the clip's frame size.
+    EXPECT_EQ(clip.hWnd()->geometry(), QRect(QPoint(10, 10), kClipFrame));
+    EXPECT_TRUE(clip.hWnd()->isVisible());
+}
+
+TEST_F(CAnimateTest, ChangingCenterRebuildsAPlayingWindowAndReplaysTheClip) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetFileName(kClip);
+    QPointer<QLabel> first = clip.hWnd();
+
+    clip.SetCenter(false);
+
+    EXPECT_TRUE(first.isNull()) << "the old window is destroyed, not changed in place";
+    ASSERT_NE(clip.hWnd(), nullptr);
+    EXPECT_TRUE(clip.Playing());
+    ASSERT_NE(clip.hWnd()->movie(), nullptr);
+    EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+}
+
+TEST_F(CAnimateTest, ChangingASettingOfAStoppedWindowLeavesTheRebuiltWindowEmpty) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetFileName(kClip);
+    clip.AniStop();
+    EXPECT_FALSE(clip.Playing());
+
+    clip.SetTransparent(false);
+
+    ASSERT_NE(clip.hWnd(), nullptr);
+    EXPECT_EQ(clip.hWnd()->movie(), nullptr);
+    EXPECT_FALSE(clip.Playing());
+    clip.AniPlay();
+    EXPECT_FALSE(clip.Playing()) << "an empty window has nothing to play";
+}
+
+TEST_F(CAnimateTest, PositionSetBeforeTheWindowExistsTakesEffectWhenItIsMade) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetLeft(33);
+    EXPECT_EQ(clip.hWnd(), nullptr);
+    EXPECT_EQ(clip.Left(), 33);
+
+    clip.SetTop(7);
+    clip.SetWidth(50);
+    clip.SetHeight(40);
+    clip.SetFileName(kClip);
+
+    ASSERT_NE(clip.hWnd(), nullptr);
+    EXPECT_EQ(clip.hWnd()->geometry(), QRect(33, 7, 50, 40));
+    clip.Move(std::nullopt, 12);
+    EXPECT_EQ(clip.hWnd()->geometry(), QRect(33, 12, 50, 40)) << "Move changes only what is given";
+}
+
+TEST_F(CAnimateTest, HiddenBeforeTheFirstOpenCreatesAHiddenWindowThatCanBeShownLater) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetVisible(false);
+    clip.SetFileName(kClip);
+    ASSERT_NE(clip.hWnd(), nullptr);
+    EXPECT_FALSE(clip.hWnd()->isVisible());
+
+    clip.SetVisible(true);
+    EXPECT_TRUE(clip.hWnd()->isVisible());
+}
+
+TEST_F(CAnimateTest, AClipThatCannotBeOpenedLeavesPlayingFalseAndTheWindowInPlace) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetFileName(QStringLiteral(GALLOWBY_TEST_TMP "/no-such-clip.gif"));
+    EXPECT_NE(clip.hWnd(), nullptr);
+    EXPECT_FALSE(clip.Playing());
+
+    clip.SetResourceID(99999); // no such resource either
+    EXPECT_FALSE(clip.Playing());
+    EXPECT_TRUE(clip.FileName().isEmpty()) << "a resource number clears the file name";
+
+    clip.SetFileName(kClip);
+    EXPECT_EQ(clip.ResourceID(), 0) << "a file name clears the resource number";
+    EXPECT_TRUE(clip.Playing()) << "later calls still reach the window";
+}
+
+TEST_F(CAnimateTest, WithoutAutoPlayTheClipWaitsForAniPlay) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetAutoPlay(false);
+    clip.SetFileName(kClip);
+    EXPECT_FALSE(clip.Playing());
+    ASSERT_NE(clip.hWnd()->movie(), nullptr);
+    EXPECT_NE(clip.hWnd()->movie()->state(), QMovie::Running);
+
+    clip.AniPlay();
+    EXPECT_TRUE(clip.Playing());
+    EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+}
+
+TEST_F(CAnimateTest, WithoutAParentThereIsNoWindowAndNothingPlays) {
+    CAnimate clip;
+    clip.SetFileName(kClip);
+    clip.AniPlay();
+    EXPECT_EQ(clip.hWnd(), nullptr);
+    EXPECT_FALSE(clip.Playing());
+}
+
+TEST_F(CAnimateTest, DroppingTheObjectDestroysItsWindowEvenAfterTheParentWentFirst) {
+    QPointer<QLabel> window;
+    {
+        CAnimate clip;
+        clip.SetParent(&parent);
+        clip.SetFileName(kClip);
+        window = clip.hWnd();
+        ASSERT_FALSE(window.isNull());
+    }
+    EXPECT_TRUE(window.isNull());
+
+    auto* shortLived = new QWidget;
+    CAnimate clip;
+    clip.SetParent(shortLived);
+    clip.SetFileName(kClip);
+    delete shortLived; // takes the animation window with it
+    EXPECT_EQ(clip.hWnd(), nullptr);
+    clip.AniStop(); // and the object copes
+}
+
+// A RIFF/WAVE image built from its parts, so that each case differs from a good one in one place.
+std::string Le(std::uint32_t value, int width) {
+    std::string out;
+    for (int i = 0; i < width; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return out;
+}
+
+std::string Chunk(const std::string& id, const std::string& body, std::uint32_t declared = ~0u) {
+    std::string out = id + Le(declared == ~0u ? body.size() : declared, 4) + body;
+    if (body.size() % 2 == 1) {
+        out += '\0';
+    }
+    return out;
+}
+
+std::string Fmt(int format, int channels, int rate, int bits) {
+    const int block = channels * bits / 8;
+    return Chunk("fmt ", Le(format, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * block, 4) +
+                             Le(block, 2) + Le(bits, 2));
+}
+
+std::string Riff(const std::string& chunks) {
+    return "RIFF" + Le(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+struct WaveCase {
+    const char* name;
+    std::string image;
+    bool playable;
+    std::size_t dataOffset;
+    std::size_t dataSize;
+};
+
+TEST(WaveImageTest, ReadsTheFormatAndFindsTheSamplesOnlyInACompleteImage) {
+    const std::string samples(2700, '\x11');
+    const std::vector<WaveCase> cases = {
+        {"hit sound shape", Riff(Fmt(1, 1, 44100, 16) + Chunk("data", samples)), true, 44, 2700},
+        {"odd chunk before data is padded",
+         Riff(Fmt(1, 1, 44100, 16) + Chunk("LIST", "abc") + Chunk("data", "wxyz")), true, 56, 4},
+        {"8-bit stereo", Riff(Fmt(1, 2, 22050, 8) + Chunk("data", "ab")), true, 44, 2},
+        {"empty", "", false, 0, 0},
+        {"not RIFF", "RIFX" + Riff(Fmt(1, 1, 44100, 16)).substr(4), false, 0, 0},
+        {"float samples", Riff(Fmt(3, 1, 44100, 32) + Chunk("data", "abcd")), false, 0, 0},
+        {"24-bit", Riff(Fmt(1, 1, 44100, 24) + Chunk("data", "abc")), false, 0, 0},
+        {"no format", Riff(Chunk("data", "abcd")), false, 0, 0},
+        {"no data", Riff(Fmt(1, 1, 44100, 16)), false, 0, 0},
+        {"data longer than image", Riff(Fmt(1, 1, 44100, 16) + Chunk("data", "abcd", 5000)), false,
+         0, 0},
+        {"huge chunk size", Riff(Fmt(1, 1, 44100, 16) + Chunk("junk", "", 0xFFFFFFFFu - 1)), false,
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto wave = WaveImage::Parse(c.image);
+        ASSERT_EQ(wave.has_value(), c.playable);
+        if (wave) {
+            EXPECT_EQ(wave->dataOffset, c.dataOffset);
+            EXPECT_EQ(wave->dataSize, c.dataSize);
+            EXPECT_EQ(c.image.substr(wave->dataOffset, wave->dataSize).size(), c.dataSize);
+        }
+    }
+    const auto hit = WaveImage::Parse(cases[0].image);
+    EXPECT_EQ(hit->sampleRate, 44100);
+    EXPECT_EQ(hit->channels, 1);
+    EXPECT_EQ(hit->bitsPerSample, 16);
+}
+
+class RecordingPlayer : public WavePlayer {
+public:
+    std::vector<std::string> log;
+
+protected:
+    bool StartOutput(const WaveImage& wave, const QByteArray& samples) override {
+        log.push_back("start " + std::to_string(wave.sampleRate) + " " +
+                      samples.left(1).toStdString() + std::to_string(samples.size()));
+        return true;
+    }
+    void StopOutput() override { log.push_back("stop"); }
+};
+
+QByteArray Image(char fill, int bytes) {
+    const std::string image = Riff(Fmt(1, 1, 44100, 16) + Chunk("data", std::string(bytes, fill)));
+    return QByteArray(image.data(), static_cast<qsizetype>(image.size()));
+}
+
+TEST(WavePlayerTest, ANewSoundCutsOffTheOneStillPlayingAndABadImagePlaysNothing) {
+    RecordingPlayer player;
+    player.Play(Image('a', 22200));
+    player.Play(Image('b', 2700));
+    player.Play(QByteArray("not a wave"));
+    EXPECT_EQ(player.log, (std::vector<std::string>{"stop", "start 44100 a22200", "stop",
+                                                    "start 44100 b2700", "stop"}));
+    EXPECT_FALSE(player.Started());
+}
+
+TEST(WavePlayerTest, PlayingManySoundsPrintsNothingWhateverTheAudioOutput) {
+    static QStringList messages;
+    messages.clear();
+    {
+        // Whatever the audio service says once as it is first reached is not a per-sound message.
+        WavePlayer player;
+        player.Play(Image('\0', 2700));
+    }
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    {
+        WavePlayer player;
+        const QByteArray miss = Image('\0', 22200);
+        for (int i = 0; i < 20; ++i) {
+            player.Play(miss);
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("\n")).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// The animation window is a QLabel showing a QMovie: the label plays the movie by itself on the
+// event loop and never calls back into the owner, as the system animation control did.
+#include "CAnimate.h"
+
+#include <QMovie>
+
+CAnimate::CAnimate() = default;
+
+CAnimate::~CAnimate() {
+    AniDestroy();
+}
+
+void CAnimate::SetParent(QWidget* parent) {
+    parent_ = parent;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void CAnimate::SetAutoPlay(bool value) {
+    autoPlay_ = value;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void CAnimate::SetCenter(bool value) {
+    center_ = value;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void CAnimate::SetTransparent(bool value) {
+    transparent_ = value;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void CAnimate::SetVisible(bool value) {
+    visible_ = value;
+    if (window_) {
+        window_->setVisible(value);
+    }
+}
+
+void CAnimate::SetResourceID(std::int32_t value) {
+    resourceId_ = value;
+    fileName_.clear();
+    AniOpen();
+}
+
+void CAnimate::SetFileName(const QString& value) {
+    fileName_ = value;
+    resourceId_ = 0;
+    AniOpen();
+}
+
+void CAnimate::Move(std::optional<std::int32_t> left, std::optional<std::int32_t> top,
+                    std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
+    left_ = left.value_or(left_);
+    top_ = top.value_or(top_);
+    width_ = width.value_or(width_);
+    height_ = height.value_or(height_);
+    if (window_) {
+        window_->setGeometry(left_, top_, width_, height_);
+    }
+}
+
+void CAnimate::AniPlay() {
+    if (!window_) {
+        AniCreate();
+    }
+    QMovie* movie = Movie();
+    if (movie == nullptr || !movie->isValid()) {
+        playing_ = false;
+        return;
+    }
+    movie->stop();
+    movie->jumpToFrame(0);
+    movie->start();
+    playing_ = movie->state() == QMovie::Running;
+}
+
+void CAnimate::AniStop() {
+    QMovie* movie = Movie();
+    if (!window_ || movie == nullptr || !movie->isValid()) {
+        return; // nothing to stop: the control reports failure and Playing keeps its value
+    }
+    movie->stop();
+    playing_ = false;
+}
+
+void CAnimate::AniCreate() {
+    bool wasPlaying = false;
+    if (window_) {
+        wasPlaying = playing_;
+        AniDestroy();
+    }
+    if (!parent_) {
+        return; // a child window needs a parent
+    }
+    auto* label = new QLabel(parent_);
+    label->setObjectName(QStringLiteral("CAnimateWindow"));
+    label->setAlignment(center_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    // An opaque window paints its own background behind the clip's transparent pixels.
+    label->setAutoFillBackground(!transparent_);
+    label->setAttribute(Qt::WA_TranslucentBackground, transparent_);
+    label->setGeometry(left_, top_, width_, height_);
+    window_ = label;
+    playing_ = false;
+    if (wasPlaying) {
+        AniOpen();
+        AniPlay();
+    }
+    if (visible_) {
+        window_->show();
+        parent_->update();
+    } else {
+        window_->hide();
+    }
+}
+
+void CAnimate::AniOpen() {
+    if (window_) {
+        AniStop();
+    } else {
+        AniCreate();
+    }
+    if (!window_) {
+        return;
+    }
+    const QString path = ClipPath();
+    if (QMovie* old = Movie()) {
+        window_->setMovie(nullptr);
+        delete old;
+    }
+    bool opened = false;
+    if (!path.isEmpty()) {
+        auto* movie = new QMovie(path, QByteArray(), window_);
+        movie->setCacheMode(QMovie::CacheAll);
+        opened = movie->isValid() && movie->jumpToFrame(0);
+        if (opened) {
+            window_->setMovie(movie);
+            if (!center_) {
+                const QSize frame = movie->currentImage().size();
+                width_ = frame.width();
+                height_ = frame.height();
+                window_->resize(frame);
+            }
+            if (autoPlay_) {
+                movie->start();
+            }
+        } else {
+            delete movie;
+        }
+    }
+    playing_ = opened && autoPlay_;
+}
+
+void CAnimate::AniDestroy() {
+    if (!window_) {
+        return;
+    }
+    AniStop();
+    delete window_.data();
+    window_ = nullptr;
+}
+
+QMovie* CAnimate::Movie() const {
+    return window_ ? window_->movie() : nullptr;
+}
+
+QString CAnimate::ClipPath() const {
+    if (resourceId_ != 0) {
+        return QStringLiteral(":/AVI/%1").arg(resourceId_);
+    }
+    return fileName_;
+}
