@@ -1,0 +1,114 @@
+// The phrase board: one fixed-width cell per character of the phrase, in lines that break only at
+// spaces and dashes. It holds the board arrays (indexed 1..PhraseLength; index 0 exists and is
+// never used) and computes the geometry and the glyphs that a window draws; it never draws itself,
+// so it runs with any TextMeasurer and no window.
+//
+// Invariants while a round is in progress: a letter (A..Z after upper-casing) is hidden exactly
+// when its Shown is empty; a space's Shown is always empty; any other character is shown from
+// layout on. Texts are Windows-1252 bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Colours.h"
+
+class TextMeasurer;
+
+// One text to draw on the board surface: its top left corner in pixels, the text, the colour.
+struct BoardGlyph {
+    double x = 0;
+    double y = 0;
+    std::string text;
+    ColourValue colour = Colours::Black;
+
+    bool operator==(const BoardGlyph&) const = default;
+};
+
+// Result of RevealLetter.
+struct RevealResult {
+    bool found = false;
+    int count = 0;
+};
+
+class CPhraseBoard {
+public:
+    // Lines wrap when the estimated end of the next segment passes this x (pixels).
+    static constexpr int RightLimit = 261;
+    static constexpr int LeftMargin = 20;
+
+    // An empty board (PhraseLength 0, AllFound true).
+    CPhraseBoard();
+
+    // Lays out `phrase` afresh: PhraseLength, the five arrays, every cell and class. Widths and
+    // heights come from `measurer` (W and H are the width and height of "X").
+    void LayoutPhrase(const std::string& phrase, const TextMeasurer& measurer);
+
+    // How far the text after the break at position i (1-based) reaches before the next break.
+    int NextBreakDistance(int i) const;
+
+    // What DrawPhrase paints, in painting order: for every position its Shown text centred in its
+    // cell (red when its Red flag is set, else black), then a black "_" under every letter. Nothing
+    // is erased: the window paints these over what its surface already holds.
+    std::vector<BoardGlyph> DrawPhrase(const TextMeasurer& measurer) const;
+
+    // Shows every position whose character equals `letter` without regard to case (clearing its Red
+    // flag) and recomputes AllFound over the whole board.
+    RevealResult RevealLetter(std::string_view letter);
+
+    // Letter positions whose Shown is empty.
+    int CountHiddenLetters() const;
+
+    // True when no letter position is hidden; recomputed by RevealLetter and SetAllFound.
+    bool AllFound() const { return allFound_; }
+    void SetAllFound(bool value) { allFound_ = value; }
+
+    // The board as a screen reader should speak it, e.g. "Category Movies: B _ _ _ A, 2 of 6
+    // misses": shown characters as themselves, hidden letters as "_", words separated by " / ".
+    std::string SpokenState(const std::string& category, int misses) const;
+
+    // Character classes, decided on the upper-cased character.
+    static bool IsLetter(std::string_view upperChar);
+
+    int PhraseLength() const { return phraseLength_; }
+
+    // Copy-in, copy-out properties (the solve dialog's view of the board). Each get returns an
+    // independent copy; each set replaces the array with a copy of the one given and throws
+    // std::invalid_argument unless it has PhraseLength + 1 elements.
+    std::vector<int> PhraseLettersLeft() const { return left_; }
+    std::vector<int> PhraseLettersTop() const { return top_; }
+    std::vector<std::string> PhraseLettersLetter() const { return letter_; }
+    std::vector<std::string> PhraseLettersShown() const { return shown_; }
+    std::vector<bool> PhraseLettersRed() const { return red_; }
+    void SetPhraseLettersLeft(const std::vector<int>& value);
+    void SetPhraseLettersTop(const std::vector<int>& value);
+    void SetPhraseLettersLetter(const std::vector<std::string>& value);
+    void SetPhraseLettersShown(const std::vector<std::string>& value);
+    void SetPhraseLettersRed(const std::vector<bool>& value);
+
+    // Direct access to one position (1..PhraseLength; index 0 is the unused element).
+    int Left(int i) const { return left_.at(i); }
+    int Top(int i) const { return top_.at(i); }
+    const std::string& Letter(int i) const { return letter_.at(i); }
+    const std::string& Shown(int i) const { return shown_.at(i); }
+    bool Red(int i) const { return red_.at(i); }
+    void SetShown(int i, const std::string& text) { shown_.at(i) = text; }
+    void SetRed(int i, bool value) { red_.at(i) = value; }
+
+    // True when the letter at position i is a letter whose Shown is empty.
+    bool IsHidden(int i) const;
+
+private:
+    void Recreate(int length);
+    template <typename T> void CheckSize(const std::vector<T>& value) const;
+
+    std::string phrase_;
+    int phraseLength_ = 0;
+    std::vector<int> left_;
+    std::vector<int> top_;
+    std::vector<std::string> letter_;
+    std::vector<std::string> shown_;
+    std::vector<bool> red_;
+    bool allFound_ = true;
+};

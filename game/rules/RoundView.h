@@ -1,0 +1,68 @@
+// Everything a round does to the main window, as one narrow interface: frmMain implements it over
+// its widgets, tests implement it with a recording double. Texts are Windows-1252 bytes; the window
+// converts them. Calls come in the order the round makes its changes, all on the UI thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CPhraseBoard.h"
+#include "Colours.h"
+
+class RoundView {
+public:
+    static constexpr int LetterCount = 26; // cmdLetter(0) "A" .. cmdLetter(25) "Z"
+    // Figure parts in the order misses show them: 0 = shpHead, 1..5 = lnBody(0)..lnBody(4).
+    static constexpr int FigurePartCount = 6;
+
+    virtual ~RoundView() = default;
+
+    // Labels.
+    virtual void SetCashCaption(const std::string& text) = 0;      // lblCash
+    virtual void SetThisRoundCaption(const std::string& text) = 0; // lblThisRound
+    virtual void SetCategoryCaption(const std::string& text) = 0;  // lblCategory
+    virtual void SetStatus(const std::string& text) = 0;           // lblStatus
+    virtual void ShowGameOver(bool visible) = 0;                   // lblGameOver "Game Over"
+    virtual void ShowNewGameNotice(bool visible) = 0; // lblNewGame "Press F2 for a new game"
+
+    // Letter buttons, index 0..25.
+    virtual void SetLetterEnabled(int index, bool enabled) = 0;
+    virtual void SetLetterForeColour(int index, ColourValue colour) = 0;
+
+    // cmdSolve.
+    virtual void SetSolveCaption(const std::string& text) = 0;
+    virtual void SetSolveEnabled(bool enabled) = 0;
+    // Gives cmdSolve the keyboard focus; does nothing while the window is not yet visible.
+    virtual void FocusSolve() = 0;
+    // Brings the main window to the front and activates it.
+    virtual void ActivateMainWindow() = 0;
+
+    // The gallows picture box.
+    virtual void ShowGallowsPicture(bool visible) = 0; // Picture1's picture = imgTree's, or none
+    virtual void ShowRope(bool visible) = 0;           // shpRope
+    virtual void ShowFigurePart(int part, bool visible) = 0; // part 0..5, see FigurePartCount
+    virtual void
+    StartWinAnimation() = 0; // new WinAnimation at (10, 10) of Picture1, playing clip 102
+    virtual void StopWinAnimation() = 0; // releases WinAnimation, if any
+
+    // Sounds; both return at once.
+    virtual void PlayHitSound() = 0;
+    virtual void PlayMissSound() = 0;
+
+    // The board surface. ClearBoard erases everything drawn; DrawBoard paints `glyphs` over what
+    // the surface holds (see CPhraseBoard::DrawPhrase).
+    virtual void ClearBoard() = 0;
+    virtual void DrawBoard(const std::vector<BoardGlyph>& glyphs) = 0;
+    // The accessible name of the board, e.g. "Category Movies: B _ _ _ A, 2 of 6 misses".
+    virtual void SetBoardDescription(const std::string& text) = 0;
+
+    // Lets the window paint what is pending, so the lost phrase shows at once. Letters are already
+    // disabled when this is called.
+    virtual void ProcessPendingEvents() = 0;
+
+    // Shows the solve dialog (frmGuess) modally over the main window on a copy of `board` and waits
+    // until it closes. Returns nullopt when the player cancelled (the round then goes on
+    // untouched), otherwise the board as the dialog left it: its Shown and Red hold the answers.
+    virtual std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) = 0;
+};
