@@ -1,0 +1,138 @@
+// Test doubles for the window-free rules: a measurer with fixed metrics, a scripted phrase source
+// and a view that remembers what the round last told each control (and the order of the calls that
+// matter for ordering checks).
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CPhraseBoard.h"
+#include "NumberedError.h"
+#include "PhraseSource.h"
+#include "RoundView.h"
+#include "TextMeasurer.h"
+
+// W 15, H 24, a space 5 pixels wide, an apostrophe 5 (narrow, to see the centring).
+class FixedMeasurer : public TextMeasurer {
+public:
+    explicit FixedMeasurer(double letterWidth = 15, double height = 24)
+        : letterWidth_(letterWidth), height_(height) {}
+    double TextWidth(std::string_view text) const override {
+        double width = 0;
+        for (char c : text) {
+            width += (c == ' ' || c == '\'') ? 5 : letterWidth_;
+        }
+        return width;
+    }
+    double TextHeight(std::string_view) const override { return height_; }
+
+private:
+    double letterWidth_;
+    double height_;
+};
+
+// Hands out the queued pairs in order; with none left it throws as the jukebox does when it has
+// nothing to draw, keeping the previous pair.
+class ScriptedSource : public PhraseSource {
+public:
+    void Queue(std::string category, std::string phrase) {
+        pairs_.emplace_back(std::move(category), std::move(phrase));
+    }
+    void GetNewPhrase() override {
+        if (pairs_.empty()) {
+            throw NumberedError(ErrorNumber::NothingToDraw, "No puzzle to draw");
+        }
+        category_ = pairs_.front().first;
+        phrase_ = pairs_.front().second;
+        pairs_.pop_front();
+    }
+    const std::string& Phrase() const override { return phrase_; }
+    const std::string& Category() const override { return category_; }
+
+private:
+    std::deque<std::pair<std::string, std::string>> pairs_;
+    std::string category_;
+    std::string phrase_;
+};
+
+class FakeView : public RoundView {
+public:
+    std::string cash, thisRound, category, status, solveCaption, boardDescription;
+    bool gameOver = false, newGameNotice = false, solveEnabled = false, gallows = true, rope = true,
+         animation = false;
+    std::array<bool, LetterCount> letterEnabled{};
+    std::array<ColourValue, LetterCount> letterColour{};
+    std::array<bool, FigurePartCount> figure{};
+    std::vector<BoardGlyph> surface; // everything drawn since the last ClearBoard
+    std::vector<std::string> log;    // calls whose order matters
+    int hitSounds = 0, missSounds = 0, solveDialogs = 0;
+    std::function<std::optional<CPhraseBoard>(const CPhraseBoard&)> solveDialog;
+    std::function<void()> onShowGallows; // lets a test make that step fail
+
+    int VisibleFigureParts() const {
+        int count = 0;
+        for (bool part : figure) {
+            count += part ? 1 : 0;
+        }
+        return count;
+    }
+    int EnabledLetters() const {
+        int count = 0;
+        for (bool enabled : letterEnabled) {
+            count += enabled ? 1 : 0;
+        }
+        return count;
+    }
+
+    void SetCashCaption(const std::string& text) override { cash = text; }
+    void SetThisRoundCaption(const std::string& text) override { thisRound = text; }
+    void SetCategoryCaption(const std::string& text) override { category = text; }
+    void SetStatus(const std::string& text) override { status = text; }
+    void ShowGameOver(bool visible) override { gameOver = visible; }
+    void ShowNewGameNotice(bool visible) override { newGameNotice = visible; }
+    void SetLetterEnabled(int index, bool enabled) override {
+        letterEnabled.at(index) = enabled;
+        if (EnabledLetters() == 0) {
+            log.push_back("letters disabled");
+        }
+    }
+    void SetLetterForeColour(int index, ColourValue colour) override {
+        letterColour.at(index) = colour;
+    }
+    void SetSolveCaption(const std::string& text) override { solveCaption = text; }
+    void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
+    void FocusSolve() override { log.push_back("focus solve"); }
+    void ActivateMainWindow() override { log.push_back("activate"); }
+    void ShowGallowsPicture(bool visible) override {
+        if (onShowGallows) {
+            onShowGallows();
+        }
+        gallows = visible;
+    }
+    void ShowRope(bool visible) override { rope = visible; }
+    void ShowFigurePart(int part, bool visible) override { figure.at(part) = visible; }
+    void StartWinAnimation() override { animation = true; }
+    void StopWinAnimation() override { animation = false; }
+    void PlayHitSound() override { ++hitSounds; }
+    void PlayMissSound() override { ++missSounds; }
+    void ClearBoard() override {
+        surface.clear();
+        log.push_back("clear");
+    }
+    void DrawBoard(const std::vector<BoardGlyph>& glyphs) override {
+        surface.insert(surface.end(), glyphs.begin(), glyphs.end());
+        log.push_back("draw");
+    }
+    void SetBoardDescription(const std::string& text) override { boardDescription = text; }
+    void ProcessPendingEvents() override { log.push_back("process events"); }
+    std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) override {
+        ++solveDialogs;
+        log.push_back("solve dialog");
+        return solveDialog ? solveDialog(board) : std::nullopt;
+    }
+};
