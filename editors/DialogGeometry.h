@@ -1,0 +1,20 @@
+// The dialogs are laid out in twips, 15 to the pixel at 96 pixels per inch; Qt scales the whole
+// window on high-density screens.
+#pragma once
+
+class QDialog;
+class QWidget;
+
+namespace DialogGeometry {
+
+// Pixels for a length in twips, rounded to the nearest pixel, halves to the even neighbour.
+int Twips(int twips);
+
+// Places `widget` at the given left, top, width and height in twips.
+void Place(QWidget& widget, int left, int top, int width, int height);
+
+// A fixed dialog border with a close box but no minimise or maximise box, with the given client
+// size.
+void MakeFixedDialog(QDialog& dialog, int width, int height);
+
+} // namespace DialogGeometry

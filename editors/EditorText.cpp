@@ -1,0 +1,49 @@
+#include "EditorText.h"
+
+#include <QList>
+
+#include "AnsiText.h"
+#include "Prompter.h"
+
+namespace EditorText {
+
+QString ToDisplay(const std::string& ansi) {
+    return QString::fromStdString(AnsiText::ToUtf8(ansi));
+}
+
+QString UnstorableCharacters(const QString& text) {
+    QString found;
+    for (const uint value : text.toUcs4()) {
+        const char32_t codePoint = value;
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (!AnsiText::FromUtf8(character.toStdString()) && !found.contains(character)) {
+            found += character;
+        }
+    }
+    return found;
+}
+
+std::optional<std::string> TakeTypedText(Prompter& prompter, QWidget* owner, const QString& typed) {
+    if (auto ansi = AnsiText::FromUtf8(typed.toStdString())) {
+        return ansi;
+    }
+    QString shown;
+    for (const uint value : UnstorableCharacters(typed).toUcs4()) {
+        const char32_t codePoint = value;
+        if (!shown.isEmpty()) {
+            shown += QStringLiteral(" ");
+        }
+        shown += QString::fromUcs4(&codePoint, 1);
+    }
+    prompter.MsgBox(owner,
+                    QStringLiteral("The text you typed contains characters that a category file "
+                                   "cannot hold: ") +
+                        shown +
+                        QStringLiteral("\n\nPlease use only the letters, digits and signs of "
+                                       "Western European languages."),
+                    QStringLiteral("Invalid Characters"), Prompter::Icon::Information,
+                    Prompter::Buttons::OK);
+    return std::nullopt;
+}
+
+} // namespace EditorText

@@ -1,0 +1,24 @@
+// How the main window opens the library dialogs from its Categories menu. Each call shows the
+// dialog modally over `owner` and returns when it has closed, whichever way; the caller then
+// refills the jukebox, because the enabled categories and their puzzles may have changed.
+#pragma once
+
+#include <string>
+
+class CCategories;
+class Prompter;
+class QWidget;
+
+namespace LibraryDialogs {
+
+// "&Edit Categories...": the category editor, which opens the puzzle editor itself.
+// `editCategoryName` is the shared name of the selected category.
+void EditCategories(QWidget* owner, CCategories& categories, std::string& editCategoryName);
+void EditCategories(QWidget* owner, CCategories& categories, std::string& editCategoryName,
+                    Prompter& prompter);
+
+// "Category &Options...": which categories take part in play.
+void CategoryOptions(QWidget* owner, CCategories& categories);
+void CategoryOptions(QWidget* owner, CCategories& categories, Prompter& prompter);
+
+} // namespace LibraryDialogs

@@ -1,0 +1,46 @@
+#include "QtPrompter.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(Prompter::Icon icon) {
+    switch (icon) {
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+QString QtPrompter::InputBox(QWidget* owner, const QString& prompt, const QString& title,
+                             const QString& defaultText) {
+    QInputDialog box(owner);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(prompt);
+    box.setWindowTitle(title);
+    box.setTextValue(defaultText);
+    if (box.exec() != QDialog::Accepted) {
+        return QString();
+    }
+    return box.textValue();
+}
+
+Prompter::Answer QtPrompter::MsgBox(QWidget* owner, const QString& text, const QString& title,
+                                    Icon icon, Buttons buttons) {
+    if (buttons == Buttons::OK) {
+        QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, owner);
+        box.exec();
+        return Answer::OK;
+    }
+    QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}

@@ -1,0 +1,95 @@
+#include "frmCategoryOptions.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "CCategories.h"
+#include "DialogGeometry.h"
+#include "EditorText.h"
+#include "Prompter.h"
+#include "SortedRows.h"
+
+using DialogGeometry::Place;
+
+frmCategoryOptions::frmCategoryOptions(CCategories& categories, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), Label1(new QLabel(this)), lstCategories(new QListWidget(this)),
+      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      prompter_(prompter) {
+    setWindowTitle(QStringLiteral("Category Options"));
+    DialogGeometry::MakeFixedDialog(*this, 3495, 4470);
+
+    Label1->setText(QStringLiteral("Place a check mark next to each category that you want to "
+                                   "play.  If you don't care for a category, then  uncheck that "
+                                   "category."));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Place(*Label1, 240, 120, 3015, 735);
+    Place(*lstCategories, 300, 1080, 2895, 2760);
+    Place(*cmdOK, 1200, 4020, 975, 375);
+    Place(*cmdCancel, 2280, 4020, 975, 375);
+    cmdOK->setDefault(true);
+
+    // Esc and the close box reject the dialog just as Cancel does.
+    connect(cmdOK, &QPushButton::clicked, this, &frmCategoryOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Fill();
+}
+
+void frmCategoryOptions::Fill() {
+    for (int position = 1; position <= categories_.Count(); ++position) {
+        const auto category = categories_.Item(position);
+        const std::string& name = category->CategoryName();
+        auto* row = new QListWidgetItem(EditorText::ToDisplay(name));
+        row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(category->Enabled() ? Qt::Checked : Qt::Unchecked);
+        SortedRows::Insert(*lstCategories, row);
+    }
+}
+
+bool frmCategoryOptions::AnyRowChecked() const {
+    for (int row = 0; row < lstCategories->count(); ++row) {
+        if (lstCategories->item(row)->checkState() == Qt::Checked) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmCategoryOptions::cmdOK_Click() {
+    if (!AnyRowChecked()) {
+        prompter_.MsgBox(this, QStringLiteral("At least one category needs to be checked."),
+                         QStringLiteral("Nothing Checked"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return;
+    }
+    QStringList unsaved;
+    for (int row = 0; row < lstCategories->count(); ++row) {
+        const QListWidgetItem* item = lstCategories->item(row);
+        const std::string key = item->data(Qt::UserRole).toByteArray().toStdString();
+        try {
+            const auto category = categories_.Item(key);
+            category->SetEnabled(item->checkState() == Qt::Checked);
+            if (!category->SavePhrases()) {
+                unsaved << item->text();
+            }
+        } catch (const std::exception&) {
+            unsaved << item->text();
+        }
+    }
+    if (!unsaved.isEmpty()) {
+        // The choice holds for this run all the same; the player must know it will not last.
+        prompter_.MsgBox(this,
+                         QStringLiteral("Your choice could not be saved in the files of these "
+                                        "categories:\n\n") +
+                             unsaved.join(QStringLiteral("\n")) +
+                             QStringLiteral("\n\nIt applies until you quit the game; their files "
+                                            "are unchanged."),
+                         QStringLiteral("Options Not Saved"), Prompter::Icon::Warning,
+                         Prompter::Buttons::OK);
+    }
+    accept();
+}

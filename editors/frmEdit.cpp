@@ -1,0 +1,213 @@
+#include "frmEdit.h"
+
+#include <vector>
+
+#include <QByteArray>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "CCategories.h"
+#include "DialogGeometry.h"
+#include "EditorText.h"
+#include "Prompter.h"
+#include "SortedRows.h"
+
+using DialogGeometry::Place;
+
+namespace {
+
+constexpr std::size_t kMaxWordLength = 20;
+
+std::string RowPuzzle(const QListWidgetItem* row) {
+    return row->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+void SetRowPuzzle(QListWidgetItem* row, const std::string& puzzle) {
+    row->setText(EditorText::ToDisplay(puzzle));
+    row->setData(Qt::UserRole, QByteArray::fromStdString(puzzle));
+}
+
+} // namespace
+
+frmEdit::frmEdit(CCategories& categories, const std::string& editCategoryName, Prompter& prompter,
+                 QWidget* parent)
+    : QDialog(parent), lblCategory(new QLabel(this)), lstPhrases(new QListWidget(this)),
+      cmdAdd(new QPushButton(QStringLiteral("&Add Puzzle"), this)),
+      cmdEdit(new QPushButton(QStringLiteral("&Edit Puzzle"), this)),
+      cmdDeletePuzzle(new QPushButton(QStringLiteral("&Delete Puzzle"), this)),
+      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      prompter_(prompter) {
+    DialogGeometry::MakeFixedDialog(*this, 6585, 5715);
+
+    QFont captionFont(QStringLiteral("MS Sans Serif"), 18);
+    captionFont.setBold(true);
+    lblCategory->setFont(captionFont);
+    lblCategory->setAlignment(Qt::AlignCenter);
+    Place(*lblCategory, 360, 60, 6015, 495);
+    Place(*lstPhrases, 240, 840, 4335, 4740);
+    Place(*cmdAdd, 4800, 840, 1575, 375);
+    Place(*cmdEdit, 4800, 1320, 1575, 375);
+    Place(*cmdDeletePuzzle, 4800, 1800, 1575, 375);
+    Place(*cmdOK, 4800, 4680, 1695, 375);
+    Place(*cmdCancel, 4800, 5160, 1695, 375);
+    // Neither OK nor Cancel is pressed by Enter or Esc: a stray key must not save or drop edits.
+    for (QPushButton* button : {cmdAdd, cmdEdit, cmdDeletePuzzle, cmdOK, cmdCancel}) {
+        button->setAutoDefault(false);
+    }
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmEdit::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmEdit::cmdEdit_Click);
+    connect(cmdDeletePuzzle, &QPushButton::clicked, this, &frmEdit::cmdDeletePuzzle_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmEdit::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Load(editCategoryName);
+}
+
+bool frmEdit::IsValidPuzzle(std::string_view puzzle) {
+    std::size_t wordStart = 0;
+    while (true) {
+        const std::size_t space = puzzle.find(' ', wordStart);
+        const std::size_t wordEnd = space == std::string_view::npos ? puzzle.size() : space;
+        if (wordEnd - wordStart > kMaxWordLength) {
+            return false;
+        }
+        if (space == std::string_view::npos) {
+            return true;
+        }
+        wordStart = space + 1;
+    }
+}
+
+void frmEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmEdit::Load(const std::string& editCategoryName) {
+    try {
+        category_ = categories_.Item(editCategoryName);
+    } catch (const std::exception&) {
+        // Nothing to edit: the list stays empty and OK writes nothing.
+        category_.reset();
+    }
+    const std::string& name = category_ ? category_->CategoryName() : editCategoryName;
+    if (category_) {
+        const std::vector<std::string> phrases = category_->GetPhrases();
+        const int count = category_->Count();
+        for (int index = 0; index < count; ++index) {
+            InsertRow(phrases[static_cast<std::size_t>(index)]);
+        }
+    }
+    setWindowTitle(QStringLiteral("Edit ") + EditorText::ToDisplay(name));
+    lblCategory->setText(EditorText::ToDisplay(name));
+}
+
+int frmEdit::InsertRow(const std::string& puzzle) {
+    auto* row = new QListWidgetItem();
+    SetRowPuzzle(row, puzzle);
+    return SortedRows::Insert(*lstPhrases, row);
+}
+
+QListWidgetItem* frmEdit::SelectedRow() const {
+    const QList<QListWidgetItem*> selected = lstPhrases->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+std::optional<std::string> frmEdit::TakePuzzle(const QString& typed) {
+    std::optional<std::string> puzzle = EditorText::TakeTypedText(prompter_, this, typed);
+    if (!puzzle) {
+        return std::nullopt;
+    }
+    // A line break would split the puzzle into two lines of the category file.
+    if (puzzle->find_first_of("\r\n") != std::string::npos) {
+        prompter_.MsgBox(this, QStringLiteral("A puzzle must fit on one line."),
+                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return std::nullopt;
+    }
+    if (!IsValidPuzzle(*puzzle)) {
+        prompter_.MsgBox(this,
+                         QStringLiteral("There are too many letters in one of the words in your "
+                                        "puzzle.  Each word may be no larger than 20 characters."),
+                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return std::nullopt;
+    }
+    return puzzle;
+}
+
+void frmEdit::cmdAdd_Click() {
+    const QString typed = prompter_.InputBox(this, QStringLiteral("Enter your new puzzle."),
+                                             QStringLiteral("New Puzzle"), QString());
+    if (typed.isEmpty()) {
+        return;
+    }
+    if (const auto puzzle = TakePuzzle(typed)) {
+        lstPhrases->setCurrentRow(InsertRow(*puzzle));
+    }
+}
+
+void frmEdit::cmdEdit_Click() {
+    QListWidgetItem* row = SelectedRow();
+    if (row == nullptr) {
+        return;
+    }
+    const QString typed =
+        prompter_.InputBox(this, QStringLiteral("Edit the text of the current puzzle."),
+                           QStringLiteral("Edit Puzzle"), row->text());
+    if (typed.isEmpty()) {
+        prompter_.MsgBox(this, QStringLiteral("You cannot have a blank puzzle."),
+                         QStringLiteral("Blank Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return;
+    }
+    const auto puzzle = TakePuzzle(typed);
+    if (!puzzle) {
+        return;
+    }
+    // The edited row moves to its sorted place at once and stays selected.
+    delete lstPhrases->takeItem(lstPhrases->row(row));
+    lstPhrases->setCurrentRow(InsertRow(*puzzle));
+}
+
+void frmEdit::cmdDeletePuzzle_Click() {
+    QListWidgetItem* row = SelectedRow();
+    if (row == nullptr) {
+        return;
+    }
+    delete lstPhrases->takeItem(lstPhrases->row(row));
+    lstPhrases->setCurrentRow(-1);
+    lstPhrases->clearSelection();
+}
+
+void frmEdit::cmdOK_Click() {
+    if (category_) {
+        std::vector<std::string> phrases;
+        for (int index = 0; index < lstPhrases->count(); ++index) {
+            phrases.push_back(RowPuzzle(lstPhrases->item(index)));
+        }
+        if (phrases.empty()) {
+            phrases.emplace_back();
+        }
+        category_->SetPhrases(phrases);
+        if (!category_->SavePhrases()) {
+            prompter_.MsgBox(
+                this,
+                QStringLiteral("The puzzles of the ") +
+                    EditorText::ToDisplay(category_->CategoryName()) +
+                    QStringLiteral(" category could not be saved in its file.\n\nYour changes "
+                                   "apply until you quit the game; the file still holds the "
+                                   "puzzles it had before."),
+                QStringLiteral("Puzzles Not Saved"), Prompter::Icon::Warning,
+                Prompter::Buttons::OK);
+        }
+    }
+    accept();
+}

@@ -1,0 +1,56 @@
+// The puzzle editor: the puzzles of one category as a sorted list. Changes stay in the list until
+// OK writes them into the category and its file; Cancel throws them away.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QDialog>
+
+class CCategories;
+class CCategory;
+class Prompter;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class frmEdit : public QDialog {
+    Q_OBJECT
+public:
+    // Edits the category that `categories` holds under `editCategoryName`.
+    frmEdit(CCategories& categories, const std::string& editCategoryName, Prompter& prompter,
+            QWidget* parent = nullptr);
+
+    // True when no word (the pieces between single spaces) is longer than 20 characters.
+    static bool IsValidPuzzle(std::string_view puzzle);
+
+    QLabel* const lblCategory;
+    // Row text: the puzzle as shown; Qt::UserRole: its Windows-1252 bytes, stored unchanged.
+    QListWidget* const lstPhrases;
+    QPushButton* const cmdAdd;
+    QPushButton* const cmdEdit;
+    QPushButton* const cmdDeletePuzzle;
+    QPushButton* const cmdOK;
+    QPushButton* const cmdCancel;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Load(const std::string& editCategoryName);
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDeletePuzzle_Click();
+    void cmdOK_Click();
+
+    std::optional<std::string> TakePuzzle(const QString& typed);
+    int InsertRow(const std::string& puzzle);
+    QListWidgetItem* SelectedRow() const;
+
+    CCategories& categories_;
+    Prompter& prompter_;
+    std::shared_ptr<CCategory> category_;
+};
