@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "AnsiText.h"
 #include "CCategories.h"
 #include "FileSystem.h"
 
@@ -15,13 +16,13 @@ int main() {
         try {
             categories.Add(name, key);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+            std::fprintf(stderr, "%s: %s\n", AnsiText::ToUtf8(name).c_str(), e.what());
         }
     }
     std::printf("%d categories in %s\n", categories.Count(), folder.c_str());
     for (const auto& category : categories) {
-        std::printf("  %-24s %6d puzzles%s\n", category->CategoryName().c_str(), category->Count(),
-                    category->Enabled() ? "" : "  (off)");
+        std::printf("  %-24s %6d puzzles%s\n", AnsiText::ToUtf8(category->CategoryName()).c_str(),
+                    category->Count(), category->Enabled() ? "" : "  (off)");
     }
     return 0;
 }

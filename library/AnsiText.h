@@ -19,7 +19,8 @@ std::string ToUtf8(std::string_view ansi);
 // not valid UTF-8). Never substitutes a "?".
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
-// Upper case of one Windows-1252 byte (ASCII and the accented Latin letters); other bytes unchanged.
+// Upper case of one Windows-1252 byte (ASCII and the accented Latin letters); other bytes
+// unchanged.
 char ToUpper(char c);
 std::string ToUpper(std::string_view ansi);
 

@@ -1,9 +1,12 @@
 // The ordered collection of all categories, reachable by 1-based position or by name without
 // regard to letter case. It keeps the category files in step: Add loads (creating if missing),
-// Remove deletes, Rename renames the file. Errors are thrown as NumberedError.
+// Remove deletes, Rename renames the file. Errors are thrown as NumberedError; an operation that
+// throws leaves the collection and the folder as they were, except that Remove of a category whose
+// file is already gone still drops the category.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,17 +21,22 @@ public:
                          std::shared_ptr<FileSystem> fileSystem = nullptr /* POSIX */);
 
     // `FileName` may be a bare name or a full path; the category's file name always ends up as
-    // `sKey` + ".pz". Throws 457 when `sKey` is already a key (any letter case).
+    // `sKey` + ".pz". Throws 457 when `sKey` is already a key (any letter case) and 52 when `sKey`
+    // holds a '/' or a NUL byte, in both cases before any file is touched.
     std::shared_ptr<CCategory> Add(const std::string& FileName, const std::string& sKey);
 
-    std::shared_ptr<CCategory> Item(int position) const;          // 9 when out of 1..Count
+    std::shared_ptr<CCategory> Item(int position) const;           // 9 when out of 1..Count
     std::shared_ptr<CCategory> Item(const std::string& key) const; // 5 when no such key
     int Count() const;
 
+    // Deletes the file, then drops the category. When the file cannot be deleted the category
+    // stays (75); when it is already missing the category is dropped and 53 is thrown all the same.
     void Remove(int position);
     void Remove(const std::string& key);
 
-    // On failure the collection is exactly as before the call.
+    // On failure the collection is exactly as before the call: 58 when a file of the new name
+    // exists, 457 when another category has the new name, 52 for a name that cannot be a file
+    // name. Renaming to exactly the current name changes nothing.
     void Rename(int position, const std::string& sNewName);
     void Rename(const std::string& key, const std::string& sNewName);
 
@@ -40,5 +48,18 @@ public:
     const std::shared_ptr<FileSystem>& FileSystemInUse() const;
 
 private:
-    // implementation's choice
+    std::size_t IndexOf(int position) const;
+    std::size_t IndexOf(const std::string& key) const;
+    std::optional<std::size_t> FindKey(const std::string& key) const;
+    void CheckName(const std::string& name) const;
+    std::string PathOf(const std::string& fileName) const;
+    void RemoveAt(std::size_t index);
+    void RenameAt(std::size_t index, const std::string& sNewName);
+    std::shared_ptr<CCategory> Load(const std::string& sKey) const;
+
+    std::string programFolder_;
+    std::shared_ptr<FileSystem> fileSystem_;
+    std::vector<std::shared_ptr<CCategory>> categories_;
+    // Parallel to categories_: the key each entry was added under, none for an empty name.
+    std::vector<std::optional<std::string>> keys_;
 };

@@ -6,22 +6,40 @@
 #include <stdexcept>
 #include <string>
 
+namespace ErrorNumber {
+constexpr int NoSuchKey = 5;          // "There is no item with the key " + key + "."
+constexpr int OutOfRange = 9;         // "Subscript out of range"
+constexpr int BadFileName = 52;       // a category name that cannot be a file name here
+constexpr int FileNotFound = 53;      // a file to delete or rename is missing
+constexpr int FileAlreadyExists = 58; // a rename would replace another file
+constexpr int PathAccessError = 75;   // the file system refused the operation
+constexpr int NothingToDraw = 94;     // the jukebox has no enabled puzzle
+constexpr int KeyAlreadyPresent =
+    457; // "This key is already associated with an element of this collection"
+constexpr int InvalidPicture = 481; // "Invalid picture"
+} // namespace ErrorNumber
+
 class NumberedError : public std::runtime_error {
 public:
-    NumberedError(int number, const std::string& text) : std::runtime_error(text), number_(number) {}
+    NumberedError(int number, const std::string& text)
+        : std::runtime_error(text), number_(number) {}
     int Number() const noexcept { return number_; }
+
+    // The errors with a fixed wording, so that every collection words them alike.
+    static NumberedError NoSuchKey(const std::string& key) {
+        return {ErrorNumber::NoSuchKey, "There is no item with the key " + key + "."};
+    }
+    static NumberedError OutOfRange() {
+        return {ErrorNumber::OutOfRange, "Subscript out of range"};
+    }
+    static NumberedError KeyAlreadyPresent() {
+        return {ErrorNumber::KeyAlreadyPresent,
+                "This key is already associated with an element of this collection"};
+    }
+    static NumberedError InvalidPicture() {
+        return {ErrorNumber::InvalidPicture, "Invalid picture"};
+    }
 
 private:
     int number_;
 };
-
-namespace ErrorNumber {
-constexpr int NoSuchKey = 5;           // "There is no item with the key " + key + "."
-constexpr int OutOfRange = 9;          // "Subscript out of range"
-constexpr int FileNotFound = 53;       // a file to delete or rename is missing
-constexpr int FileAlreadyExists = 58;  // a rename would replace another file
-constexpr int PathAccessError = 75;    // the file system refused the operation
-constexpr int NothingToDraw = 94;      // the jukebox has no enabled puzzle
-constexpr int KeyAlreadyPresent = 457; // "This key is already associated with an element of this collection"
-constexpr int InvalidPicture = 481;    // "Invalid picture"
-} // namespace ErrorNumber
