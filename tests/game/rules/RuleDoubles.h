@@ -96,8 +96,9 @@ public:
     void ShowGameOver(bool visible) override { gameOver = visible; }
     void ShowNewGameNotice(bool visible) override { newGameNotice = visible; }
     void SetLetterEnabled(int index, bool enabled) override {
+        const bool someWereEnabled = EnabledLetters() > 0;
         letterEnabled.at(index) = enabled;
-        if (EnabledLetters() == 0) {
+        if (someWereEnabled && EnabledLetters() == 0) {
             log.push_back("letters disabled");
         }
     }

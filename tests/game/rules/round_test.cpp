@@ -1,0 +1,399 @@
+// Rounds driven through the view double: scores, status texts, figure, the ends of a round and the
+// solve attempt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "CRound.h"
+#include "RuleDoubles.h"
+
+namespace {
+
+int IndexOf(char letter) {
+    return letter - 'A';
+}
+
+class RoundTest : public ::testing::Test {
+protected:
+    // Starts a round on `phrase` as the program does at startup.
+    void Start(const std::string& phrase, const std::string& category = "Movies") {
+        source.Queue(category, phrase);
+        round.ShowInitialState();
+        round.NewGame();
+    }
+    void Take(const std::string& letters) {
+        for (char letter : letters) {
+            round.LetterClick(IndexOf(letter));
+        }
+    }
+    // A solve dialog that types `answers` into the hidden positions, left to right.
+    void AnswerWith(const std::string& answers) {
+        view.solveDialog = [answers](const CPhraseBoard& board) {
+            CPhraseBoard copy = board;
+            std::size_t next = 0;
+            for (int i = 1; i <= copy.PhraseLength() && next < answers.size(); ++i) {
+                if (copy.IsHidden(i)) {
+                    const std::string typed(1, static_cast<char>(std::toupper(answers[next++])));
+                    copy.SetShown(i, copy.Letter(i));
+                    copy.SetRed(i, typed != copy.Letter(i));
+                }
+            }
+            return std::optional<CPhraseBoard>(copy);
+        };
+    }
+
+    FixedMeasurer measurer;
+    ScriptedSource source;
+    FakeView view;
+    CRound round{source, view, measurer};
+};
+
+TEST_F(RoundTest, NewGameOpensTheBoardAndOffersTheStake) {
+    Start("Abc Def");
+    EXPECT_EQ(view.cash, " 0");
+    EXPECT_EQ(view.thisRound, " 0");
+    EXPECT_EQ(view.status, "");
+    EXPECT_EQ(view.category, "Movies");
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 1200 points");
+    EXPECT_TRUE(view.solveEnabled);
+    EXPECT_EQ(view.EnabledLetters(), 26);
+    EXPECT_EQ(view.letterColour[0], Colours::Red);
+    EXPECT_EQ(view.VisibleFigureParts(), 0);
+    EXPECT_TRUE(view.gallows);
+    EXPECT_TRUE(view.rope);
+    EXPECT_EQ(view.surface.size(), 6u) << "six underscores";
+    EXPECT_EQ(view.log.back(), "focus solve");
+    EXPECT_EQ(view.boardDescription, "Category Movies: _ _ _ / _ _ _, 0 of 6 misses");
+}
+
+TEST_F(RoundTest, AbBaFoundConsonantThenACompletingVowel) {
+    Start("Ab Ba");
+    round.LetterClick(IndexOf('B'));
+    EXPECT_EQ(round.TotalScore(), 100);
+    EXPECT_EQ(round.RoundScore(), 100);
+    EXPECT_EQ(view.status, "2 Letters found! You get 100 points.");
+    EXPECT_EQ(view.cash, " 100");
+    EXPECT_EQ(view.hitSounds, 1);
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 400 points");
+    EXPECT_FALSE(view.letterEnabled[IndexOf('B')]);
+    EXPECT_EQ(view.letterColour[IndexOf('B')], Colours::GreyText);
+    EXPECT_EQ(view.boardDescription, "Category Movies: _ B / B _, 0 of 6 misses");
+
+    round.LetterClick(IndexOf('A'));
+    EXPECT_EQ(round.TotalScore(), 300) << "a vowel earns nothing, completing the phrase 200";
+    EXPECT_EQ(view.status, "Way to GO! You get an extra 200 points for solving the puzzle!");
+    EXPECT_EQ(view.hitSounds, 2);
+    EXPECT_TRUE(round.RoundOver());
+    EXPECT_EQ(view.solveCaption, "New Game {F2}");
+    EXPECT_EQ(view.EnabledLetters(), 0);
+    EXPECT_FALSE(view.gallows);
+    EXPECT_FALSE(view.rope);
+    EXPECT_TRUE(view.animation);
+    EXPECT_TRUE(view.newGameNotice);
+    EXPECT_FALSE(view.gameOver);
+}
+
+TEST_F(RoundTest, StatusLineOfEachKindOfLetter) {
+    struct Case {
+        std::string phrase;
+        char letter;
+        std::string status;
+        int points;
+    };
+    const Case cases[] = {
+        {"Bat", 'T', "1 Letters found! You get 50 points.", 50},
+        {"Bat", 'A', "No money received for vowels.", 0},
+        {"Bat", 'E', "No money received for vowels.", 0},
+        {"Bat", 'Y', "Letter not found. -100 points", -100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.letter));
+        FakeView freshView;
+        ScriptedSource freshSource;
+        freshSource.Queue("Animals", c.phrase);
+        CRound fresh(freshSource, freshView, measurer);
+        fresh.NewGame();
+        fresh.LetterClick(IndexOf(c.letter));
+        EXPECT_EQ(freshView.status, c.status);
+        EXPECT_EQ(fresh.TotalScore(), c.points);
+        EXPECT_EQ(fresh.RoundScore(), c.points);
+        EXPECT_EQ(freshView.thisRound, " " + std::to_string(c.points));
+    }
+}
+
+TEST_F(RoundTest, AMissAddsTheNextFigurePartAndTheRoundGoesOn) {
+    Start("Bat");
+    Take("XE");
+    EXPECT_EQ(round.Misses(), 2);
+    EXPECT_TRUE(view.figure[0]);
+    EXPECT_TRUE(view.figure[1]);
+    EXPECT_FALSE(view.figure[2]);
+    EXPECT_EQ(view.missSounds, 2);
+    EXPECT_EQ(view.hitSounds, 0);
+    EXPECT_EQ(round.TotalScore(), -100) << "the missed vowel costs nothing";
+    EXPECT_EQ(view.status, "No money received for vowels.");
+    EXPECT_FALSE(view.letterEnabled[IndexOf('X')]);
+    EXPECT_EQ(view.EnabledLetters(), 24);
+    EXPECT_FALSE(round.RoundOver());
+    EXPECT_EQ(view.boardDescription, "Category Movies: _ _ _, 2 of 6 misses");
+}
+
+TEST_F(RoundTest, TheSixthMissLosesTheRound) {
+    struct Case {
+        std::string misses;
+        int roundScore;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"QWXZJK", -800, "Letter not found. -100 points"},
+        {"AEIOUQ", -300, "Letter not found. -100 points"},
+        {"QWXZJO", -700, "No money received for vowels."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.misses);
+        FakeView freshView;
+        ScriptedSource freshSource;
+        freshSource.Queue("Music", "Rhythm");
+        CRound fresh(freshSource, freshView, measurer);
+        fresh.NewGame();
+        for (char letter : c.misses) {
+            fresh.LetterClick(IndexOf(letter));
+        }
+        EXPECT_EQ(fresh.RoundScore(), c.roundScore);
+        EXPECT_EQ(fresh.TotalScore(), c.roundScore);
+        EXPECT_EQ(freshView.status, c.status);
+        EXPECT_EQ(freshView.VisibleFigureParts(), 6);
+        EXPECT_TRUE(fresh.RoundOver());
+        EXPECT_TRUE(freshView.gameOver);
+        EXPECT_TRUE(freshView.newGameNotice);
+        EXPECT_EQ(freshView.EnabledLetters(), 0);
+        EXPECT_TRUE(freshView.gallows) << "a loss keeps the gallows";
+    }
+}
+
+TEST_F(RoundTest, TheLossRevealsTheMissingLettersInRedAndTakesNoMoreLetters) {
+    Start("Ab Ba");
+    Take("B");
+    Take("QWXZJ");
+    view.log.clear();
+    Take("K");
+    // The revealed phrase is painted before the window is allowed to process events, and by then
+    // no letter can be taken.
+    const std::vector<std::string> order = {"letters disabled", "draw", "process events"};
+    EXPECT_EQ(view.log, order);
+
+    const CPhraseBoard& board = round.Board();
+    EXPECT_TRUE(board.Red(1));
+    EXPECT_EQ(board.Shown(1), "A");
+    EXPECT_FALSE(board.Red(2)) << "letters found earlier stay black";
+    EXPECT_TRUE(board.Red(3)) << "the space is marked too";
+    EXPECT_EQ(board.Shown(3), " ");
+    EXPECT_EQ(view.boardDescription, "Category Movies: A B / B A, 6 of 6 misses");
+
+    const BoardGlyph redA{22, 47, "A", Colours::Red};
+    EXPECT_NE(std::find(view.surface.begin(), view.surface.end(), redA), view.surface.end());
+
+    const int total = round.TotalScore();
+    const int parts = view.VisibleFigureParts();
+    round.LetterClick(IndexOf('A'));
+    round.LetterClick(IndexOf('Y'));
+    EXPECT_EQ(round.TotalScore(), total);
+    EXPECT_EQ(view.VisibleFigureParts(), parts);
+    EXPECT_EQ(view.missSounds, 6);
+}
+
+TEST_F(RoundTest, AUsedLetterIsNotTakenTwice) {
+    Start("Bob");
+    Take("BB");
+    EXPECT_EQ(round.TotalScore(), 100);
+    EXPECT_EQ(view.hitSounds, 1);
+    round.LetterClick(-1);
+    round.LetterClick(26);
+    EXPECT_EQ(round.TotalScore(), 100);
+}
+
+TEST_F(RoundTest, NewGameKeepsTheTotalAndResetsEverythingElse) {
+    Start("Ab Ba");
+    source.Queue("Places", "Rome");
+    Take("B");
+    Take("A"); // a win: animation, no gallows
+    ASSERT_EQ(round.TotalScore(), 300);
+    round.NewGame();
+    EXPECT_EQ(round.TotalScore(), 300);
+    EXPECT_EQ(round.RoundScore(), 0);
+    EXPECT_EQ(view.cash, " 300") << "the total label keeps its value";
+    EXPECT_EQ(view.thisRound, " 0");
+    EXPECT_FALSE(view.animation);
+    EXPECT_TRUE(view.gallows);
+    EXPECT_TRUE(view.rope);
+    EXPECT_FALSE(view.newGameNotice);
+    EXPECT_EQ(view.status, "");
+    EXPECT_EQ(view.category, "Places");
+    EXPECT_EQ(view.EnabledLetters(), 26);
+    EXPECT_EQ(view.letterColour[IndexOf('B')], Colours::Red);
+    EXPECT_EQ(view.surface.size(), 4u) << "the old board was cleared";
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
+}
+
+TEST_F(RoundTest, AbandoningALostRoundCostsNothingMore) {
+    Start("Bat");
+    source.Queue("Animals", "Cat");
+    Take("QW");
+    round.NewGame();
+    EXPECT_EQ(round.TotalScore(), -200);
+    EXPECT_EQ(view.VisibleFigureParts(), 0);
+    EXPECT_EQ(round.Misses(), 0);
+    EXPECT_FALSE(view.gameOver);
+}
+
+TEST_F(RoundTest, AFailingStepDoesNotStopTheStartOfARound) {
+    view.onShowGallows = [] { throw std::runtime_error("no picture"); };
+    Start("Bat");
+    EXPECT_EQ(view.EnabledLetters(), 26);
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 600 points");
+    EXPECT_EQ(view.surface.size(), 3u);
+    EXPECT_TRUE(view.solveEnabled);
+}
+
+TEST_F(RoundTest, SolvingEveryLetterRightWinsTheStakeAndTheBonus) {
+    Start("Abc Def");
+    Take("BE");
+    ASSERT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
+    const int before = round.TotalScore();
+    AnswerWith("acdf");
+    bool solveDisabledWhileOpen = false;
+    auto answer = view.solveDialog;
+    view.solveDialog = [&](const CPhraseBoard& board) {
+        solveDisabledWhileOpen = !view.solveEnabled && !round.SolveCancelled();
+        return answer(board);
+    };
+    round.SolveClick();
+    EXPECT_TRUE(solveDisabledWhileOpen);
+    EXPECT_EQ(round.TotalScore() - before, 1000);
+    EXPECT_EQ(view.status,
+              "Way to GO! You get 800 points and an extra 200 points for solving the puzzle!");
+    EXPECT_TRUE(view.animation);
+    EXPECT_EQ(view.solveCaption, "New Game {F2}");
+    EXPECT_TRUE(view.solveEnabled);
+    EXPECT_EQ(view.EnabledLetters(), 0);
+    const std::vector<std::string> ending = {"activate", "focus solve"};
+    EXPECT_EQ(std::vector<std::string>(view.log.end() - 2, view.log.end()), ending);
+}
+
+TEST_F(RoundTest, OneWrongLetterFailsTheWholeAttempt) {
+    Start("Abc Def");
+    Take("BE");
+    const int before = round.TotalScore();
+    AnswerWith("xcdf");
+    round.SolveClick();
+    EXPECT_EQ(round.TotalScore() - before, -800);
+    EXPECT_EQ(view.status, "Unable to complete the Puzzle -800 points.");
+    EXPECT_TRUE(view.gameOver);
+    EXPECT_TRUE(view.newGameNotice);
+    EXPECT_FALSE(view.animation);
+    EXPECT_EQ(view.EnabledLetters(), 0);
+    EXPECT_TRUE(round.RoundOver());
+    EXPECT_TRUE(round.Board().Red(1));
+    EXPECT_FALSE(round.Board().Red(3));
+}
+
+TEST_F(RoundTest, CancellingTheSolveDialogChangesNothing) {
+    Start("Abc Def");
+    Take("B");
+    const std::string caption = view.solveCaption;
+    const std::string status = view.status;
+    const int total = round.TotalScore();
+    round.SolveClick(); // the double's dialog cancels
+    EXPECT_EQ(view.solveDialogs, 1);
+    EXPECT_TRUE(round.SolveCancelled());
+    EXPECT_TRUE(view.solveEnabled);
+    EXPECT_EQ(view.solveCaption, caption);
+    EXPECT_EQ(view.status, status);
+    EXPECT_EQ(round.TotalScore(), total);
+    EXPECT_EQ(round.Board().CountHiddenLetters(), 5);
+    EXPECT_EQ(view.EnabledLetters(), 25);
+    round.LetterClick(IndexOf('C'));
+    EXPECT_EQ(round.TotalScore(), total + 50) << "the round goes on";
+}
+
+TEST_F(RoundTest, LettersTheDialogLeftUnansweredCountAsWrong) {
+    Start("Abc Def");
+    AnswerWith("ab"); // closed after two of six letters, both right
+    round.SolveClick();
+    EXPECT_EQ(round.TotalScore(), -1200);
+    EXPECT_EQ(view.status, "Unable to complete the Puzzle -1200 points.");
+    EXPECT_EQ(round.Board().CountHiddenLetters(), 0);
+    EXPECT_TRUE(round.Board().Red(3));
+    EXPECT_FALSE(round.Board().Red(2));
+}
+
+TEST_F(RoundTest, TheSolveButtonStartsANewRoundOnceTheRoundIsOver) {
+    Start("Ab");
+    source.Queue("Places", "Oslo");
+    Take("BA");
+    ASSERT_TRUE(round.RoundOver());
+    round.SolveClick();
+    EXPECT_EQ(view.solveDialogs, 0);
+    EXPECT_EQ(round.CurrentPhrase(), "Oslo");
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
+    EXPECT_EQ(round.RoundScore(), 0);
+}
+
+TEST_F(RoundTest, APuzzleWithoutLettersIsSolvedAtOnceForNoStake) {
+    Start("1984");
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 0 points");
+    round.SolveClick();
+    EXPECT_EQ(view.solveDialogs, 0) << "no empty dialog";
+    EXPECT_EQ(round.TotalScore(), 200);
+    EXPECT_EQ(view.status,
+              "Way to GO! You get 0 points and an extra 200 points for solving the puzzle!");
+    EXPECT_TRUE(view.animation);
+    EXPECT_TRUE(round.RoundOver());
+}
+
+TEST_F(RoundTest, AnEmptyJukeboxTellsThePlayerAndTakesNoLetter) {
+    round.ShowInitialState();
+    round.NewGame();
+    EXPECT_EQ(view.status, CRound::NothingToPlayStatus());
+    EXPECT_NE(view.status.find("Categories menu"), std::string::npos);
+    EXPECT_EQ(view.category, "");
+    EXPECT_EQ(round.Board().PhraseLength(), 0);
+    EXPECT_EQ(view.EnabledLetters(), 0);
+    Take("AB");
+    EXPECT_EQ(round.TotalScore(), 0);
+    EXPECT_EQ(view.missSounds, 0);
+    EXPECT_EQ(view.VisibleFigureParts(), 0);
+
+    // Once the categories are mended, Enter on the Solve button starts a real round.
+    EXPECT_EQ(view.solveCaption, "New Game {F2}");
+    source.Queue("Places", "Oslo");
+    round.SolveClick();
+    EXPECT_EQ(view.solveDialogs, 0);
+    EXPECT_EQ(view.category, "Places");
+    EXPECT_EQ(view.EnabledLetters(), 26);
+    EXPECT_EQ(view.status, "");
+}
+
+TEST_F(RoundTest, AJukeboxThatRunsDryNeverReplaysTheLastPhrase) {
+    Start("Oslo", "Places");
+    round.NewGame(); // nothing queued any more
+    EXPECT_EQ(round.CurrentPhrase(), "");
+    EXPECT_EQ(round.Board().PhraseLength(), 0);
+    EXPECT_EQ(view.category, "");
+    EXPECT_EQ(view.status, CRound::NothingToPlayStatus());
+}
+
+TEST_F(RoundTest, TheStakeDoesNotWrapPastOneHundredSixtyThreeLetters) {
+    Start(std::string(200, 'Q'));
+    EXPECT_EQ(round.Stake(), 40000);
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 40000 points");
+    AnswerWith("W" + std::string(199, 'Q'));
+    round.SolveClick();
+    EXPECT_EQ(round.TotalScore(), -40000);
+    EXPECT_EQ(view.status, "Unable to complete the Puzzle -40000 points.");
+    EXPECT_EQ(view.thisRound, " -40000");
+}
+
+} // namespace
