@@ -53,12 +53,12 @@ void CRound::AddPoints(std::int64_t points) {
 }
 
 void CRound::ShowScores() {
-    view_.SetCashCaption(" " + std::to_string(totalScore_));
+    view_.SetCashCaption(ScoreCaption(totalScore_));
     ShowRoundScore();
 }
 
 void CRound::ShowRoundScore() {
-    view_.SetThisRoundCaption(" " + std::to_string(roundScore_));
+    view_.SetThisRoundCaption(ScoreCaption(roundScore_));
 }
 
 void CRound::SetStatus(const std::string& text) {
