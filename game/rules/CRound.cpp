@@ -14,6 +14,14 @@ std::string LetterOf(int index) {
     return std::string(1, static_cast<char>('A' + index));
 }
 
+// A leading space, then the value in decimal. Built by appending: GCC 12 warns falsely (-Wrestrict)
+// on " " + std::to_string(...).
+std::string ScoreCaption(std::int32_t value) {
+    std::string caption(1, ' ');
+    caption += std::to_string(value);
+    return caption;
+}
+
 } // namespace
 
 CRound::CRound(PhraseSource& source, RoundView& view, const TextMeasurer& measurer)
