@@ -1,0 +1,61 @@
+// One solve attempt as the solve dialog (frmGuess) runs it, without the window: a copy of the
+// board, the arrow over the next hidden letter, one typed letter per hidden position from left to
+// right with no second try (a wrong letter puts the true one there in red), and Cancel only until
+// the first letter. The dialog shows Board() and ArrowPlace() and hands Result() back.
+#pragma once
+
+#include <optional>
+
+#include "CPhraseBoard.h"
+
+class TextMeasurer;
+
+class SolveAttempt {
+public:
+    static constexpr const char* CancelCaption = "Cancel";
+    static constexpr const char* TooLateCaption = "Too late to cancel now.";
+
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+
+    // Copies `board` and points the arrow at its first hidden letter (Finished at once when there
+    // is none).
+    explicit SolveAttempt(const CPhraseBoard& board);
+
+    // Takes one typed character. Only "A".."Z" (either case) answer; anything else is ignored and
+    // returns false. The first answer ends the chance to cancel.
+    bool Type(char typed);
+
+    // The dialog is being closed without its Cancel button (title-bar button, Esc). Before the
+    // first letter this is a Cancel and returns false. After it, every position not yet answered is
+    // judged wrong (its true letter in red), the attempt is Finished, and it returns true.
+    bool CloseRequested();
+
+    // Every hidden position has been answered; Result() is ready.
+    bool Finished() const { return arrowPos_ == 0; }
+    // No letter typed yet: Cancel still works.
+    bool Cancellable() const { return cancellable_; }
+    const char* CancelButtonCaption() const {
+        return cancellable_ ? CancelCaption : TooLateCaption;
+    }
+
+    // The position the arrow points to (1..PhraseLength); 0 once Finished.
+    int ArrowPos() const { return arrowPos_; }
+    // Top left of the arrow picture in board pixels: just above the arrow's cell, tip pointing at
+    // it.
+    Point ArrowPlace(const TextMeasurer& measurer) const;
+
+    const CPhraseBoard& Board() const { return board_; }
+    // The answered board once Finished; nullopt before.
+    std::optional<CPhraseBoard> Result() const;
+
+private:
+    // Moves the arrow forwards from arrowPos_ to the next hidden letter, or to 0 when none is left.
+    void MoveArrow(int from);
+
+    CPhraseBoard board_;
+    int arrowPos_ = 0;
+    bool cancellable_ = true;
+};
