@@ -107,7 +107,9 @@ const ReadCase kReadCases[] = {
      "Caf\xE9 cr\xE8me\r\n\x81\x9D\xFF\r\nCATEGORY=ON\r\n"},
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class CategoryReading : public ::testing::TestWithParam<ReadCase> {};
 
