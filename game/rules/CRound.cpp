@@ -265,11 +265,13 @@ void CRound::LoseByMisses() {
         board_.SetShown(i, board_.Letter(i));
     }
     DrawPhrase();
-    view_.ProcessPendingEvents();
     AddPoints(-LossPenalty);
     ShowScores();
     SetSolveCaption(NewGameCaption);
     ShowLoss();
+    // Pending events may hold F2 or Enter on the Solve button; they run only once the loss is
+    // complete, so they can never start a round that the rest of this loss then scores.
+    view_.ProcessPendingEvents();
 }
 
 void CRound::SolveClick() {

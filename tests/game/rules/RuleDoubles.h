@@ -72,7 +72,8 @@ public:
     std::vector<std::string> log;    // calls whose order matters
     int hitSounds = 0, missSounds = 0, solveDialogs = 0;
     std::function<std::optional<CPhraseBoard>(const CPhraseBoard&)> solveDialog;
-    std::function<void()> onShowGallows; // lets a test make that step fail
+    std::function<void()> onShowGallows;   // lets a test make that step fail
+    std::function<void()> onProcessEvents; // events that were pending, e.g. F2
 
     int VisibleFigureParts() const {
         int count = 0;
@@ -130,7 +131,12 @@ public:
         log.push_back("draw");
     }
     void SetBoardDescription(const std::string& text) override { boardDescription = text; }
-    void ProcessPendingEvents() override { log.push_back("process events"); }
+    void ProcessPendingEvents() override {
+        log.push_back("process events");
+        if (onProcessEvents) {
+            onProcessEvents();
+        }
+    }
     std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) override {
         ++solveDialogs;
         log.push_back("solve dialog");

@@ -204,6 +204,24 @@ TEST_F(RoundTest, TheLossRevealsTheMissingLettersInRedAndTakesNoMoreLetters) {
     EXPECT_EQ(view.missSounds, 6);
 }
 
+TEST_F(RoundTest, AnF2PendingDuringTheLossRevealStartsACleanRound) {
+    Start("Bat");
+    source.Queue("Animals", "Cat");
+    Take("QWXZJ");
+    view.onProcessEvents = [&] {
+        view.onProcessEvents = nullptr;
+        round.NewGame();
+    };
+    Take("K");
+    EXPECT_EQ(round.TotalScore(), -800) << "the lost round was scored in full";
+    EXPECT_EQ(round.RoundScore(), 0) << "nothing of it leaks into the new round";
+    EXPECT_EQ(round.CurrentPhrase(), "Cat");
+    EXPECT_FALSE(view.gameOver);
+    EXPECT_FALSE(round.RoundOver());
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 600 points");
+    EXPECT_EQ(view.EnabledLetters(), 26);
+}
+
 TEST_F(RoundTest, AUsedLetterIsNotTakenTwice) {
     Start("Bob");
     Take("BB");
