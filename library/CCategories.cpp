@@ -23,6 +23,11 @@ std::shared_ptr<CCategory> CCategories::Add(const std::string& /*FileName*/,
         throw NumberedError::KeyAlreadyPresent();
     }
     auto category = Load(sKey);
+    // Callers count on the file being there once Add returns; a folder that refuses the new file
+    // is an error, not an empty category that vanishes at the next start.
+    if (!fileSystem_->Exists(category->Path())) {
+        throw NumberedError(ErrorNumber::PathAccessError, "Path/File access error");
+    }
     categories_.push_back(category);
     keys_.push_back(sKey.empty() ? std::nullopt : std::optional<std::string>(sKey));
     return category;

@@ -22,7 +22,8 @@ public:
 
     // `FileName` may be a bare name or a full path; the category's file name always ends up as
     // `sKey` + ".pz". Throws 457 when `sKey` is already a key (any letter case) and 52 when `sKey`
-    // holds a '/' or a NUL byte, in both cases before any file is touched.
+    // holds a '/' or a NUL byte, in both cases before any file is touched; 75 when the file is
+    // missing and cannot be created.
     std::shared_ptr<CCategory> Add(const std::string& FileName, const std::string& sKey);
 
     std::shared_ptr<CCategory> Item(int position) const;           // 9 when out of 1..Count

@@ -1,0 +1,147 @@
+// A save that fails at any step must leave the old file whole and no temporary file behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CCategories.h"
+#include "NumberedError.h"
+#include "PosixFileSystem.h"
+#include "faulty_file_system.h"
+#include "library_support.h"
+
+using testsupport::ListFolder;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+using Names = std::vector<std::string>;
+
+namespace {
+
+const std::string kOld = "Jaws\r\nAlien\r\nCATEGORY=ON\r\n";
+
+struct FaultCase {
+    const char* what;
+    Step step;
+    int nth;
+    bool newContentInPlace; // the failure came after the rename
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const FaultCase kFaults[] = {
+    {"cannot create the temporary file", Step::Open, 1, false},
+    {"first write fails", Step::Write, 1, false},
+    {"write fails part-way (disk full)", Step::Write, 2, false},
+    {"flush to disk fails", Step::Sync, 1, false},
+    {"close reports a deferred error", Step::Close, 1, false},
+    {"rename over the old file fails", Step::Rename, 1, false},
+    {"folder sync fails after the rename", Step::SyncFolder, 1, true},
+};
+
+class SaveFault : public ::testing::TestWithParam<FaultCase> {};
+
+} // namespace
+
+TEST_P(SaveFault, OldFileStaysWholeAndNoStrayFileIsLeft) {
+    const FaultCase& c = GetParam();
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOld);
+    auto fs = std::make_shared<FaultyFileSystem>(c.step, c.nth, ENOSPC);
+    CCategories categories(folder.Path(), fs);
+    auto films = categories.Add("Films.pz", "Films");
+    films->SetPhrases({"A much longer puzzle than before", "Heat", "Ran"});
+
+    EXPECT_FALSE(films->SavePhrases()) << "a failed save must not report success";
+    EXPECT_GE(fs->calls, c.nth) << "the step under test was never reached";
+    EXPECT_TRUE(films->CategoryChanged()) << "the next save must try again";
+    const std::string now = ReadFile(folder / "Films.pz");
+    if (c.newContentInPlace) {
+        EXPECT_EQ(now, "A much longer puzzle than before\r\nHeat\r\nRan\r\nCATEGORY=ON\r\n");
+    } else {
+        EXPECT_EQ(now, kOld);
+    }
+    EXPECT_EQ(ListFolder(folder.Path()), Names{"Films.pz"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveFault, ::testing::ValuesIn(kFaults));
+
+TEST(SaveFaultCreate, FailedCreationLeavesNoFileAndAddFails) {
+    for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::RenameExclusive}) {
+        TempFolder folder;
+        auto fs = std::make_shared<FaultyFileSystem>(step, 1, EIO);
+        CCategories categories(folder.Path(), fs);
+        try {
+            categories.Add("New.pz", "New");
+            ADD_FAILURE() << "Add reported success without a file";
+        } catch (const NumberedError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::PathAccessError);
+        }
+        EXPECT_EQ(categories.Count(), 0);
+        EXPECT_TRUE(ListFolder(folder.Path()).empty()) << static_cast<int>(step);
+    }
+}
+
+TEST(SaveFaultListing, TemporaryFilesOfAnInterruptedSaveAreNoCategories) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOld);
+    WriteFile(folder / (std::string(PosixFileSystem::kTempPrefix) + "0123456789ab.tmp"), "x");
+    WriteFile(folder / "Songs.PZ", "x");
+    WriteFile(folder / "notes.pz.txt", "x");
+    std::filesystem::create_directory(folder / "Folder.pz");
+    ASSERT_EQ(symlink("missing", (folder / "Dangling.pz").c_str()), 0);
+    PosixFileSystem fs;
+    EXPECT_EQ(fs.ListCategoryFiles(folder.Path()), Names{"Films.pz"});
+}
+
+namespace {
+
+// Makes a folder and its files immutable (root ignores plain permissions) and always lifts that
+// again, also when the test fails, so that the build tree stays removable.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::string& folder) : folder_(folder) {
+        supported_ = Run("chattr -R +i '" + folder_ + "' 2>/dev/null");
+    }
+    ~ImmutableFolder() { Run("chattr -R -i '" + folder_ + "' 2>/dev/null"); }
+    bool Supported() const { return supported_; }
+
+private:
+    static bool Run(const std::string& command) {
+        const int status = std::system(command.c_str());
+        return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    std::string folder_;
+    bool supported_ = false;
+};
+
+} // namespace
+
+TEST(SaveFaultReadOnlyFolder, EverySaveReportsFailureAndNoFileChanges) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOld);
+    WriteFile(folder / "Songs.pz", "Yesterday\r\nCATEGORY=OFF\r\n");
+    CCategories categories(folder.Path());
+    categories.Add("Films.pz", "Films");
+    categories.Add("Songs.pz", "Songs");
+
+    ImmutableFolder immutable(folder.Path());
+    if (!immutable.Supported()) {
+        GTEST_SKIP() << "chattr +i is not available here (needs root and ext4, tmpfs or similar)";
+    }
+    categories.Item("Films")->SetPhrases({"Heat"});
+    categories.Item("Songs")->SetEnabled(true);
+    for (const auto& category : categories) {
+        EXPECT_FALSE(category->SavePhrases()) << category->CategoryName();
+    }
+    EXPECT_THROW(categories.Rename("Films", "Movies"), NumberedError);
+    EXPECT_THROW(categories.Remove("Songs"), NumberedError);
+    EXPECT_THROW(categories.Add("New.pz", "New"), NumberedError) << "New is not even created";
+    EXPECT_EQ(categories.Count(), 2);
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), kOld);
+    EXPECT_EQ(ReadFile(folder / "Songs.pz"), "Yesterday\r\nCATEGORY=OFF\r\n");
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"Films.pz", "Songs.pz"}));
+}
