@@ -1,28 +1,42 @@
-// Placeholder until the game window exists: loads the categories of the program folder (the
-// executable's folder) and prints each with its number of puzzles.
+// The gallowby executable: creates the application and shows the main window; closing the window
+// ends the program.
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
+#include <string>
 
-#include "AnsiText.h"
-#include "CCategories.h"
-#include "FileSystem.h"
+#include "frmMain.h"
 
-int main() {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-    CCategories categories(folder);
-    auto fileSystem = categories.FileSystemInUse();
-    for (const auto& name : fileSystem->ListCategoryFiles(folder)) {
-        const auto key = name.substr(0, name.size() - 3);
-        try {
-            categories.Add(name, key);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", AnsiText::ToUtf8(name).c_str(), e.what());
+namespace {
+
+// Resident memory of this process in kB, from /proc/self/status.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
         }
     }
-    std::printf("%d categories in %s\n", categories.Count(), folder.c_str());
-    for (const auto& category : categories) {
-        std::printf("  %-24s %6d puzzles%s\n", AnsiText::ToUtf8(category->CategoryName()).c_str(),
-                    category->Count(), category->Enabled() ? "" : "  (off)");
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frmMain window;
+    // Only the start-up benchmark sets this: it times the run up to the first painted window.
+    if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {
+        QObject::connect(&window, &frmMain::FirstPainted, &app, [] {
+            QTimer::singleShot(0, [] {
+                std::printf("rss_kb=%ld\n", ResidentKilobytes());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        });
     }
-    return 0;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,165 @@
+#include "GallowsPicture.h"
+
+#include <QPainter>
+
+#include "WindowMetrics.h"
+
+using WindowMetrics::Px;
+using WindowMetrics::TwipsRect;
+
+namespace {
+
+struct Stroke {
+    QLineF line; // pixels of the client area
+    int width;
+};
+
+QLineF TwipsLine(int x1, int y1, int x2, int y2) {
+    return QLineF(x1 / 15.0, y1 / 15.0, x2 / 15.0, y2 / 15.0);
+}
+
+const Stroke kRope{TwipsLine(1620, 1020, 1620, 300), 3};
+const QRectF kHead(1440 / 15.0, 1020 / 15.0, 375 / 15.0, 375 / 15.0);
+constexpr int kHeadWidth = 2;
+// lnBody(0) .. lnBody(4): torso, arms, legs.
+const std::array<Stroke, 5> kBody{{
+    {TwipsLine(1620, 2100, 1620, 1380), 3},
+    {TwipsLine(1320, 1800, 1620, 1500), 2},
+    {TwipsLine(1920, 1800, 1620, 1500), 2},
+    {TwipsLine(1320, 2700, 1620, 2100), 2},
+    {TwipsLine(1920, 2700, 1620, 2100), 2},
+}};
+
+const char* const kPartNames[GallowsPicture::PartCount] = {"head",      "torso",    "left arm",
+                                                           "right arm", "left leg", "right leg"};
+
+} // namespace
+
+GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Picture1"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setGeometry(TwipsRect(5220, 660, 4260, 4395));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAccessibleName(QStringLiteral("Gallows"));
+
+    client_ = new QWidget(this);
+    client_->setGeometry(contentsRect());
+
+    lblGameOver_ = new QLabel(QStringLiteral("Game Over"), client_);
+    lblGameOver_->setObjectName(QStringLiteral("lblGameOver"));
+    lblGameOver_->setGeometry(TwipsRect(360, 3180, 2415, 495));
+    lblGameOver_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 24, true, true));
+    lblGameOver_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette red = lblGameOver_->palette();
+    red.setColor(QPalette::WindowText, WindowMetrics::ToQColor(Colours::Red));
+    lblGameOver_->setPalette(red);
+    lblGameOver_->hide();
+
+    lblNewGame_ = new QLabel(QStringLiteral("Press F2 for a new game"), client_);
+    lblNewGame_->setObjectName(QStringLiteral("lblNewGame"));
+    lblNewGame_->setGeometry(TwipsRect(600, 3660, 2175, 255));
+    lblNewGame_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 9.75, false, true));
+    lblNewGame_->hide();
+    Describe();
+}
+
+void GallowsPicture::SetTreePicture(const QPixmap& picture) {
+    tree_ = picture;
+    update();
+}
+
+void GallowsPicture::ShowPicture(bool visible) {
+    pictureShown_ = visible;
+    update();
+    Describe();
+}
+
+void GallowsPicture::ShowRope(bool visible) {
+    ropeShown_ = visible;
+    update();
+    Describe();
+}
+
+void GallowsPicture::ShowPart(int part, bool visible) {
+    if (part < 0 || part >= PartCount) {
+        return;
+    }
+    parts_[static_cast<std::size_t>(part)] = visible;
+    update();
+    Describe();
+}
+
+void GallowsPicture::ShowGameOver(bool visible) {
+    lblGameOver_->setVisible(visible);
+    Describe();
+}
+
+void GallowsPicture::ShowNewGameNotice(bool visible) {
+    lblNewGame_->setVisible(visible);
+}
+
+void GallowsPicture::SetWinShowing(bool showing) {
+    winShowing_ = showing;
+    Describe();
+}
+
+void GallowsPicture::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.translate(contentsRect().topLeft());
+    if (pictureShown_ && !tree_.isNull()) {
+        painter.drawPixmap(0, 0, tree_);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = palette().color(QPalette::WindowText);
+    auto stroke = [&](const Stroke& s) {
+        painter.setPen(QPen(ink, s.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(s.line);
+    };
+    if (ropeShown_) {
+        stroke(kRope);
+    }
+    if (parts_[0]) {
+        painter.setPen(QPen(ink, kHeadWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(kHead.adjusted(1, 1, -1, -1));
+    }
+    for (std::size_t i = 0; i < kBody.size(); ++i) {
+        if (parts_[i + 1]) {
+            stroke(kBody[i]);
+        }
+    }
+}
+
+void GallowsPicture::Describe() {
+    QString text;
+    if (winShowing_) {
+        text = QStringLiteral(
+            "The gallows is gone: the puzzle is solved and the win animation plays.");
+    } else {
+        QStringList shown;
+        for (int i = 0; i < PartCount; ++i) {
+            if (parts_[static_cast<std::size_t>(i)]) {
+                shown << QString::fromLatin1(kPartNames[i]);
+            }
+        }
+        text =
+            pictureShown_ ? QStringLiteral("A wooden gallows") : QStringLiteral("An empty frame");
+        if (ropeShown_) {
+            text += QStringLiteral(" with a rope");
+        }
+        text += shown.isEmpty() ? QStringLiteral("; no part of the figure yet.")
+                                : QStringLiteral("; the figure has %1 of %2 parts: %3.")
+                                      .arg(shown.size())
+                                      .arg(PartCount)
+                                      .arg(shown.join(QStringLiteral(", ")));
+        if (lblGameOver_->isVisibleTo(this)) {
+            text += QStringLiteral(" Game Over.");
+        }
+    }
+    setAccessibleDescription(text);
+}

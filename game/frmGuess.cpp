@@ -1,0 +1,216 @@
+#include "frmGuess.h"
+
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "BoardSurface.h"
+#include "TextMeasurer.h"
+#include "WindowMetrics.h"
+
+using WindowMetrics::Px;
+using WindowMetrics::TwipsRect;
+
+namespace {
+
+// The design size of the client area and where the instruction and the button sit in it.
+constexpr int kWidth = 6645;
+constexpr int kHeight = 3525;
+constexpr int kLabelTop = 2640;
+constexpr int kCancelTop = 3120;
+
+} // namespace
+
+frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWidget* parent)
+    : QDialog(parent), board_(board), measurer_(measurer) {
+    setObjectName(QStringLiteral("frmGuess"));
+    setWindowTitle(QStringLiteral("Guess the remaining letters"));
+    setWindowIcon(QIcon(QStringLiteral(":/ICON/APP")));
+    setFont(WindowMetrics::BoardFont());
+    setModal(true);
+    BuildControls();
+    FitToBoard();
+    arrowPos_ = 1;
+    MoveArrow();
+    DrawPhrase();
+}
+
+void frmGuess::BuildControls() {
+    scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(false);
+    surface = new BoardSurface(WindowMetrics::BoardFont());
+    surface->setObjectName(QStringLiteral("GuessBoard"));
+    scroller->setWidget(surface);
+
+    imgArrow = new QLabel(surface);
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    imgArrow->setPixmap(QPixmap(QStringLiteral(":/BITMAP/ARROW")));
+    imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, 32, 32);
+    imgArrow->setAccessibleName(QStringLiteral("Arrow"));
+
+    Label1 = new QLabel(
+        QStringLiteral("With your keyboard, type in each letter as the arrow points to it."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
+
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 8.25));
+    cmdCancel->setAutoDefault(true);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (!Answering()) {
+            QDialog::reject();
+        }
+    });
+}
+
+void frmGuess::FitToBoard() {
+    const int boardTop = Px(kLabelTop);
+    int right = Px(kWidth);
+    int bottom = boardTop;
+    const int cellWidth = static_cast<int>(std::lround(measurer_.TextWidth("X")));
+    const int cellHeight = static_cast<int>(std::ceil(measurer_.TextHeight("X")));
+    for (int i = 1; i <= board_.PhraseLength(); ++i) {
+        right = std::max(right, board_.Left(i) + cellWidth + 20);
+        bottom = std::max(bottom, board_.Top(i) + cellHeight + 8);
+    }
+    surface->setFixedSize(right, bottom);
+
+    // Grow to the board; past what the screen holds, scroll.
+    QSize room(4096, 4096);
+    if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
+        room = s->availableGeometry().size() - QSize(40, 80);
+    }
+    const int below = Px(kHeight) - boardTop;
+    const int viewWidth = std::min(right, room.width());
+    const int viewHeight = std::min(bottom, std::max(boardTop, room.height() - below));
+    const bool scrollsDown = viewHeight < bottom;
+    const bool scrollsAcross = viewWidth < right;
+    const int barWidth = scroller->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scroller->horizontalScrollBar()->sizeHint().height();
+    const int areaWidth = viewWidth + (scrollsDown ? barWidth : 0);
+    const int areaHeight = viewHeight + (scrollsAcross ? barHeight : 0);
+    scroller->setGeometry(0, 0, areaWidth, areaHeight);
+
+    const int labelTop = areaHeight;
+    Label1->setGeometry(Px(60), labelTop, Px(6495), Px(375));
+    cmdCancel->setGeometry(Px(2160), labelTop + Px(kCancelTop - kLabelTop), Px(2655), Px(345));
+    const int width = std::max(Px(kWidth), areaWidth);
+    Label1->move((width - Label1->width()) / 2, labelTop);
+    cmdCancel->move((width - cmdCancel->width()) / 2, cmdCancel->y());
+    setFixedSize(width, areaHeight + below);
+}
+
+void frmGuess::MoveArrow() {
+    for (int pos = arrowPos_; pos <= board_.PhraseLength(); ++pos) {
+        if (board_.IsHidden(pos)) {
+            arrowPos_ = pos;
+            const int top =
+                static_cast<int>(std::lround(board_.Top(pos) - measurer_.TextHeight("X") - 5));
+            const int left =
+                static_cast<int>(std::lround(board_.Left(pos) - measurer_.TextWidth("X") + 3));
+            imgArrow->move(left, top);
+            scroller->ensureWidgetVisible(imgArrow, 8, 40);
+            Describe();
+            return;
+        }
+    }
+    HandBack();
+}
+
+void frmGuess::DrawPhrase() {
+    surface->Draw(board_.DrawPhrase(measurer_));
+}
+
+void frmGuess::HandBack() {
+    if (handedBack_) {
+        return;
+    }
+    handedBack_ = true;
+    result_ = board_;
+    accept();
+}
+
+int frmGuess::exec() {
+    if (handedBack_) {
+        return QDialog::Accepted; // nothing was hidden: there is nothing to ask
+    }
+    return QDialog::exec();
+}
+
+void frmGuess::reject() {
+    if (handedBack_) {
+        return;
+    }
+    if (!Answering()) {
+        QDialog::reject();
+        return;
+    }
+    // The window is being closed mid-attempt: every letter not yet answered counts as wrong.
+    for (int pos = arrowPos_; pos <= board_.PhraseLength(); ++pos) {
+        if (board_.IsHidden(pos)) {
+            board_.SetShown(pos, board_.Letter(pos));
+            board_.SetRed(pos, true);
+        }
+    }
+    HandBack();
+}
+
+void frmGuess::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (event->key() == Qt::Key_Escape) {
+        if (!Answering()) {
+            QDialog::reject();
+        }
+        return; // from the first letter on, Esc neither answers nor undoes anything
+    }
+    if (modifiers == Qt::NoModifier && event->text().size() == 1) {
+        const char16_t ch = event->text().at(0).toUpper().unicode();
+        if (ch >= u'A' && ch <= u'Z') {
+            Answer(std::string(1, static_cast<char>(ch)));
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmGuess::Answer(const std::string& letter) {
+    if (handedBack_) {
+        return;
+    }
+    if (cmdCancel->isEnabled()) {
+        cmdCancel->setText(QStringLiteral("Too late to cancel now."));
+        cmdCancel->setEnabled(false);
+    }
+    if (letter == board_.Letter(arrowPos_)) {
+        board_.SetShown(arrowPos_, letter);
+    } else {
+        board_.SetShown(arrowPos_, board_.Letter(arrowPos_));
+        board_.SetRed(arrowPos_, true);
+    }
+    DrawPhrase();
+    MoveArrow();
+}
+
+void frmGuess::Describe() {
+    QString spoken;
+    for (int i = 1; i <= board_.PhraseLength(); ++i) {
+        const std::string& letter = board_.Letter(i);
+        if (letter == " ") {
+            spoken += QStringLiteral(" / ");
+        } else if (i == arrowPos_) {
+            spoken += QStringLiteral(" [?]");
+        } else if (board_.IsHidden(i)) {
+            spoken += QStringLiteral(" _");
+        } else {
+            spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board_.Shown(i));
+        }
+    }
+    surface->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
+}

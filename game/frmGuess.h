@@ -1,0 +1,62 @@
+// The solve dialog: shows a copy of the board with an arrow over the first hidden letter and takes
+// one typed letter per hidden position, left to right, with no correction. A right letter is
+// entered in black, a wrong one puts the true letter there in red. When every hidden position is
+// answered the board is handed back. Until the first letter the player may cancel (Cancel, Esc or
+// the window's close button); after it, Esc is ignored and closing the window judges every
+// unanswered letter wrong, so a close can never pass for a solve. A phrase taller or wider than the
+// dialog's design size makes it grow, and scroll beyond the screen.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <optional>
+
+#include "CPhraseBoard.h"
+
+class BoardSurface;
+class QScrollArea;
+class TextMeasurer;
+
+class frmGuess : public QDialog {
+    Q_OBJECT
+public:
+    // `measurer` measures in the board font; it must outlive the dialog.
+    frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWidget* parent = nullptr);
+
+    // The answered board once every hidden position was answered; nullopt when cancelled.
+    const std::optional<CPhraseBoard>& Result() const { return result_; }
+    bool Cancelled() const { return !result_.has_value(); }
+
+    // A board with nothing hidden is handed back at once; the dialog then never shows.
+    int exec() override;
+    void reject() override;
+
+    int ArrowPos() const { return arrowPos_; }
+    const CPhraseBoard& Board() const { return board_; }
+
+    QLabel* imgArrow = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    BoardSurface* surface = nullptr;
+    QScrollArea* scroller = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void FitToBoard();
+    void MoveArrow();
+    void DrawPhrase();
+    void Answer(const std::string& letter);
+    void HandBack();
+    void Describe();
+    bool Answering() const { return !cmdCancel->isEnabled(); }
+
+    CPhraseBoard board_;
+    const TextMeasurer& measurer_;
+    int arrowPos_ = 1;
+    bool handedBack_ = false;
+    std::optional<CPhraseBoard> result_;
+};

@@ -1,0 +1,348 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "BoardMeasurer.h"
+#include "BoardSurface.h"
+#include "CAnimate.h"
+#include "CCategories.h"
+#include "CJukebox.h"
+#include "CRound.h"
+#include "CategoryStartup.h"
+#include "GallowsPicture.h"
+#include "JukeboxPhraseSource.h"
+#include "PlainLetterButton.h"
+#include "WindowMetrics.h"
+#include "frmGuess.h"
+#include "modGallowby.h"
+#include "modPlayWave.h"
+
+using WindowMetrics::Font;
+using WindowMetrics::FromAnsi;
+using WindowMetrics::TwipsRect;
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kSans = QStringLiteral("MS Sans Serif");
+constexpr int kHitSound = 104;
+constexpr int kMissSound = 105;
+constexpr int kWinClip = 102;
+// The client area; every control lies inside it.
+constexpr int kClientWidth = 9510;
+constexpr int kClientHeight = 6000;
+
+QByteArray ResourceBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& at, const QFont& font,
+                  QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(at);
+    label->setFont(font);
+    return label;
+}
+
+void MakeScoreBox(QLabel* label, ColourValue textColour) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, WindowMetrics::ToQColor(0x00C0FFFF));
+    p.setColor(QPalette::WindowText, WindowMetrics::ToQColor(textColour));
+    label->setPalette(p);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : frmMain(modGallowby::gCategories(), modGallowby::gJukebox(), parent) {}
+
+frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
+    : QMainWindow(parent), categories_(categories), jukebox_(jukebox),
+      measurer_(std::make_unique<BoardMeasurer>(WindowMetrics::BoardFont())),
+      source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
+      round_(std::make_unique<CRound>(*source_, *this, *measurer_)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(WindowMetrics::BoardFont());
+    setWindowIcon(QIcon(QStringLiteral(":/ICON/APP")));
+    sounds_ = new WavePlayer(this);
+    BuildControls();
+    BuildMenus();
+    setFixedSize(sizeHint());
+    Load();
+}
+
+frmMain::~frmMain() {
+    // The animation's window is ours; the shared slot must not outlive it.
+    StopWinAnimation();
+}
+
+void frmMain::BuildControls() {
+    board = new BoardSurface(WindowMetrics::BoardFont(), this);
+    board->setObjectName(QStringLiteral("PhraseBoard"));
+    board->setFixedSize(WindowMetrics::Px(kClientWidth), WindowMetrics::Px(kClientHeight));
+    setCentralWidget(board);
+
+    Picture1 = new GallowsPicture(board);
+
+    cmdSolve = new QPushButton(QStringLiteral("&Solve Puzzle"), board);
+    cmdSolve->setObjectName(QStringLiteral("cmdSolve"));
+    cmdSolve->setGeometry(TwipsRect(840, 3840, 3555, 345));
+    cmdSolve->setFont(Font(kSans, 8.25));
+    cmdSolve->setDefault(true);
+    connect(cmdSolve, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
+
+    const QFont italic1125 = Font(kTimes, 11.25, false, true);
+    const QFont bold1125 = Font(kTimes, 11.25, true, false);
+    Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("This Round"),
+                       TwipsRect(840, 4200, 1695, 255), italic1125, board);
+    lblThisRound = MakeLabel(QStringLiteral("lblThisRound"), QString(),
+                             TwipsRect(840, 4440, 1755, 315), bold1125, board);
+    MakeScoreBox(lblThisRound, 0x00008000);
+    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Total"),
+                       TwipsRect(2640, 4200, 1755, 255), italic1125, board);
+    lblCash = MakeLabel(QStringLiteral("lblCash"), QString(), TwipsRect(2640, 4440, 1755, 315),
+                        bold1125, board);
+    MakeScoreBox(lblCash, 0x00FF0000);
+
+    lblStatus = MakeLabel(QStringLiteral("lblStatus"), QString(), TwipsRect(120, 4740, 4935, 555),
+                          Font(kTimes, 11.25, true, true), board);
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setWordWrap(true);
+    lblStatus->setAccessibleName(QStringLiteral("Status"));
+
+    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
+                       TwipsRect(6480, -60, 1635, 375), Font(kTimes, 12, true, false), board);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblCategory = MakeLabel(QStringLiteral("lblCategory"), QString(),
+                            TwipsRect(5220, 240, 4215, 555), Font(kTimes, 18, false, true), board);
+    lblCategory->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    picLetters = new QWidget(board);
+    picLetters->setObjectName(QStringLiteral("picLetters"));
+    picLetters->setGeometry(0, WindowMetrics::Px(kClientHeight - 675),
+                            WindowMetrics::Px(kClientWidth), WindowMetrics::Px(675));
+    picLetters->setFont(Font(kTimes, 20.25, false, true));
+    for (int i = 0; i < LetterCount; ++i) {
+        auto* button = new PlainLetterButton(QString(QChar('A' + i)), picLetters);
+        button->setObjectName(QStringLiteral("cmdLetter%1").arg(i));
+        button->setGeometry(TwipsRect(60 + 360 * i, 120, 315, 375));
+        button->setFont(WindowMetrics::BoardFont());
+        button->SetForeColour(WindowMetrics::ToQColor(Colours::Red));
+        button->OnClick(i, [this](int index) { round_->LetterClick(index); });
+        cmdLetter[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void frmMain::BuildMenus() {
+    // The menus keep the desktop's own font; the window's font is the board's.
+    menuBar()->setFont(QApplication::font());
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuFileNewGame = mnuFile->addAction(QStringLiteral("&New Game"));
+    mnuFileNewGame->setShortcut(Qt::Key_F2);
+    connect(mnuFileNewGame, &QAction::triggered, this, [this] { round_->NewGame(); });
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Gallowby"));
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    // The category dialogs and the help window connect to these items as they arrive.
+    QMenu* mnuCat = menuBar()->addMenu(QStringLiteral("&Categories"));
+    mnuCatEdit = mnuCat->addAction(QStringLiteral("&Edit Categories..."));
+    mnuCat->addSeparator();
+    mnuCatOptions = mnuCat->addAction(QStringLiteral("Category &Options..."));
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpContents->setShortcut(Qt::Key_F1);
+    mnuHelp->addSeparator();
+    mnuHelpQuorrixGames = mnuHelp->addAction(QStringLiteral("&Quorrix Games Web Site..."));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+}
+
+void frmMain::Load() {
+    modGallowby::Random(); // seeds the random source from the clock, once per run
+    helpFile_ = QString::fromStdString(categories_.ProgramFolder()) + QLatin1Char('/') +
+                QStringLiteral(GALLOWBY_HELP_FILE);
+    Picture1->SetTreePicture(QPixmap(QStringLiteral(":/BITMAP/GALLOWS")));
+    Picture1->ShowPicture(true);
+    missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
+    hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));
+    round_->ShowInitialState();
+    setWindowTitle(QStringLiteral("Gallowby"));
+    const std::string missing = CategoryStartup::AddCategoryFiles(categories_);
+    RefillJukebox();
+    round_->NewGame();
+    if (!missing.empty()) {
+        // More useful than the general "nothing to play" line: it names what is missing.
+        SetStatus(missing);
+    }
+}
+
+void frmMain::RefillJukebox() {
+    jukebox_.ResetList();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        // The Solve button is the window's default button, whatever its role.
+        if (cmdSolve->isEnabled()) {
+            cmdSolve->click();
+        }
+        return;
+    }
+    if (modifiers == Qt::NoModifier && event->text().size() == 1) {
+        KeyPress(event->text().at(0));
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::KeyPress(QChar typed) {
+    const char16_t ch = typed.toUpper().unicode();
+    if (ch < u'A' || ch > u'Z') {
+        return;
+    }
+    const int index = ch - u'A';
+    if (cmdLetter[static_cast<std::size_t>(index)]->Enabled()) {
+        round_->LetterClick(index);
+    }
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        emit FirstPainted();
+    }
+    return result;
+}
+
+// --- RoundView ---------------------------------------------------------------------------------
+
+void frmMain::SetCashCaption(const std::string& text) {
+    lblCash->setText(FromAnsi(text));
+    lblCash->setAccessibleName(QStringLiteral("Total") + FromAnsi(text));
+}
+
+void frmMain::SetThisRoundCaption(const std::string& text) {
+    lblThisRound->setText(FromAnsi(text));
+    lblThisRound->setAccessibleName(QStringLiteral("This Round") + FromAnsi(text));
+}
+
+void frmMain::SetCategoryCaption(const std::string& text) {
+    lblCategory->setText(FromAnsi(text));
+    lblCategory->setAccessibleName(QStringLiteral("Category ") + FromAnsi(text));
+}
+
+void frmMain::SetStatus(const std::string& text) {
+    lblStatus->setText(FromAnsi(text));
+    lblStatus->setToolTip(lblStatus->text());
+    lblStatus->setAccessibleDescription(lblStatus->text());
+}
+
+void frmMain::ShowGameOver(bool visible) {
+    Picture1->ShowGameOver(visible);
+}
+
+void frmMain::ShowNewGameNotice(bool visible) {
+    Picture1->ShowNewGameNotice(visible);
+}
+
+void frmMain::SetLetterEnabled(int index, bool enabled) {
+    cmdLetter.at(static_cast<std::size_t>(index))->SetEnabled(enabled);
+}
+
+void frmMain::SetLetterForeColour(int index, ColourValue colour) {
+    cmdLetter.at(static_cast<std::size_t>(index))->SetForeColour(WindowMetrics::ToQColor(colour));
+}
+
+void frmMain::SetSolveCaption(const std::string& text) {
+    cmdSolve->setText(FromAnsi(text));
+}
+
+void frmMain::SetSolveEnabled(bool enabled) {
+    cmdSolve->setEnabled(enabled);
+}
+
+void frmMain::FocusSolve() {
+    cmdSolve->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::ActivateMainWindow() {
+    raise();
+    activateWindow();
+}
+
+void frmMain::ShowGallowsPicture(bool visible) {
+    Picture1->ShowPicture(visible);
+}
+
+void frmMain::ShowRope(bool visible) {
+    Picture1->ShowRope(visible);
+}
+
+void frmMain::ShowFigurePart(int part, bool visible) {
+    Picture1->ShowPart(part, visible);
+}
+
+void frmMain::StartWinAnimation() {
+    auto animation = std::make_unique<CAnimate>();
+    animation->SetParent(Picture1->ClientArea());
+    animation->Move(10, 10);
+    animation->SetAutoPlay(true);
+    animation->SetCenter(false);
+    animation->SetTransparent(false);
+    animation->SetResourceID(kWinClip);
+    if (animation->hWnd() != nullptr) {
+        animation->hWnd()->setAccessibleName(QStringLiteral("Win animation"));
+    }
+    modGallowby::WinAnimation = std::move(animation);
+    Picture1->SetWinShowing(true);
+}
+
+void frmMain::StopWinAnimation() {
+    auto& animation = modGallowby::WinAnimation;
+    if (animation && animation->Parent() == Picture1->ClientArea()) {
+        animation.reset();
+    }
+    Picture1->SetWinShowing(false);
+}
+
+void frmMain::PlayHitSound() {
+    sounds_->Play(hitSound_);
+}
+
+void frmMain::PlayMissSound() {
+    sounds_->Play(missSound_);
+}
+
+void frmMain::ClearBoard() {
+    board->Clear();
+}
+
+void frmMain::DrawBoard(const std::vector<BoardGlyph>& glyphs) {
+    board->Draw(glyphs);
+}
+
+void frmMain::SetBoardDescription(const std::string& text) {
+    board->setAccessibleName(FromAnsi(text));
+}
+
+void frmMain::ProcessPendingEvents() {
+    // Paints the revealed phrase; input waits, so no key or click can start anything meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::optional<CPhraseBoard> frmMain::RunSolveDialog(const CPhraseBoard& phraseBoard) {
+    frmGuess dialog(phraseBoard, *measurer_, this);
+    dialog.exec();
+    return dialog.Result();
+}

@@ -1,0 +1,117 @@
+// The main window: the phrase board, the gallows, the scores, the status line, the Solve button and
+// the 26 letter buttons, with the Game, Categories and Help menus. It is the round's view: the
+// rules (CRound) decide, this window only shows and takes input. Typed letters act like clicks on
+// their buttons; Enter presses the Solve button in either of its roles.
+#pragma once
+
+#include <QAction>
+#include <QByteArray>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "RoundView.h"
+
+class BoardMeasurer;
+class BoardSurface;
+class CCategories;
+class CJukebox;
+class CRound;
+class GallowsPicture;
+class JukeboxPhraseSource;
+class LetterButton;
+class WavePlayer;
+
+class frmMain : public QMainWindow, public RoundView {
+    Q_OBJECT
+public:
+    // Plays from the shared category collection and jukebox of modGallowby.
+    explicit frmMain(QWidget* parent = nullptr);
+    // Plays from the given ones (tests pass their own); both must outlive the window.
+    frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    CRound& Round() { return *round_; }
+    const BoardMeasurer& Measurer() const { return *measurer_; }
+    // Gives the new round's phrases a fresh start: refills the jukebox from the enabled categories
+    // (after a category dialog has closed, however it was closed).
+    void RefillJukebox();
+
+    // Controls, named as the design names them.
+    BoardSurface* board = nullptr; // the client area: the phrase board is drawn straight onto it
+    GallowsPicture* Picture1 = nullptr;
+    QPushButton* cmdSolve = nullptr;
+    QWidget* picLetters = nullptr;
+    std::array<LetterButton*, LetterCount> cmdLetter{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* lblThisRound = nullptr;
+    QLabel* lblCash = nullptr;
+    QLabel* lblStatus = nullptr;
+
+    QAction* mnuFileNewGame = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuCatEdit = nullptr;
+    QAction* mnuCatOptions = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpQuorrixGames = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // The help file: the program folder followed by the help file's name.
+    const QString& HelpFile() const { return helpFile_; }
+
+    // RoundView
+    void SetCashCaption(const std::string& text) override;
+    void SetThisRoundCaption(const std::string& text) override;
+    void SetCategoryCaption(const std::string& text) override;
+    void SetStatus(const std::string& text) override;
+    void ShowGameOver(bool visible) override;
+    void ShowNewGameNotice(bool visible) override;
+    void SetLetterEnabled(int index, bool enabled) override;
+    void SetLetterForeColour(int index, ColourValue colour) override;
+    void SetSolveCaption(const std::string& text) override;
+    void SetSolveEnabled(bool enabled) override;
+    void FocusSolve() override;
+    void ActivateMainWindow() override;
+    void ShowGallowsPicture(bool visible) override;
+    void ShowRope(bool visible) override;
+    void ShowFigurePart(int part, bool visible) override;
+    void StartWinAnimation() override;
+    void StopWinAnimation() override;
+    void PlayHitSound() override;
+    void PlayMissSound() override;
+    void ClearBoard() override;
+    void DrawBoard(const std::vector<BoardGlyph>& glyphs) override;
+    void SetBoardDescription(const std::string& text) override;
+    void ProcessPendingEvents() override;
+    std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) override;
+
+signals:
+    // Emitted once, after the first time the window has been painted.
+    void FirstPainted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void KeyPress(QChar typed);
+
+    CCategories& categories_;
+    CJukebox& jukebox_;
+    std::unique_ptr<BoardMeasurer> measurer_;
+    std::unique_ptr<JukeboxPhraseSource> source_;
+    std::unique_ptr<CRound> round_;
+    WavePlayer* sounds_ = nullptr;
+    QByteArray hitSound_;
+    QByteArray missSound_;
+    QString helpFile_;
+    bool painted_ = false;
+};

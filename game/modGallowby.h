@@ -1,0 +1,32 @@
+// The objects the whole program shares for its run: the category collection and the jukebox
+// (created on first use, over the program folder), the random source seeded from the clock, the win
+// animation and the category editor's selection. The score counters and the solve dialog's cancel
+// flag belong to the round (CRound), which the main window owns for the whole run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CAnimate;
+class CCategories;
+class CJukebox;
+class RandomSource;
+
+namespace modGallowby {
+
+// The folder that holds the executable, where the category files and the help file are found.
+const std::string& ProgramFolder();
+
+// Seeded once from the clock, so that each run draws a different sequence of puzzles.
+RandomSource& Random();
+
+CCategories& gCategories();
+CJukebox& gJukebox();
+
+// Plays the win clip from a win until the next New Game.
+extern std::unique_ptr<CAnimate> WinAnimation;
+
+// The plain name of the category selected in the category editor.
+extern std::string EditCategoryName;
+
+} // namespace modGallowby
