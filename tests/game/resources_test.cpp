@@ -1,0 +1,241 @@
+// The program's compiled-in resources: every path the game asks for is there, and each file has
+// the format, size and shape that the windows and the sound player rely on.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMovie>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+QByteArray readResource(const char* path) {
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+TEST(Resources, EveryPathTheGameAsksForIsCompiledIn) {
+    for (const char* path : {":/WAVE/103", ":/WAVE/104", ":/WAVE/105", ":/AVI/102",
+                             ":/BITMAP/GALLOWS", ":/BITMAP/ARROW", ":/ICON/APP"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(readResource(path).isEmpty());
+    }
+}
+
+// ---- Waves ------------------------------------------------------------------------------------
+
+uint32_t le32(const QByteArray& b, qsizetype at) {
+    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
+           static_cast<uint8_t>(b[at + 2]) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+}
+uint16_t le16(const QByteArray& b, qsizetype at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
+                                                                   << 8);
+}
+
+struct WaveInfo {
+    uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
+    uint32_t rate = 0, byteRate = 0;
+    QByteArray data;
+};
+
+// Walks the RIFF chunks as a player does, so a wrong chunk size or a missing chunk shows up.
+std::optional<WaveInfo> parseWave(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE" ||
+        le32(bytes, 4) != static_cast<uint32_t>(bytes.size() - 8)) {
+        return std::nullopt;
+    }
+    WaveInfo info;
+    bool haveFormat = false;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const uint32_t size = le32(bytes, at + 4);
+        if (at + 8 + static_cast<qsizetype>(size) > bytes.size()) {
+            return std::nullopt;
+        }
+        if (id == "fmt " && size >= 16) {
+            info.format = le16(bytes, at + 8);
+            info.channels = le16(bytes, at + 10);
+            info.rate = le32(bytes, at + 12);
+            info.byteRate = le32(bytes, at + 16);
+            info.blockAlign = le16(bytes, at + 20);
+            info.bits = le16(bytes, at + 22);
+            haveFormat = true;
+        } else if (id == "data") {
+            info.data = bytes.mid(at + 8, size);
+            return haveFormat ? std::optional(info) : std::nullopt;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+struct WaveCase {
+    const char* path;
+    int dataBytes;
+};
+
+class WaveResource : public testing::TestWithParam<WaveCase> {};
+
+TEST_P(WaveResource, IsPcm44100Mono16WithItsDataSize) {
+    const std::optional<WaveInfo> wave = parseWave(readResource(GetParam().path));
+    ASSERT_TRUE(wave.has_value());
+    EXPECT_EQ(wave->format, 1); // PCM
+    EXPECT_EQ(wave->channels, 1);
+    EXPECT_EQ(wave->rate, 44100u);
+    EXPECT_EQ(wave->bits, 16);
+    EXPECT_EQ(wave->blockAlign, 2);
+    EXPECT_EQ(wave->byteRate, 88200u);
+    EXPECT_EQ(wave->data.size(), GetParam().dataBytes);
+}
+
+// A sound that starts or stops away from silence clicks in the speaker.
+TEST_P(WaveResource, StartsAndEndsInSilenceAndIsNotSilentBetween) {
+    const std::optional<WaveInfo> wave = parseWave(readResource(GetParam().path));
+    ASSERT_TRUE(wave.has_value());
+    const QByteArray& d = wave->data;
+    ASSERT_GE(d.size(), 4);
+    const auto sample = [&](qsizetype i) { return static_cast<int16_t>(le16(d, 2 * i)); };
+    const qsizetype n = d.size() / 2;
+    EXPECT_LE(std::abs(sample(0)), 64);
+    EXPECT_LE(std::abs(sample(n - 1)), 64);
+    int peak = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        peak = std::max(peak, std::abs(static_cast<int>(sample(i))));
+    }
+    EXPECT_GT(peak, 4000);
+    EXPECT_LT(peak, 32767); // never clipped
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, WaveResource,
+                         testing::Values(WaveCase{":/WAVE/103", 11400},
+                                         WaveCase{":/WAVE/104", 2700},
+                                         WaveCase{":/WAVE/105", 22200}));
+
+// ---- Win clip ----------------------------------------------------------------------------------
+
+TEST(WinClip, HasTwelveFramesOf250By232AtSixASecondLoopingForEver) {
+    QImageReader reader(QStringLiteral(":/AVI/102"));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format(), "gif");
+    EXPECT_EQ(reader.imageCount(), 12);
+    EXPECT_EQ(reader.loopCount(), -1);
+    int frames = 0, totalDelay = 0;
+    while (reader.canRead()) {
+        const QImage frame = reader.read();
+        ASSERT_FALSE(frame.isNull()) << "frame " << frames;
+        EXPECT_EQ(frame.size(), QSize(250, 232)) << "frame " << frames;
+        const int delay = reader.nextImageDelay();
+        EXPECT_GE(delay, 160) << "frame " << frames;
+        EXPECT_LE(delay, 170) << "frame " << frames;
+        totalDelay += delay;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 12);
+    EXPECT_EQ(totalDelay, 2000); // 12 frames at 6 a second
+}
+
+TEST(WinClip, PlaysInAMovieAndItsFramesDiffer) {
+    QMovie movie(QStringLiteral(":/AVI/102"));
+    ASSERT_TRUE(movie.isValid());
+    EXPECT_EQ(movie.frameCount(), 12);
+    ASSERT_TRUE(movie.jumpToFrame(0));
+    const QImage first = movie.currentImage();
+    for (int frame = 1; frame <= 3; ++frame) {
+        ASSERT_TRUE(movie.jumpToNextFrame()) << "frame " << frame;
+    }
+    EXPECT_EQ(movie.currentImage().size(), QSize(250, 232));
+    EXPECT_NE(movie.currentImage(), first);
+}
+
+// ---- Pictures ----------------------------------------------------------------------------------
+
+bool allWhite(const QImage& img, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (img.pixelColor(x, y) != QColor(Qt::white)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool isWhite(const QImage& img, int x, int y) {
+    return img.pixelColor(x, y) == QColor(Qt::white);
+}
+
+TEST(GallowsPicture, Is280By289) {
+    const QImage gallows(QStringLiteral(":/BITMAP/GALLOWS"));
+    ASSERT_FALSE(gallows.isNull());
+    EXPECT_EQ(gallows.size(), QSize(280, 289));
+}
+
+// The game draws its own rope line at x 108 from y 20 to 68 and the figure below it; the
+// notices "Game Over" and "Press F2 for a new game" go under the figure. The picture must hang
+// its rope on that line from the beam to the head's top and leave the rest of that ground white.
+TEST(GallowsPicture, FitsTheFigureAndTheNoticesThatTheGameDrawsOverIt) {
+    const QImage gallows(QStringLiteral(":/BITMAP/GALLOWS"));
+    ASSERT_EQ(gallows.size(), QSize(280, 289));
+    for (int y = 4; y <= 66; ++y) { // beam, lashing and rope down to the head's top
+        EXPECT_FALSE(isWhite(gallows, 108, y)) << "y " << y;
+    }
+    EXPECT_FALSE(isWhite(gallows, 0, 12)) << "the beam reaches the left edge";
+    EXPECT_TRUE(allWhite(gallows, QRect(QPoint(84, 70), QPoint(132, 184)))) << "figure";
+    EXPECT_TRUE(allWhite(gallows, QRect(24, 212, 161, 49))) << "notices";
+    EXPECT_TRUE(allWhite(gallows, QRect(0, 30, 60, 259))) << "left side below the beam";
+    EXPECT_FALSE(isWhite(gallows, 249, 150)) << "the post stands at the right";
+}
+
+TEST(ArrowPicture, IsAViolet32By32DownArrowOnATransparentGround) {
+    const QImage arrow =
+        QImage(QStringLiteral(":/BITMAP/ARROW")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_EQ(arrow.size(), QSize(32, 32));
+    for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+        EXPECT_EQ(arrow.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    }
+    const QColor body = arrow.pixelColor(16, 16);
+    EXPECT_EQ(body.alpha(), 255);
+    EXPECT_GT(body.blue(), body.green() + 60); // violet: much red and blue, little green
+    EXPECT_GT(body.red(), body.green() + 30);
+
+    // Pointing down: the arrow is wider low down than at the top, and its tip, the lowest
+    // opaque row, is in the middle column, where the dialog puts the letter's cell.
+    const auto opaqueWidth = [&](int y) {
+        int width = 0;
+        for (int x = 0; x < 32; ++x) {
+            width += arrow.pixelColor(x, y).alpha() > 128 ? 1 : 0;
+        }
+        return width;
+    };
+    EXPECT_GT(opaqueWidth(17), opaqueWidth(5));
+    int tip = 31;
+    while (tip > 0 && opaqueWidth(tip) == 0) {
+        --tip;
+    }
+    EXPECT_GE(tip, 28);
+    EXPECT_GT(arrow.pixelColor(15, tip).alpha() + arrow.pixelColor(16, tip).alpha(), 128);
+}
+
+TEST(IconPicture, IsASquareImageLargeEnoughForTheTaskBar) {
+    const QImage icon(QStringLiteral(":/ICON/APP"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.width(), icon.height());
+    EXPECT_GE(icon.width(), 32);
+    EXPECT_TRUE(icon.hasAlphaChannel());
+}
+
+} // namespace
