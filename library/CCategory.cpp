@@ -1,6 +1,11 @@
 #include "CCategory.h"
 
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "AnsiText.h"
@@ -11,20 +16,41 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A line ends at CR, and an LF right after that CR belongs to the terminator; a lone LF is text.
-// Returns the position after the terminator and sets `lineEnd` to the end of the text.
-std::size_t NextLine(const std::string& content, std::size_t start, std::size_t& lineEnd) {
-    const void* cr = std::memchr(content.data() + start, '\r', content.size() - start);
-    if (cr == nullptr) {
-        lineEnd = content.size();
-        return content.size();
+// Calls `found(position)` for every CR in `data`, in order. Sixteen bytes are tested at a time
+// (eight without SSE2): category files are mostly short lines, where calling memchr once per line
+// costs more than the scan itself.
+template <typename Found> void ForEachCr(const char* data, std::size_t size, Found found) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)));
+        while (hits != 0) {
+            found(i + static_cast<std::size_t>(std::countr_zero(hits)));
+            hits &= hits - 1;
+        }
     }
-    lineEnd = static_cast<std::size_t>(static_cast<const char*>(cr) - content.data());
-    std::size_t next = lineEnd + 1;
-    if (next < content.size() && content[next] == '\n') {
-        ++next;
+#else
+    constexpr std::uint64_t kCr = 0x0D0D0D0D0D0D0D0DULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        const std::uint64_t x = word ^ kCr;
+        // The top bit of each byte of `hits` is set exactly where `x` has a zero byte.
+        std::uint64_t hits = ~(((x & kLow7) + kLow7) | x | kLow7);
+        while (hits != 0) {
+            found(i + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
+            hits &= hits - 1;
+        }
     }
-    return next;
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\r') {
+            found(i);
+        }
+    }
 }
 
 } // namespace
@@ -136,20 +162,24 @@ std::string CCategory::Path() const {
 }
 
 std::shared_ptr<const PhraseList> CCategory::Parse(std::string content, bool& enabled) {
+    const char* data = content.data();
+    const std::size_t size = content.size();
+    std::size_t lines = 1;
+    ForEachCr(data, size, [&](std::size_t) { ++lines; });
     std::vector<PhraseList::Span> spans;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t lineEnd = 0;
-        const std::size_t next = NextLine(content, start, lineEnd);
-        const std::string_view line(content.data() + start, lineEnd - start);
-        if (next == content.size()) {
-            // Only the very last line can be the marker; anything else there is a puzzle of an
-            // enabled category.
+    spans.reserve(lines);
+
+    // A line ends at CR, and an LF right after that CR belongs to the terminator; a lone LF is
+    // text. Only the very last line (nothing after its terminator) can be the marker; anything
+    // else there is a puzzle of an enabled category.
+    auto takeLine = [&](std::size_t start, std::size_t end, std::size_t next) {
+        const std::string_view line(data + start, end - start);
+        if (next == size) {
             if (line.size() <= kMarkerOff.size()) {
                 const std::string upper = AnsiText::ToUpper(line);
                 if (upper == kMarkerOn || upper == kMarkerOff) {
                     enabled = upper == kMarkerOn;
-                    break;
+                    return;
                 }
             }
             enabled = true;
@@ -157,7 +187,15 @@ std::shared_ptr<const PhraseList> CCategory::Parse(std::string content, bool& en
         if (!line.empty()) {
             spans.push_back({start, line.size()});
         }
+    };
+    std::size_t start = 0;
+    ForEachCr(data, size, [&](std::size_t cr) {
+        const std::size_t next = (cr + 1 < size && data[cr + 1] == '\n') ? cr + 2 : cr + 1;
+        takeLine(start, cr, next);
         start = next;
+    });
+    if (start < size) {
+        takeLine(start, size, size);
     }
     if (spans.empty()) {
         return nullptr;

@@ -39,13 +39,18 @@ void CJukebox::GetNewPhrase() {
 void CJukebox::ResetList() {
     pool_.clear();
     sources_.clear();
+    std::size_t total = 0;
+    for (const auto& category : categories_) {
+        total +=
+            category->Enabled() && category->Count() > 0 ? category->PhraseSnapshot()->Size() : 0;
+    }
+    pool_.reserve(total);
     for (const auto& category : categories_) {
         if (!category->Enabled() || category->Count() <= 0) {
             continue;
         }
         auto phrases = category->PhraseSnapshot();
         const std::size_t source = sources_.size();
-        pool_.reserve(pool_.size() + phrases->Size());
         for (std::size_t i = 0; i < phrases->Size(); ++i) {
             // An empty entry is no puzzle: a round on it would be won before it began.
             if (!(*phrases)[i].empty()) {
