@@ -3,11 +3,13 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +238,40 @@ TEST(IconPicture, IsASquareImageLargeEnoughForTheTaskBar) {
     EXPECT_EQ(icon.width(), icon.height());
     EXPECT_GE(icon.width(), 32);
     EXPECT_TRUE(icon.hasAlphaChannel());
+}
+
+// ---- Shipped categories ------------------------------------------------------------------------
+
+// The category files that ship beside the program: the exact format the game writes (CR LF after
+// every line, the marker last), enough puzzles to play, words the puzzle editor would accept, and
+// exactly one category switched off.
+TEST(ShippedCategories, AreWellFormedWithExactlyOneDisabled) {
+    const QDir folder(QStringLiteral(GALLOWBY_SOURCE_DIR "/resources/categories"));
+    const QStringList names = folder.entryList({QStringLiteral("*.pz")}, QDir::Files);
+    EXPECT_GE(names.size(), 8);
+    int disabled = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+        ASSERT_GE(lines.size(), 41); // 40 puzzles and the marker
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            ASSERT_TRUE(lines[i].endsWith('\r')) << "line " << i + 1;
+            const QByteArray puzzle = lines[i].chopped(1);
+            EXPECT_FALSE(puzzle.isEmpty()) << "line " << i + 1;
+            EXPECT_FALSE(puzzle.contains('\r')) << "line " << i + 1;
+            for (const QByteArray& word : puzzle.split(' ')) {
+                EXPECT_LE(word.size(), 20) << word.toStdString();
+            }
+        }
+        const QByteArray marker = lines.last();
+        EXPECT_TRUE(marker == "CATEGORY=ON" || marker == "CATEGORY=OFF") << marker.toStdString();
+        disabled += marker == "CATEGORY=OFF" ? 1 : 0;
+    }
+    EXPECT_EQ(disabled, 1);
 }
 
 } // namespace
