@@ -162,7 +162,7 @@ std::string CCategory::Path() const {
 }
 
 std::shared_ptr<const PhraseList> CCategory::Parse(std::string content, bool& enabled) {
-    const char* data = content.data();
+    const char* data = content.data(); // data[size] is the string's NUL, so data[cr + 1] is safe
     const std::size_t size = content.size();
     std::size_t lines = 1;
     ForEachCr(data, size, [&](std::size_t) { ++lines; });
@@ -170,32 +170,36 @@ std::shared_ptr<const PhraseList> CCategory::Parse(std::string content, bool& en
     spans.reserve(lines);
 
     // A line ends at CR, and an LF right after that CR belongs to the terminator; a lone LF is
-    // text. Only the very last line (nothing after its terminator) can be the marker; anything
-    // else there is a puzzle of an enabled category.
-    auto takeLine = [&](std::size_t start, std::size_t end, std::size_t next) {
-        const std::string_view line(data + start, end - start);
-        if (next == size) {
-            if (line.size() <= kMarkerOff.size()) {
-                const std::string upper = AnsiText::ToUpper(line);
-                if (upper == kMarkerOn || upper == kMarkerOff) {
-                    enabled = upper == kMarkerOn;
-                    return;
-                }
-            }
-            enabled = true;
-        }
-        if (!line.empty()) {
-            spans.push_back({start, line.size()});
-        }
-    };
+    // text. Every line but the last is a puzzle unless empty; the last is decided below.
     std::size_t start = 0;
+    std::size_t lastStart = 0;
+    std::size_t lastEnd = 0;
     ForEachCr(data, size, [&](std::size_t cr) {
-        const std::size_t next = (cr + 1 < size && data[cr + 1] == '\n') ? cr + 2 : cr + 1;
-        takeLine(start, cr, next);
-        start = next;
+        if (cr > start) {
+            spans.push_back({start, cr - start});
+        }
+        lastStart = start;
+        lastEnd = cr;
+        start = cr + 1 + (data[cr + 1] == '\n' ? 1 : 0);
     });
-    if (start < size) {
-        takeLine(start, size, size);
+    const bool unterminated = start < size;
+    if (unterminated) {
+        lastStart = start;
+        lastEnd = size;
+    }
+    if (size > 0) {
+        // Only the very last line (nothing after its terminator) can be the marker; anything else
+        // there makes the category enabled.
+        const std::string_view last(data + lastStart, lastEnd - lastStart);
+        const std::string upper =
+            last.size() <= kMarkerOff.size() ? AnsiText::ToUpper(last) : std::string();
+        const bool marker = upper == kMarkerOn || upper == kMarkerOff;
+        enabled = !marker || upper == kMarkerOn;
+        if (marker && !unterminated) {
+            spans.pop_back(); // it was taken as a puzzle above
+        } else if (!marker && unterminated) {
+            spans.push_back({lastStart, last.size()});
+        }
     }
     if (spans.empty()) {
         return nullptr;
