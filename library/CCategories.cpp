@@ -25,7 +25,8 @@ std::shared_ptr<CCategory> CCategories::Add(const std::string& /*FileName*/,
     auto category = Load(sKey);
     // Callers count on the file being there once Add returns; a folder that refuses the new file
     // is an error, not an empty category that vanishes at the next start.
-    if (!fileSystem_->Exists(category->Path())) {
+    if (category->Count() == 0 && !category->Unreadable() &&
+        !fileSystem_->Exists(category->Path())) {
         throw NumberedError(ErrorNumber::PathAccessError, "Path/File access error");
     }
     categories_.push_back(category);

@@ -131,10 +131,12 @@ void CCategory::LoadPhrases() {
         return;
     }
     const std::string path = Path();
-    if (!fileSystem_->Exists(path)) {
-        fileSystem_->CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd));
-    }
+    // Reading first spares the usual case, a file that is there, a look-up of its own.
     auto content = fileSystem_->ReadAll(path);
+    if (!content && !fileSystem_->Exists(path)) {
+        fileSystem_->CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd));
+        content = fileSystem_->ReadAll(path);
+    }
     if (!content) {
         unreadable_ = fileSystem_->Exists(path);
         return;

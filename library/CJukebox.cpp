@@ -1,6 +1,8 @@
 #include "CJukebox.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "CCategories.h"
 #include "NumberedError.h"
@@ -50,8 +52,12 @@ void CJukebox::ResetList() {
             continue;
         }
         auto phrases = category->PhraseSnapshot();
-        const std::size_t source = sources_.size();
-        for (std::size_t i = 0; i < phrases->Size(); ++i) {
+        if (sources_.size() > UINT32_MAX) {
+            break;
+        }
+        const auto source = static_cast<std::uint32_t>(sources_.size());
+        const std::size_t size = std::min<std::size_t>(phrases->Size(), UINT32_MAX);
+        for (std::uint32_t i = 0; i < size; ++i) {
             // An empty entry is no puzzle: a round on it would be won before it began.
             if (!(*phrases)[i].empty()) {
                 pool_.push_back({source, i});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ private:
         std::string categoryName;
         std::shared_ptr<const PhraseList> phrases;
     };
+    // Eight bytes, as a refill writes one per puzzle; a category would need a file of more than
+    // 8 GB to hold more puzzles than 32 bits count.
     struct Entry {
-        std::size_t source;
-        std::size_t phrase;
+        std::uint32_t source;
+        std::uint32_t phrase;
     };
 
     const CCategories& categories_;

@@ -63,8 +63,14 @@ std::vector<std::string> PosixFileSystem::ListCategoryFiles(const std::string& f
         if (!EndsWithPz(name) || name.starts_with(kTempPrefix)) {
             continue;
         }
-        struct stat st {};
-        if (fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+        // The entry's type, where the file system gives it, saves a stat per file; links and
+        // unknown types are followed to see what they point at.
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular) {
             names.push_back(std::move(name));
         }
     }
