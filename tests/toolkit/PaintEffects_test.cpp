@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmbossCase{
             "ShadowCoversTheHighlightOfItsNeighbour", {"#.", ".#"}, OleMagenta, {"sb", "bs"}},
         EmbossCase{
-            "WhiteMaskCopiesStraightAndWhiteIsNoInk", {"##", ".."}, OleWhiteValue, {"ss", "hh"}},
+            "WhiteMaskCopiesStraightAndWhiteIsNoInk", {"##", ".."}, OleWhiteValue, {"ss", "bh"}},
         EmbossCase{"MaskColouredDarkPixelsAreNoInk", {"#m", "mm"}, OleMagenta, {"sb", "bh"}},
         EmbossCase{"DarkColoursAreInkLightOnesAreNot", {"g."}, OleMagenta, {"sb"}}),
     [](const testing::TestParamInfo<EmbossCase>& info) { return info.param.name; });

@@ -1,0 +1,589 @@
+#include "VBUSoftButton.h"
+
+#include "NumberedError.h"
+#include "PaintEffects.h"
+#include "PropertyBag.h"
+#include "VBUSoftButtonAccessible.h"
+#include "objTimer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int HoverPollMs = 50;
+
+// Nearest integer, halves to the even neighbour (the default rounding mode).
+double RoundEven(double value) {
+    return std::nearbyint(value);
+}
+int RoundInt(double value) {
+    return static_cast<int>(RoundEven(value));
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
+           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+int ButtonState(Qt::MouseButtons buttons) {
+    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
+           (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+// The key codes that callers of the key events expect: letters and digits as their upper-case
+// character codes, and the usual numbers for the named keys.
+int KeyCodeOf(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+        qtKey == Qt::Key_Space) {
+        return qtKey;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return 112 + (qtKey - Qt::Key_F1);
+    }
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return qtKey & 0xFFFF;
+    }
+}
+
+} // namespace
+
+VBUSoftButton::VBUSoftButton(QWidget* parent) : QWidget(parent) {
+    VBUSoftButtonAccessible::Install();
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Typed letters belong to the window's own key handling, and Enter to its default button.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+VBUSoftButton::~VBUSoftButton() {
+    LeaveTimer.reset();
+}
+
+void VBUSoftButton::MarkChanged(const QString& name) {
+    if (!changed_.contains(name)) {
+        changed_ << name;
+    }
+}
+
+QColor VBUSoftButton::Translate(OLE_COLOR colour) const {
+    return OleTranslateColor(colour, palette());
+}
+
+void VBUSoftButton::SetBackColor(OLE_COLOR value) {
+    backColor_ = value;
+    MarkChanged(QStringLiteral("BackColor"));
+}
+
+void VBUSoftButton::SetForeColor(OLE_COLOR value) {
+    foreColor_ = value;
+    MarkChanged(QStringLiteral("ForeColor"));
+    DrawButton();
+}
+
+void VBUSoftButton::SetEnabled(bool value) {
+    setEnabled(value);
+    MarkChanged(QStringLiteral("Enabled"));
+    DrawButton();
+}
+
+QFont VBUSoftButton::Font() const {
+    return font_ ? *font_ : font();
+}
+
+void VBUSoftButton::SetFont(const QFont& value) {
+    font_ = value;
+    MarkChanged(QStringLiteral("Font"));
+}
+
+void VBUSoftButton::SetCaption(const QString& value) {
+    caption_ = value;
+    MarkChanged(QStringLiteral("Caption"));
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    DrawButton();
+}
+
+void VBUSoftButton::SetPicture(const StdPicture& value) {
+    picture_ = value;
+    if (value.HimetricWidth() > 1) {
+        imgPicture = value;
+    }
+    MarkChanged(QStringLiteral("Picture"));
+    DrawButton();
+}
+
+void VBUSoftButton::SetDropDownVisible(bool value) {
+    dropDownVisible_ = value;
+    MarkChanged(QStringLiteral("DropDownVisible"));
+    DrawButton();
+}
+
+void VBUSoftButton::SetMaskColor(OLE_COLOR value) {
+    maskColor_ = value;
+    MarkChanged(QStringLiteral("MaskColor"));
+    DrawButton();
+}
+
+void VBUSoftButton::SetUseMask(bool value) {
+    useMask_ = value;
+    MarkChanged(QStringLiteral("UseMask"));
+    DrawButton();
+}
+
+void VBUSoftButton::SetBorderStyle(std::int32_t value) {
+    borderStyle_ = value;
+    MarkChanged(QStringLiteral("BorderStyle"));
+}
+
+void VBUSoftButton::SetMouseIcon(const StdPicture& value) {
+    mouseIcon_ = value;
+    MarkChanged(QStringLiteral("MouseIcon"));
+    ApplyMousePointer();
+}
+
+void VBUSoftButton::SetMousePointer(std::int16_t value) {
+    mousePointer_ = value;
+    MarkChanged(QStringLiteral("MousePointer"));
+    ApplyMousePointer();
+}
+
+void VBUSoftButton::SetAlignCaption(std::int16_t value) {
+    alignCaption_ = value;
+    MarkChanged(QStringLiteral("AlignCaption"));
+}
+
+void VBUSoftButton::ApplyMousePointer() {
+    static const Qt::CursorShape shapes[] = {
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
+    if (mousePointer_ == 99 && !mouseIcon_.IsEmpty()) {
+        const QPixmap pixmap = mouseIcon_.Type() == StdPicture::PictureType::Icon
+                                   ? mouseIcon_.Icon().pixmap(StdPicture::StandardIconSize)
+                                   : QPixmap::fromImage(mouseIcon_.Bitmap());
+        setCursor(QCursor(pixmap));
+    } else if (mousePointer_ > 0 && mousePointer_ < 16) {
+        setCursor(shapes[mousePointer_]);
+    } else {
+        unsetCursor();
+    }
+}
+
+void VBUSoftButton::Refresh() {
+    update();
+}
+
+void VBUSoftButton::WriteProperties(PropertyBag& PropBag) const {
+    PropBag.WriteProperty("BackColor", backColor_, SystemColor::ButtonFace);
+    PropBag.WriteProperty("ForeColor", foreColor_, SystemColor::ButtonText);
+    PropBag.WriteProperty("Enabled", isEnabled(), true);
+    PropBag.WriteProperty("Font", Font(), font());
+    PropBag.WriteProperty("Caption", caption_, QString());
+    PropBag.WriteProperty("Picture", QVariant::fromValue(picture_), QVariant());
+    PropBag.WriteProperty("DropDownVisible", dropDownVisible_, false);
+    PropBag.WriteProperty("MaskColor", maskColor_, OLE_COLOR{0});
+    PropBag.WriteProperty("UseMask", useMask_, true);
+    PropBag.WriteProperty("BorderStyle", borderStyle_, std::int32_t{1});
+    PropBag.WriteProperty("MouseIcon", QVariant::fromValue(mouseIcon_), QVariant());
+    PropBag.WriteProperty("MousePointer", QVariant::fromValue(mousePointer_),
+                          QVariant::fromValue(std::int16_t{0}));
+    PropBag.WriteProperty("AlignCaption", QVariant::fromValue(alignCaption_),
+                          QVariant::fromValue(std::int16_t{0}));
+}
+
+void VBUSoftButton::ReadProperties(const PropertyBag& PropBag) {
+    backColor_ = PropBag.ReadProperty("BackColor", SystemColor::ButtonFace).value<OLE_COLOR>();
+    foreColor_ = PropBag.ReadProperty("ForeColor", SystemColor::ButtonText).value<OLE_COLOR>();
+    setEnabled(PropBag.ReadProperty("Enabled", true).toBool());
+    const QVariant font = PropBag.ReadProperty("Font", QVariant());
+    font_ = font.isValid() ? std::optional<QFont>(font.value<QFont>()) : std::nullopt;
+    caption_ = PropBag.ReadProperty("Caption", QString()).toString();
+    picture_ = PropBag.ReadProperty("Picture", QVariant()).value<StdPicture>();
+    dropDownVisible_ = PropBag.ReadProperty("DropDownVisible", false).toBool();
+    maskColor_ = PropBag.ReadProperty("MaskColor", OLE_COLOR{0}).value<OLE_COLOR>();
+    useMask_ = PropBag.ReadProperty("UseMask", true).toBool();
+    borderStyle_ = PropBag.ReadProperty("BorderStyle", std::int32_t{1}).value<std::int32_t>();
+    mouseIcon_ = PropBag.ReadProperty("MouseIcon", QVariant()).value<StdPicture>();
+    mousePointer_ = PropBag.ReadProperty("MousePointer", QVariant::fromValue(std::int16_t{0}))
+                        .value<std::int16_t>();
+    alignCaption_ = PropBag.ReadProperty("AlignCaption", QVariant::fromValue(std::int16_t{0}))
+                        .value<std::int16_t>();
+    imgPicture = picture_;
+    changed_.clear();
+    ApplyMousePointer();
+    DrawButton();
+}
+
+QSize VBUSoftButton::sizeHint() const {
+    const QFontMetrics metrics(Font());
+    const QSize text(metrics.horizontalAdvance(caption_), metrics.height());
+    const QSize pictureSize(imgPicture.Width(), imgPicture.Height());
+    int width = std::max(text.width(), pictureSize.width()) + 8;
+    int height = text.height() + (HasPicture() ? pictureSize.height() + 4 : 0) + 6;
+    if (dropDownVisible_) {
+        width += 10;
+    }
+    return QSize(width, height);
+}
+
+bool VBUSoftButton::HasPicture() const {
+    return picture_.HimetricWidth() > 1;
+}
+
+void VBUSoftButton::PrepareSurface() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(std::max(1, RoundInt(width() * ratio)),
+                       std::max(1, RoundInt(height() * ratio)));
+    if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+        surface_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        surface_.setDevicePixelRatio(ratio);
+    }
+    surface_.fill(Translate(backColor_));
+}
+
+void VBUSoftButton::ComputeFace(int SW, int SH, double pw, double ph) {
+    if (!(HasPicture() && !caption_.isEmpty())) {
+        faceWidth_ = SW - 2;
+        faceHeight_ = SH - 2;
+        faceLeft_ = 0;
+        faceTop_ = 0;
+        return;
+    }
+    faceWidth_ = RoundInt(dropDownVisible_ ? pw + 12 : pw + 2);
+    faceHeight_ = RoundInt(ph + 3);
+    if (alignCaption_ == 0) {
+        faceLeft_ = RoundInt(SW / 2.0 - faceWidth_ / 2.0);
+        faceTop_ = 0;
+    } else {
+        faceLeft_ = 0;
+        faceTop_ = RoundInt(SH / 2.0 - faceHeight_ / 2.0);
+    }
+}
+
+// A 1-pixel line that paints its start pixel and stops one short of its end.
+void VBUSoftButton::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, OLE_COLOR colour) {
+    const QColor c = Translate(colour);
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    while (x != x2 || y != y2) {
+        painter.fillRect(QRect(x, y, 1, 1), c);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+void VBUSoftButton::DrawBorders(QPainter& painter) {
+    const int X = faceLeft_, Y = faceTop_, W = faceWidth_, H = faceHeight_;
+    const OLE_COLOR shadow = SystemColor::ButtonShadow;
+    // Face: raised has white top and left and shadow right and bottom; sunken the reverse.
+    const OLE_COLOR faceLight = pressed_ ? shadow : OleWhite;
+    const OLE_COLOR faceDark = pressed_ ? OleWhite : shadow;
+    const int E = dropDownVisible_ ? W - 10 : W + 1;
+    DrawLine(painter, X + 1, Y + 1, X + 1 + E, Y + 1, faceLight);
+    DrawLine(painter, X + 1, Y + 1, X + 1, Y + H + 2, faceLight);
+    DrawLine(painter, X + E, Y + 1, X + E, Y + H + 2, faceDark);
+    DrawLine(painter, X + 1, Y + H + 1, X + 1 + E, Y + H + 1, faceDark);
+    if (!dropDownVisible_) {
+        return;
+    }
+    const OLE_COLOR stripLight = dropDownPressed_ ? shadow : OleWhite;
+    const OLE_COLOR stripDark = dropDownPressed_ ? OleWhite : shadow;
+    const int L = X + W - 9;
+    DrawLine(painter, L, Y + 1, X + W + 1, Y + 1, stripLight);
+    DrawLine(painter, L, Y + 1, L, Y + H + 2, stripLight);
+    DrawLine(painter, X + W, Y + 1, X + W, Y + H + 2, stripDark);
+    DrawLine(painter, L, Y + H + 1, X + W + 1, Y + H + 1, stripDark);
+}
+
+void VBUSoftButton::DrawArrow(QPainter& painter) {
+    const int X = faceLeft_, W = faceWidth_;
+    // Measured from the top of the control, not from the face.
+    const int M = RoundInt(faceHeight_ / 2.0);
+    DrawLine(painter, X + W - 7, M, X + W - 1, M, OleBlack);
+    DrawLine(painter, X + W - 6, M + 1, X + W - 2, M + 1, OleBlack);
+    DrawLine(painter, X + W - 5, M + 2, X + W - 3, M + 2, OleBlack);
+    DrawLine(painter, X + W - 4, M + 3, X + W - 4, M + 3, OleBlack);
+}
+
+void VBUSoftButton::DrawPicture(double px, double py, double pw, double ph) {
+    if (!effects_) {
+        effects_ = std::make_unique<PaintEffects>();
+    }
+    const QRect area(RoundInt(px), RoundInt(py), RoundInt(pw), RoundInt(ph));
+    // The effects work pixel by pixel; on a high-density surface they run on a copy at the
+    // control's own pixel size, which is then drawn back scaled.
+    const bool unscaled = surface_.devicePixelRatio() == 1.0;
+    QImage logical = unscaled ? QImage()
+                              : surface_.scaled(width(), height(), Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation);
+    QImage& target = unscaled ? surface_ : logical;
+    if (!unscaled) {
+        logical.setDevicePixelRatio(1.0);
+    }
+    try {
+        if (!isEnabled()) {
+            effects_->PaintDisabledStdPic(target, area.x(), area.y(), area.width(), area.height(),
+                                          picture_, 0, 0, maskColor_, SystemColor::Highlight3D,
+                                          SystemColor::ButtonShadow, &palette());
+        } else if (useMask_) {
+            effects_->PaintTransparentStdPic(target, area.x(), area.y(), area.width(),
+                                             area.height(), picture_, 0, 0, maskColor_, &palette());
+        } else {
+            effects_->PaintNormalStdPic(target, area.x(), area.y(), area.width(), area.height(),
+                                        picture_, 0, 0, &palette());
+        }
+    } catch (const NumberedError&) {
+        // A picture that cannot be painted is left out; the caption still shows.
+        return;
+    }
+    if (!unscaled) {
+        QPainter painter(&surface_);
+        painter.drawImage(area, logical, area);
+    }
+}
+
+void VBUSoftButton::DrawButton() {
+    Render();
+    update();
+}
+
+void VBUSoftButton::Render() {
+    PrepareSurface();
+    const int SW = width();
+    const int SH = height();
+    const bool withPicture = HasPicture();
+    const double pw = imgPicture.Width();
+    const double ph = imgPicture.Height();
+    ComputeFace(SW, SH, pw, ph);
+
+    {
+        QPainter painter(&surface_);
+        if (hovering_ && borderStyle_ == 1) {
+            DrawBorders(painter);
+        }
+        if (dropDownVisible_) {
+            DrawArrow(painter);
+        }
+    }
+
+    const QFont font = Font();
+    const QFontMetricsF metrics(font, &surface_);
+    const double tw = metrics.horizontalAdvance(caption_);
+    const double th = metrics.height();
+    double currentX = 0;
+    double currentY = 0;
+    if (!withPicture) {
+        const double CW = dropDownVisible_ ? SW - 9 : SW;
+        currentX = CW / 2 - tw / 2;
+        currentY = SH / 2.0 - th / 2;
+    } else {
+        const int W = faceWidth_, H = faceHeight_;
+        const bool captioned = !caption_.isEmpty();
+        double px = 0;
+        if (captioned && alignCaption_ == 1) {
+            px = 2;
+        } else if (captioned) {
+            px = faceLeft_ + 2;
+        } else {
+            px = dropDownVisible_ ? RoundEven((W - 8) / 2.0 - pw / 2) : RoundEven(W / 2.0 - pw / 2);
+        }
+        double py = 0;
+        if (captioned && alignCaption_ == 0) {
+            py = 3;
+        } else if (captioned) {
+            py = faceTop_ + 3;
+        } else {
+            py = RoundEven(H / 2.0 - ph / 2);
+        }
+        DrawPicture(px, py, pw, ph);
+        if (alignCaption_ != 0) {
+            currentX = RoundEven(pw) + 4 + (dropDownVisible_ ? 8 : 0);
+            currentY = SH / 2.0 - th / 2;
+        } else {
+            currentX = SW / 2.0 - tw / 2;
+            currentY = RoundEven(ph) + 4;
+        }
+    }
+
+    if (!caption_.isEmpty()) {
+        QPainter painter(&surface_);
+        painter.setFont(font);
+        painter.setPen(Translate(foreColor_));
+        painter.drawText(QPointF(RoundEven(currentX), RoundEven(currentY) + metrics.ascent()),
+                         caption_);
+    }
+}
+
+void VBUSoftButton::paintEvent(QPaintEvent*) {
+    Render();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), surface_);
+}
+
+void VBUSoftButton::resizeEvent(QResizeEvent*) {
+    DrawButton();
+}
+
+void VBUSoftButton::mousePressEvent(QMouseEvent* event) {
+    const double x = event->position().x();
+    const double y = event->position().y();
+    const int right = faceLeft_ + faceWidth_;
+    const bool onStrip = x >= right - 8 && x <= right && y <= faceHeight_ && dropDownVisible_;
+    if (onStrip) {
+        dropDownPressed_ = true;
+        pressed_ = false;
+        DrawButton();
+        emit DropDown();
+    } else {
+        pressed_ = true;
+        dropDownPressed_ = false;
+        DrawButton();
+    }
+    emit MouseDown(ButtonState(event->button()), ShiftState(event->modifiers()),
+                   static_cast<float>(x), static_cast<float>(y));
+}
+
+void VBUSoftButton::mouseMoveEvent(QMouseEvent* event) {
+    const int button = ButtonState(event->buttons());
+    if (button == 0) {
+        pressed_ = false;
+        dropDownPressed_ = false;
+    }
+    if (hovering_) {
+        if (!IsMouseOver()) {
+            EndHover();
+        }
+    } else if (IsMouseOver()) {
+        StartHover();
+    }
+    emit MouseMove(button, ShiftState(event->modifiers()),
+                   static_cast<float>(event->position().x()),
+                   static_cast<float>(event->position().y()));
+}
+
+void VBUSoftButton::mouseReleaseEvent(QMouseEvent* event) {
+    pressed_ = false;
+    emit MouseUp(ButtonState(event->button()), ShiftState(event->modifiers()),
+                 static_cast<float>(event->position().x()),
+                 static_cast<float>(event->position().y()));
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        PerformClick();
+    }
+}
+
+void VBUSoftButton::mouseDoubleClickEvent(QMouseEvent*) {
+    emit DblClick();
+}
+
+void VBUSoftButton::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(KeyCodeOf(event->key()), ShiftState(event->modifiers()));
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() < 256) {
+        emit KeyPress(text.at(0).unicode());
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void VBUSoftButton::keyReleaseEvent(QKeyEvent* event) {
+    emit KeyUp(KeyCodeOf(event->key()), ShiftState(event->modifiers()));
+    QWidget::keyReleaseEvent(event);
+}
+
+void VBUSoftButton::PerformClick() {
+    if (!isEnabled()) {
+        return;
+    }
+    if (!dropDownPressed_) {
+        emit Click();
+        emit IndexClick(index_);
+    }
+    dropDownPressed_ = false;
+    DrawButton();
+}
+
+bool VBUSoftButton::IsMouseOver() const {
+    // A hidden or disabled control never counts as under the pointer.
+    return isVisible() && isEnabled() && QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+void VBUSoftButton::StartHover() {
+    hovering_ = true;
+    emit Enter();
+    DrawButton();
+    LeaveTimer = std::make_unique<objTimer>();
+    connect(LeaveTimer.get(), &objTimer::Timer, this, &VBUSoftButton::LeaveTimer_Timer);
+    LeaveTimer->SetInterval(HoverPollMs);
+    LeaveTimer->SetEnabled(true);
+}
+
+void VBUSoftButton::LeaveTimer_Timer() {
+    if (!IsMouseOver()) {
+        EndHover();
+    }
+}
+
+void VBUSoftButton::EndHover() {
+    hovering_ = false;
+    LeaveTimer.reset();
+    DrawButton();
+    emit Leave();
+}
