@@ -170,3 +170,19 @@ TEST_F(JukeboxTest, FirstDrawIsUniformOverThePool) {
         EXPECT_LT(count, 1150) << phrase;
     }
 }
+
+TEST_F(JukeboxTest, PoolItemsShowWhatIsLeftToDraw) {
+    AddCategory("Films", "Jaws\r\nHeat\r\nCATEGORY=ON\r\n");
+    jukebox.ResetList();
+    std::multiset<Draw> pool;
+    for (int i = 1; i <= jukebox.PoolSize(); ++i) {
+        const CJukeboxItem item = jukebox.PoolItem(i);
+        pool.insert({item.Category(), item.Phrase()});
+    }
+    EXPECT_EQ(pool, (std::multiset<Draw>{{"Films", "Jaws"}, {"Films", "Heat"}}));
+    const Draw drawn = DrawOne();
+    ASSERT_EQ(jukebox.PoolSize(), 1);
+    EXPECT_NE(jukebox.PoolItem(1).Phrase(), drawn.second);
+    EXPECT_THROW(jukebox.PoolItem(2), NumberedError);
+    EXPECT_THROW(jukebox.PoolItem(0), NumberedError);
+}
