@@ -1,0 +1,198 @@
+#include "clsWinHelp.h"
+#include "frmAbout.h"
+#include "modHyperlink.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString WriteFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+class HelpTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        owner.resize(200, 100);
+        QByteArray page = "<html><body><h1><a name=\"contents\"></a>Top</h1>";
+        for (int i = 0; i < 80; ++i) {
+            page += "<p>filler</p>";
+        }
+        page += "<h2><a name=\"context-7\"></a>Seven</h2>";
+        for (int i = 0; i < 80; ++i) {
+            page += "<p>filler</p>";
+        }
+        page += "<h2><a name=\"helponhelp\"></a>Help on help</h2></body></html>";
+        helpFile = WriteFile(folder.filePath("Help.html"), page);
+    }
+
+    QTemporaryDir folder;
+    QWidget owner;
+    QString helpFile;
+};
+
+TEST_F(HelpTest, ShowsTheFileAtItsContentsOrAContext) {
+    clsWinHelp help(&owner, helpFile);
+    EXPECT_EQ(help.Viewer(), nullptr);
+    help.ShowHelpContext(7);
+    QTextBrowser* viewer = help.Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->source().toLocalFile(), helpFile);
+    EXPECT_EQ(help.CurrentAnchor(), "context-7");
+    EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+
+    help.ShowHelpContents();
+    EXPECT_EQ(help.Viewer(), viewer); // one window, reused
+    EXPECT_EQ(help.CurrentAnchor(), "");
+    EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+
+    help.ShowHelpOnHelp();
+    EXPECT_EQ(help.CurrentAnchor(), "helponhelp");
+    help.ShowHelpIndex();
+    EXPECT_EQ(help.CurrentAnchor(), "");
+    help.ShowHelpContext(-1); // a 16-bit number, widened with its sign
+    EXPECT_EQ(help.CurrentAnchor(), "context--1");
+}
+
+TEST_F(HelpTest, QuitHelpAndTheEndOfTheHelpObjectCloseTheWindow) {
+    QPointer<QTextBrowser> viewer;
+    {
+        clsWinHelp help(&owner, helpFile);
+        help.ShowHelpContents();
+        viewer = help.Viewer();
+        help.QuitHelp();
+        EXPECT_TRUE(viewer.isNull());
+        EXPECT_EQ(help.Viewer(), nullptr);
+        help.ShowHelpContents(); // opens again
+        viewer = help.Viewer();
+        ASSERT_FALSE(viewer.isNull());
+    }
+    EXPECT_TRUE(viewer.isNull());
+}
+
+TEST_F(HelpTest, AMissingHelpFileIsReportedInTheHelpWindow) {
+    clsWinHelp help(&owner, folder.filePath("<missing>.html"));
+    help.ShowHelpContents();
+    ASSERT_NE(help.Viewer(), nullptr);
+    const QString text = help.Viewer()->toPlainText();
+    EXPECT_TRUE(text.contains("could not be found")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<missing>.html")) << text.toStdString();
+}
+
+TEST(HelpFile, TheShippedFileHasEveryAnchorTheProgramOpens) {
+    QFile file(QStringLiteral(GALLOWBY_SOURCE_DIR "/resources/help/" GALLOWBY_HELP_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    for (const char* anchor : {"contents", "helponhelp", "context-1", "context-2", "context-3"}) {
+        EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor))) << anchor;
+    }
+    EXPECT_TRUE(clsWinHelp::DefaultHelpFile().endsWith("/" GALLOWBY_HELP_FILE));
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+TEST(modHyperlink, OpensTheGamesPageOfAReservedExampleDomain) {
+    const QUrl address = modHyperlink::GamesWebAddress();
+    ASSERT_TRUE(address.isValid());
+    EXPECT_EQ(address.path(), "/games/index.htm");
+    EXPECT_TRUE(address.host().endsWith("example.com") || address.host().endsWith("example.org") ||
+                address.host().endsWith("example.net"))
+        << address.host().toStdString();
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(address.scheme(), &catcher, "Open");
+    modHyperlink::OpenGamesWebSite();
+    QDesktopServices::unsetUrlHandler(address.scheme());
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.front(), address);
+}
+
+TEST(frmAbout, ShowsTitleVersionAndLayout) {
+    QWidget owner;
+    frmAbout about(&owner);
+    EXPECT_EQ(about.windowTitle(), "About Gallowby");
+    EXPECT_EQ(about.lblTitle->text(), "Gallowby");
+    EXPECT_TRUE(about.lblTitle->font().bold());
+    EXPECT_TRUE(about.lblTitle->font().italic());
+    EXPECT_EQ(about.lblVersion->text(),
+              frmAbout::VersionText(GALLOWBY_VERSION_MAJOR, GALLOWBY_VERSION_MINOR,
+                                    GALLOWBY_VERSION_PATCH));
+    EXPECT_FALSE(about.lblDescription->text().isEmpty());
+    EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
+    EXPECT_TRUE(about.cmdOK->isDefault());
+    EXPECT_EQ(about.size(), QSize(328, 159));
+    EXPECT_EQ(about.cmdOK->geometry(), QRect(235, 99, 84, 23));
+    EXPECT_EQ(about.cmdSysInfo->geometry(), QRect(236, 129, 83, 23));
+}
+
+TEST(frmAbout, VersionTextHasNoLeadingZeros) {
+    EXPECT_EQ(frmAbout::VersionText(3, 1, 7), "Version 3.1.7");
+    EXPECT_EQ(frmAbout::VersionText(1, 0, 0), "Version 1.0.0");
+    EXPECT_EQ(frmAbout::VersionText(10, 20, 305), "Version 10.20.305");
+}
+
+TEST(frmAbout, EscapeAndOkCloseTheBox) {
+    frmAbout about;
+    QTimer::singleShot(0, &about, [&] { about.cmdOK->click(); });
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    QTimer::singleShot(0, &about, [&] { about.reject(); });
+    EXPECT_EQ(about.exec(), QDialog::Rejected);
+}
+
+TEST(frmAbout, WithoutASystemInformationProgramSaysItIsUnavailable) {
+    QTemporaryDir empty;
+    frmAbout about;
+    about.SetSearchFolders({empty.path()});
+    QString title;
+    QString text;
+    // The message box is modal: read and close it from inside its own event loop.
+    QTimer::singleShot(0, &about, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    about.cmdSysInfo->click();
+    EXPECT_EQ(text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(title, "Gallowby");
+}
+
+TEST(frmAbout, FindsTheFirstKnownProgramThatIsExecutable) {
+    QTemporaryDir folder;
+    const QStringList names = frmAbout::SysInfoPrograms();
+    ASSERT_GE(names.size(), 2);
+    // A plain file of the best name does not count; an executable of the next name does.
+    WriteFile(folder.filePath(names[0]), "not a program");
+    const QString runnable = WriteFile(folder.filePath(names[1]), "#!/bin/sh\n");
+    QFile::setPermissions(runnable, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(frmAbout::FindSysInfoProgram({folder.path()}), runnable);
+    EXPECT_EQ(frmAbout::FindSysInfoProgram({folder.filePath("nowhere")}), "");
+}
+
+} // namespace
+
+#include "HelpAndAbout_test.moc"

@@ -1,0 +1,76 @@
+#include "clsWinHelp.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QUrl>
+#include <utility>
+
+clsWinHelp::clsWinHelp(QWidget* owner, QString helpFile)
+    : owner_(owner), helpFile_(std::move(helpFile)) {}
+
+clsWinHelp::~clsWinHelp() {
+    QuitHelp();
+}
+
+QString clsWinHelp::DefaultHelpFile() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+           QStringLiteral(GALLOWBY_HELP_FILE);
+}
+
+void clsWinHelp::ShowHelpContents() {
+    ShowAt(QString());
+}
+
+void clsWinHelp::ShowHelpOnHelp() {
+    ShowAt(QStringLiteral("helponhelp"));
+}
+
+void clsWinHelp::ShowHelpIndex() {
+    ShowAt(QString());
+}
+
+void clsWinHelp::ShowHelpContext(std::int16_t iContextID) {
+    ShowAt(QStringLiteral("context-%1").arg(static_cast<std::int32_t>(iContextID)));
+}
+
+void clsWinHelp::QuitHelp() {
+    if (viewer_) {
+        viewer_->close();
+        delete viewer_.data();
+    }
+}
+
+void clsWinHelp::ShowAt(const QString& anchor) {
+    if (!viewer_) {
+        viewer_ = new QTextBrowser(owner_);
+        viewer_->setWindowFlag(Qt::Window);
+        viewer_->setAttribute(Qt::WA_DeleteOnClose, false);
+        viewer_->setWindowTitle(QStringLiteral("Gallowby Help"));
+        viewer_->setOpenExternalLinks(true);
+        viewer_->resize(560, 520);
+    }
+    const QFileInfo file(helpFile_);
+    currentAnchor_.clear();
+    if (!file.isFile() || !file.isReadable()) {
+        // The viewer says what is wrong, as a help viewer would, instead of showing a blank page.
+        viewer_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file "
+                                        "<b>%1</b> could not be found or read.</p>")
+                             .arg(helpFile_.toHtmlEscaped()));
+    } else {
+        const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+        if (viewer_->source().adjusted(QUrl::RemoveFragment) != url) {
+            viewer_->setSource(url);
+        }
+        if (anchor.isEmpty()) {
+            viewer_->scrollToAnchor(QStringLiteral("contents"));
+            viewer_->verticalScrollBar()->setValue(0);
+        } else {
+            viewer_->scrollToAnchor(anchor);
+        }
+        currentAnchor_ = anchor;
+    }
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
+}

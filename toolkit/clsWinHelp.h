@@ -1,0 +1,47 @@
+// Shows the program's HTML help file in a help window of its own, at the contents, the index, the
+// section on using help, or a numbered context (an anchor "context-<number>" in the file). The
+// window belongs to the owner given at construction and stays open beside the game until the help
+// object quits it.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QTextBrowser>
+#include <cstdint>
+
+class QWidget;
+
+class clsWinHelp {
+public:
+    // helpFile: the full path of the help file, normally DefaultHelpFile().
+    clsWinHelp(QWidget* owner, QString helpFile);
+    // Closes the help window, as QuitHelp does.
+    ~clsWinHelp();
+    clsWinHelp(const clsWinHelp&) = delete;
+    clsWinHelp& operator=(const clsWinHelp&) = delete;
+
+    // The program folder followed by the help file's name of the build.
+    static QString DefaultHelpFile();
+
+    void ShowHelpContents();
+    void ShowHelpOnHelp();
+    // The file has no index of its own: the same page as the contents.
+    void ShowHelpIndex();
+    void ShowHelpContext(std::int16_t iContextID);
+    // Closes the help window, if one is open.
+    void QuitHelp();
+
+    QString HelpFile() const { return helpFile_; }
+    // The help window; nullptr before the first Show... and after QuitHelp.
+    QTextBrowser* Viewer() const { return viewer_; }
+    // The anchor the window was last opened at; empty for the contents or a missing file.
+    QString CurrentAnchor() const { return currentAnchor_; }
+
+private:
+    void ShowAt(const QString& anchor);
+
+    QPointer<QWidget> owner_;
+    QString helpFile_;
+    QPointer<QTextBrowser> viewer_;
+    QString currentAnchor_;
+};
