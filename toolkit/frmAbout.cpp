@@ -57,8 +57,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     lblDescription = Label(this, Twips(900, 1020, 3885, 510));
     lblDescription->setWordWrap(true);
-    lblDescription->setText(QStringLiteral(
-        "A word-guessing gallows game: find the hidden phrase before the figure is complete."));
+    lblDescription->setText(QStringLiteral("A word-guessing gallows game for one player."));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(Twips(3525, 1485, 1260, 345));
