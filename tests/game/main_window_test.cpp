@@ -1,0 +1,234 @@
+// The real main window driven by QTest input events: letters typed and clicked, used letters, F2,
+// Enter on the Solve button in both roles, loss and win as the player sees them.
+#include <QAccessible>
+#include <QMovie>
+#include <QPushButton>
+
+#include "BoardSurface.h"
+#include "CAnimate.h"
+#include "GallowsPicture.h"
+#include "LetterButton.h"
+#include "modGallowby.h"
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+QString Letters(const frmMain& window, bool enabled) {
+    QString out;
+    for (int i = 0; i < 26; ++i) {
+        if (window.cmdLetter[static_cast<std::size_t>(i)]->Enabled() == enabled) {
+            out += QChar('A' + i);
+        }
+    }
+    return out;
+}
+
+TEST(MainWindowTest, StartsTheFirstRoundWithZeroScoresAndTheStakeOnTheSolveButton) {
+    auto game = OnePuzzle("first-round", "Abc Def");
+    frmMain& w = *game->window;
+    EXPECT_EQ(w.windowTitle(), "Gallowby");
+    EXPECT_EQ(w.lblCash->text(), " 0");
+    EXPECT_EQ(w.lblThisRound->text(), " 0");
+    EXPECT_EQ(w.lblCategory->text(), "Tests");
+    EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 1200 points");
+    EXPECT_TRUE(w.cmdSolve->isEnabled());
+    EXPECT_EQ(Letters(w, true), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(w.cmdLetter[0]->ForeColour(), QColor(192, 0, 0));
+    EXPECT_EQ(game->Status(), "");
+}
+
+TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing) {
+    auto game = OnePuzzle("letters", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+
+    game->Type("b");
+    EXPECT_EQ(game->Status(), "1 Letters found! You get 50 points.");
+    EXPECT_EQ(w.lblCash->text(), " 50");
+    EXPECT_FALSE(w.cmdLetter[1]->Enabled());
+
+    game->Type("B7.-");
+    EXPECT_EQ(w.lblCash->text(), " 50") << "a used letter, digits and punctuation are ignored";
+    EXPECT_EQ(game->round().Misses(), 0);
+
+    QTest::mouseClick(w.cmdLetter[2]->Widget(), Qt::LeftButton); // C
+    EXPECT_EQ(w.lblCash->text(), " 100");
+    QTest::mouseClick(w.cmdLetter[2]->Widget(), Qt::LeftButton);
+    EXPECT_EQ(w.lblCash->text(), " 100") << "a disabled button takes no click";
+
+    game->Type("Z");
+    EXPECT_EQ(game->Status(), "Letter not found. -100 points");
+    EXPECT_EQ(w.lblCash->text(), " 0");
+    EXPECT_TRUE(w.Picture1->PartShown(0)) << "the first miss shows the head";
+    EXPECT_EQ(Letters(w, false), "BCZ");
+    EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 800 points");
+}
+
+TEST(MainWindowTest, SixMissesLoseTheRoundDisableEveryLetterAndEnterStartsANewRound) {
+    auto game = OnePuzzle("loss", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+
+    game->Type("GHJKL");
+    for (int part = 0; part < 5; ++part) {
+        EXPECT_TRUE(w.Picture1->PartShown(part)) << part;
+    }
+    EXPECT_FALSE(w.Picture1->PartShown(5)) << "five misses: head, torso, arms, left leg";
+    EXPECT_FALSE(w.Picture1->GameOverLabel()->isVisible());
+
+    game->Type("M");
+    EXPECT_TRUE(w.Picture1->PartShown(5));
+    EXPECT_TRUE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_TRUE(w.Picture1->NewGameLabel()->isVisible());
+    EXPECT_EQ(Letters(w, true), "") << "no letter can be taken after the loss";
+    EXPECT_EQ(w.lblThisRound->text(), " -800");
+    EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
+
+    game->Type("A");
+    EXPECT_EQ(w.lblThisRound->text(), " -800");
+
+    game->Press(Qt::Key_Return);
+    EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 1200 points");
+    EXPECT_EQ(w.lblThisRound->text(), " 0");
+    EXPECT_EQ(w.lblCash->text(), " -800") << "the total survives the new round";
+    EXPECT_FALSE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_FALSE(w.Picture1->PartShown(0));
+    EXPECT_EQ(Letters(w, false), "");
+}
+
+TEST(MainWindowTest, F2StartsANewRoundAtAnyTimeAndKeepsTheTotal) {
+    auto game = OnePuzzle("f2", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    game->Type("bz");
+    ASSERT_EQ(w.lblCash->text(), " -50");
+
+    game->Press(Qt::Key_F2);
+
+    EXPECT_EQ(w.lblCash->text(), " -50");
+    EXPECT_EQ(w.lblThisRound->text(), " 0");
+    EXPECT_EQ(game->round().Misses(), 0);
+    EXPECT_FALSE(w.Picture1->PartShown(0));
+    EXPECT_EQ(Letters(w, false), "");
+    EXPECT_EQ(game->Status(), "");
+}
+
+TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBack) {
+    auto game = OnePuzzle("win", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    game->Type("xyz"); // three misses first
+    game->Type("abcdef");
+
+    EXPECT_EQ(game->Status(), "Way to GO! You get an extra 200 points for solving the puzzle!");
+    EXPECT_FALSE(w.Picture1->PictureShown());
+    EXPECT_FALSE(w.Picture1->RopeShown());
+    for (int part = 0; part < GallowsPicture::PartCount; ++part) {
+        EXPECT_FALSE(w.Picture1->PartShown(part)) << part;
+    }
+    ASSERT_TRUE(modGallowby::WinAnimation);
+    QLabel* clip = modGallowby::WinAnimation->hWnd();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->parentWidget(), w.Picture1->ClientArea());
+    EXPECT_EQ(clip->geometry(), QRect(10, 10, 250, 232)) << "the clip's frame size, 10 px in";
+    ASSERT_NE(clip->movie(), nullptr);
+    EXPECT_EQ(clip->movie()->state(), QMovie::Running);
+    EXPECT_EQ(clip->movie()->frameCount(), 12);
+    EXPECT_TRUE(w.Picture1->NewGameLabel()->isVisible());
+    EXPECT_FALSE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_EQ(Letters(w, true), "");
+    EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
+
+    QPointer<QLabel> oldClip = clip;
+    game->Press(Qt::Key_Enter);
+    EXPECT_TRUE(oldClip.isNull()) << "the clip goes with the new round";
+    EXPECT_FALSE(modGallowby::WinAnimation);
+    EXPECT_TRUE(w.Picture1->PictureShown());
+    EXPECT_TRUE(w.Picture1->RopeShown());
+}
+
+TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin) {
+    auto game = OnePuzzle("solve-win", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    game->Type("be");
+    ASSERT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 800 points");
+
+    bool reached = false;
+    WhenSolveDialogOpens([](frmGuess& dialog) { TypeInDialog(dialog, "acdf"); }, &reached);
+    game->Press(Qt::Key_Return);
+
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(game->Status(),
+              "Way to GO! You get 800 points and an extra 200 points for solving the puzzle!");
+    EXPECT_EQ(w.lblCash->text(), " 1050");
+    EXPECT_TRUE(modGallowby::WinAnimation);
+    EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
+    EXPECT_TRUE(w.cmdSolve->isEnabled());
+}
+
+TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {
+    auto game = OnePuzzle("solve-fail", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    game->Type("be");
+
+    WhenSolveDialogOpens([](frmGuess& dialog) { TypeInDialog(dialog, "xcdf"); });
+    QTest::mouseClick(w.cmdSolve, Qt::LeftButton);
+
+    EXPECT_EQ(game->Status(), "Unable to complete the Puzzle -800 points.");
+    EXPECT_EQ(w.lblThisRound->text(), " -750") << "50 for the B, the vowel E earns nothing";
+    EXPECT_TRUE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_EQ(Letters(w, true), "");
+    EXPECT_TRUE(game->round().Board().Red(1)) << "the true letter A shows in red";
+    EXPECT_FALSE(game->round().Board().Red(3));
+}
+
+TEST(MainWindowTest, TheBoardAndTheGallowsTellAScreenReaderWhatIsShown) {
+    auto game = OnePuzzle("accessible", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.board);
+    QAccessibleInterface* gallows = QAccessible::queryAccessibleInterface(w.Picture1);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(gallows, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), "Category Tests: _ _ _ / _ _ _, 0 of 6 misses");
+
+    game->Type("bz");
+    EXPECT_EQ(board->text(QAccessible::Name), "Category Tests: _ B _ / _ _ _, 1 of 6 misses");
+    EXPECT_TRUE(gallows->text(QAccessible::Description).contains("1 of 6 parts: head"))
+        << gallows->text(QAccessible::Description).toStdString();
+
+    QAccessibleInterface* letterB = QAccessible::queryAccessibleInterface(w.cmdLetter[1]->Widget());
+    ASSERT_NE(letterB, nullptr);
+    EXPECT_EQ(letterB->text(QAccessible::Name), "Letter B");
+    EXPECT_TRUE(letterB->state().disabled);
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(w.lblStatus);
+    EXPECT_EQ(status->text(QAccessible::Description), "Letter not found. -100 points");
+    QAccessibleInterface* total = QAccessible::queryAccessibleInterface(w.lblCash);
+    EXPECT_EQ(total->text(QAccessible::Name), "Total -50");
+}
+
+TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
+    auto game = OnePuzzle("screenshot", "Chicken Noodle Soup");
+    game->ShowActive();
+    game->Type("cnxy");
+    const QImage shot = game->window->grab().toImage();
+    const auto path = std::filesystem::path(GALLOWBY_TEST_TMP) / "main_window_mid_round.png";
+    ASSERT_TRUE(shot.save(QString::fromStdString(path.string())));
+
+    // Something dark is drawn in the board's area (underscores, letters) and in the red of the
+    // letter buttons: the grab is of a painted window, not a blank one.
+    const QImage board = game->window->board->Image();
+    int dark = 0;
+    for (int y = 30; y < 120; ++y) {
+        for (int x = 0; x < 330; ++x) {
+            dark += qGray(board.pixel(x, y)) < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 100);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Shared set-up of the window tests: a program folder of category files under the build tree, the
+// library objects over it, the main window playing from them, and a way to drive the modal solve
+// dialog with key events from inside its own event loop.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CCategories.h"
+#include "CJukebox.h"
+#include "CRound.h"
+#include "RandomSource.h"
+#include "frmGuess.h"
+#include "frmMain.h"
+
+namespace windowtest {
+
+inline std::string FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::path(GALLOWBY_TEST_TMP) / "game" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+// A category file: one puzzle a line, CR LF, enabled.
+inline void WriteCategory(const std::string& folder, const std::string& fileName,
+                          const std::vector<std::string>& puzzles, bool enabled = true) {
+    std::ofstream out(folder + "/" + fileName, std::ios::binary);
+    for (const auto& puzzle : puzzles) {
+        out << puzzle << "\r\n";
+    }
+    out << (enabled ? "CATEGORY=ON" : "CATEGORY=OFF") << "\r\n";
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The main window over its own folder, categories and jukebox (fixed seed).
+struct Game {
+    explicit Game(const std::string& folder)
+        : categories(folder), random(7), jukebox(categories, random),
+          window(std::make_unique<frmMain>(categories, jukebox)) {}
+
+    // Shows the window and makes it active, so that shortcuts such as F2 reach it.
+    void ShowActive() {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Types on the widget that has the keyboard focus, as a keyboard would.
+    void Type(const QString& keys) {
+        for (const QChar c : keys) {
+            QTest::keyClick(Target(), c.toLatin1());
+        }
+    }
+    void Press(Qt::Key key) { QTest::keyClick(Target(), key); }
+    QWidget* Target() {
+        QWidget* focus = window->focusWidget();
+        return focus != nullptr && focus->isEnabled() ? focus : window.get();
+    }
+
+    CRound& round() { return window->Round(); }
+    QString Status() const { return window->lblStatus->text(); }
+
+    CCategories categories;
+    RandomSource random;
+    CJukebox jukebox;
+    std::unique_ptr<frmMain> window;
+};
+
+// A game of one category holding one puzzle, so every round plays that puzzle.
+inline std::unique_ptr<Game> OnePuzzle(const std::string& name, const std::string& puzzle) {
+    const std::string folder = FreshFolder(name);
+    WriteCategory(folder, "Tests.pz", {puzzle});
+    return std::make_unique<Game>(folder);
+}
+
+// Runs `drive` on the solve dialog once its modal loop is running. Whatever `drive` leaves open
+// is closed afterwards, so a failing test cannot hang in the dialog.
+inline void WhenSolveDialogOpens(std::function<void(frmGuess&)> drive, bool* reached = nullptr) {
+    QTimer::singleShot(0, [drive, reached] {
+        auto* dialog = qobject_cast<frmGuess*>(QApplication::activeModalWidget());
+        if (reached != nullptr) {
+            *reached = dialog != nullptr;
+        }
+        if (dialog == nullptr) {
+            return;
+        }
+        drive(*dialog);
+        if (dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    });
+}
+
+// Key clicks on the dialog's focused control (or the dialog itself once nothing holds the focus).
+inline void TypeInDialog(frmGuess& dialog, const QString& keys) {
+    for (const QChar c : keys) {
+        if (!dialog.isVisible()) {
+            return;
+        }
+        QWidget* focus = dialog.focusWidget();
+        QTest::keyClick(focus != nullptr && focus->isEnabled() ? focus : &dialog, c.toLatin1());
+    }
+}
+
+} // namespace windowtest
