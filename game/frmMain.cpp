@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -15,10 +16,14 @@
 #include "CategoryStartup.h"
 #include "GallowsPicture.h"
 #include "JukeboxPhraseSource.h"
-#include "PlainLetterButton.h"
+#include "LibraryDialogs.h"
+#include "SoftLetterButton.h"
 #include "WindowMetrics.h"
+#include "clsWinHelp.h"
+#include "frmAbout.h"
 #include "frmGuess.h"
 #include "modGallowby.h"
+#include "modHyperlink.h"
 #include "modPlayWave.h"
 
 using WindowMetrics::Font;
@@ -97,6 +102,9 @@ void frmMain::BuildControls() {
     cmdSolve->setGeometry(TwipsRect(840, 3840, 3555, 345));
     cmdSolve->setFont(Font(kSans, 8.25));
     cmdSolve->setDefault(true);
+    // A space typed between the words of a guess must not press the focused Solve button: the
+    // letters typed after it would go to the solve dialog as answers.
+    cmdSolve->installEventFilter(this);
     connect(cmdSolve, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
 
     const QFont italic1125 = Font(kTimes, 11.25, false, true);
@@ -131,10 +139,10 @@ void frmMain::BuildControls() {
                             WindowMetrics::Px(kClientWidth), WindowMetrics::Px(675));
     picLetters->setFont(Font(kTimes, 20.25, false, true));
     for (int i = 0; i < LetterCount; ++i) {
-        auto* button = new PlainLetterButton(QString(QChar('A' + i)), picLetters);
+        auto* button = new SoftLetterButton(QString(QChar('A' + i)), picLetters);
         button->setObjectName(QStringLiteral("cmdLetter%1").arg(i));
         button->setGeometry(TwipsRect(60 + 360 * i, 120, 315, 375));
-        button->setFont(WindowMetrics::BoardFont());
+        button->SetFont(WindowMetrics::BoardFont());
         button->SetForeColour(WindowMetrics::ToQColor(Colours::Red));
         button->OnClick(i, [this](int index) { round_->LetterClick(index); });
         cmdLetter[static_cast<std::size_t>(i)] = button;
@@ -152,18 +160,62 @@ void frmMain::BuildMenus() {
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Gallowby"));
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
-    // The category dialogs and the help window connect to these items as they arrive.
     QMenu* mnuCat = menuBar()->addMenu(QStringLiteral("&Categories"));
     mnuCatEdit = mnuCat->addAction(QStringLiteral("&Edit Categories..."));
+    connect(mnuCatEdit, &QAction::triggered, this, &frmMain::mnuCatEdit_Click);
     mnuCat->addSeparator();
     mnuCatOptions = mnuCat->addAction(QStringLiteral("Category &Options..."));
+    connect(mnuCatOptions, &QAction::triggered, this, &frmMain::mnuCatOptions_Click);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
     mnuHelpContents->setShortcut(Qt::Key_F1);
+    connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
     mnuHelp->addSeparator();
     mnuHelpQuorrixGames = mnuHelp->addAction(QStringLiteral("&Quorrix Games Web Site..."));
+    connect(mnuHelpQuorrixGames, &QAction::triggered, this,
+            [] { modHyperlink::OpenGamesWebSite(); });
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::mnuCatEdit_Click() {
+    LibraryDialogs::EditCategories(this, categories_, modGallowby::EditCategoryName);
+    // However the dialog closed, categories may have been added, switched or emptied.
+    RefillJukebox();
+}
+
+void frmMain::mnuCatOptions_Click() {
+    LibraryDialogs::CategoryOptions(this, categories_);
+    RefillJukebox();
+}
+
+void frmMain::mnuHelpContents_Click() {
+    if (!help_) {
+        help_ = std::make_unique<clsWinHelp>(this, helpFile_);
+    }
+    help_->ShowHelpContents();
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Unloading releases the help object, which closes its window with the game.
+    help_.reset();
+    QMainWindow::closeEvent(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdSolve &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::Load() {

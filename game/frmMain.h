@@ -23,6 +23,7 @@ class GallowsPicture;
 class JukeboxPhraseSource;
 class LetterButton;
 class WavePlayer;
+class clsWinHelp;
 
 class frmMain : public QMainWindow, public RoundView {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
 
     // The help file: the program folder followed by the help file's name.
     const QString& HelpFile() const { return helpFile_; }
+    // The help object, created the first time Help Contents is chosen; nullptr until then.
+    clsWinHelp* Help() const { return help_.get(); }
 
     // RoundView
     void SetCashCaption(const std::string& text) override;
@@ -97,12 +100,18 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
     void Load();
     void KeyPress(QChar typed);
+    void mnuCatEdit_Click();
+    void mnuCatOptions_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
 
     CCategories& categories_;
     CJukebox& jukebox_;
@@ -113,5 +122,6 @@ private:
     QByteArray hitSound_;
     QByteArray missSound_;
     QString helpFile_;
+    std::unique_ptr<clsWinHelp> help_;
     bool painted_ = false;
 };

@@ -49,8 +49,9 @@ TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing
     EXPECT_EQ(w.lblCash->text(), " 50");
     EXPECT_FALSE(w.cmdLetter[1]->Enabled());
 
-    game->Type("B7.-");
-    EXPECT_EQ(w.lblCash->text(), " 50") << "a used letter, digits and punctuation are ignored";
+    game->Type("B7 .-");
+    EXPECT_EQ(w.lblCash->text(), " 50") << "a used letter, digits, a space (even on the focused "
+                                           "Solve button) and punctuation are ignored";
     EXPECT_EQ(game->round().Misses(), 0);
 
     QTest::mouseClick(w.cmdLetter[2]->Widget(), Qt::LeftButton); // C

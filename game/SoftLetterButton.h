@@ -1,0 +1,22 @@
+// A letter button made of the program's own flat soft button: the raised border on hover, the
+// sunken one while pressed. Like the soft button itself it never takes the keyboard focus, so
+// Enter stays with the Solve button and typed letters reach the window's own key handling.
+#pragma once
+
+#include "LetterButton.h"
+#include "VBUSoftButton.h"
+
+class SoftLetterButton : public VBUSoftButton, public LetterButton {
+    Q_OBJECT
+public:
+    explicit SoftLetterButton(const QString& caption, QWidget* parent = nullptr);
+
+    QWidget* Widget() override { return this; }
+    QString Caption() const override { return VBUSoftButton::Caption(); }
+    void SetCaption(const QString& caption) override;
+    bool Enabled() const override { return VBUSoftButton::Enabled(); }
+    void SetEnabled(bool enabled) override { VBUSoftButton::SetEnabled(enabled); }
+    QColor ForeColour() const override;
+    void SetForeColour(const QColor& colour) override;
+    void OnClick(int index, std::function<void(int)> handler) override;
+};

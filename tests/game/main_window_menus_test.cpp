@@ -1,0 +1,148 @@
+// The main window's Categories and Help menus: the library dialogs open modally and the jukebox is
+// refilled however they close, with the round on the board left alone; help, about and shutdown.
+#include <QListWidget>
+#include <QTextBrowser>
+
+#include "BoardSurface.h"
+#include "LetterButton.h"
+#include "clsWinHelp.h"
+#include "frmAbout.h"
+#include "frmCategoryOptions.h"
+#include "frmEditCategories.h"
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+// Runs `drive` on the modal dialog of type T once it is open, then closes whatever is left open.
+template <typename T> void WhenDialogOpens(std::function<void(T&)> drive, bool* reached) {
+    QTimer::singleShot(0, [drive, reached] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        *reached = dialog != nullptr;
+        if (dialog == nullptr) {
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                other->reject();
+            }
+            return;
+        }
+        drive(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+std::unique_ptr<Game> TwoCategories(const std::string& name) {
+    const std::string folder = FreshFolder(name);
+    WriteCategory(folder, "Animals.pz", {"Abc Def"});
+    WriteCategory(folder, "Birds.pz", {"Robin", "Wren"});
+    return std::make_unique<Game>(folder);
+}
+
+TEST(MainWindowMenus, EitherCategoryDialogRefillsTheJukeboxHoweverItClosesAndKeepsTheRound) {
+    struct Case {
+        const char* name;
+        bool options; // Category Options, else Edit Categories
+    };
+    for (const Case c : {Case{"options", true}, Case{"editor", false}}) {
+        SCOPED_TRACE(c.name);
+        auto game = TwoCategories(std::string("menu-refill-") + c.name);
+        game->ShowActive();
+        frmMain& w = *game->window;
+        ASSERT_EQ(game->jukebox.PoolSize(), 2) << "three puzzles, one drawn for the first round";
+        game->Type("z");
+        const QString thisRound = w.lblThisRound->text();
+        const QString category = w.lblCategory->text();
+        const QString spoken = w.board->accessibleName();
+
+        bool reached = false;
+        if (c.options) {
+            WhenDialogOpens<frmCategoryOptions>([](frmCategoryOptions&) {}, &reached);
+            w.mnuCatOptions->trigger();
+        } else {
+            WhenDialogOpens<frmEditCategories>([](frmEditCategories&) {}, &reached);
+            w.mnuCatEdit->trigger();
+        }
+
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(game->jukebox.PoolSize(), 3) << "refilled after a Cancel too";
+        EXPECT_EQ(w.lblThisRound->text(), thisRound);
+        EXPECT_EQ(w.lblCategory->text(), category);
+        EXPECT_EQ(w.board->accessibleName(), spoken);
+        EXPECT_EQ(game->round().Misses(), 1);
+    }
+}
+
+TEST(MainWindowMenus, ACategorySwitchedOffInOptionsIsNotDrawnByTheNextNewGame) {
+    auto game = TwoCategories("menu-options-ok");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    bool reached = false;
+    WhenDialogOpens<frmCategoryOptions>(
+        [](frmCategoryOptions& dialog) {
+            for (int row = 0; row < dialog.lstCategories->count(); ++row) {
+                QListWidgetItem* item = dialog.lstCategories->item(row);
+                if (item->text() == "Birds") {
+                    item->setCheckState(Qt::Unchecked);
+                }
+            }
+            dialog.cmdOK->click();
+        },
+        &reached);
+    w.mnuCatOptions->trigger();
+    ASSERT_TRUE(reached);
+
+    EXPECT_EQ(game->jukebox.PoolSize(), 1);
+    for (int round = 0; round < 3; ++round) {
+        game->Press(Qt::Key_F2);
+        EXPECT_EQ(w.lblCategory->text(), "Animals");
+    }
+    EXPECT_NE(ReadFile(game->categories.ProgramFolder() + "/Birds.pz").find("CATEGORY=OFF"),
+              std::string::npos);
+}
+
+TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {
+    const std::string folder = FreshFolder("menu-help");
+    WriteCategory(folder, "Tests.pz", {"Abc"});
+    {
+        std::ofstream help(folder + "/Gallowby.html");
+        help << "<html><body><h1 id=\"contents\">How to play Gallowby</h1></body></html>";
+    }
+    Game game(folder);
+    game.ShowActive();
+    EXPECT_EQ(game.window->Help(), nullptr) << "created the first time help is asked for";
+
+    game.Press(Qt::Key_F1);
+
+    ASSERT_NE(game.window->Help(), nullptr);
+    EXPECT_EQ(game.window->Help()->HelpFile().toStdString(), folder + "/Gallowby.html");
+    QPointer<QTextBrowser> viewer = game.window->Help()->Viewer();
+    ASSERT_FALSE(viewer.isNull());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->toPlainText().contains("How to play Gallowby"));
+
+    game.window->close();
+    EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
+}
+
+TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
+    auto game = OnePuzzle("menu-about", "Abc");
+    game->ShowActive();
+    bool reached = false;
+    QString title;
+    QWidget* owner = nullptr;
+    WhenDialogOpens<frmAbout>(
+        [&](frmAbout& about) {
+            title = about.windowTitle();
+            owner = about.parentWidget();
+            about.cmdOK->click();
+        },
+        &reached);
+    game->window->mnuHelpAbout->trigger();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(title, "About Gallowby");
+    EXPECT_EQ(owner, game->window.get());
+}
+
+} // namespace
