@@ -101,7 +101,9 @@ void frmGuess::FitToBoard() {
     const int labelTop = areaHeight;
     Label1->setGeometry(Px(60), labelTop, Px(6495), Px(375));
     cmdCancel->setGeometry(Px(2160), labelTop + Px(kCancelTop - kLabelTop), Px(2655), Px(345));
-    const int width = std::max(Px(kWidth), areaWidth);
+    // The instruction keeps its whole line even where the desktop's font is wider than designed.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    const int width = std::max({Px(kWidth), areaWidth, Label1->width() + Px(120)});
     Label1->move((width - Label1->width()) / 2, labelTop);
     cmdCancel->move((width - cmdCancel->width()) / 2, cmdCancel->y());
     setFixedSize(width, areaHeight + below);
