@@ -165,7 +165,9 @@ TEST(CategoryFile, MoreThan32767PuzzlesLoadWhole) {
     TempFolder folder;
     std::string content;
     for (int i = 0; i < 100000; ++i) {
-        content += "p" + std::to_string(i) + "\r\n";
+        content += 'p';
+        content += std::to_string(i);
+        content += "\r\n";
     }
     WriteFile(folder / "Big.pz", content + "CATEGORY=ON\r\n");
     auto category = LoadedCategory(folder, "Big");
@@ -250,12 +252,13 @@ TEST(CategorySave, RoundTripOfRandomPuzzleListsKeepsEveryByte) {
             }
         }
         const bool enabled = random() % 2 == 0;
-        auto written = LoadedCategory(folder, "R" + std::to_string(round));
+        const std::string name = std::string("R").append(std::to_string(round));
+        auto written = LoadedCategory(folder, name);
         written->SetPhrases(phrases);
         written->SetEnabled(enabled);
         ASSERT_TRUE(written->SavePhrases());
 
-        auto read = LoadedCategory(folder, "R" + std::to_string(round));
+        auto read = LoadedCategory(folder, name);
         ASSERT_EQ(read->GetPhrases(), phrases) << "round " << round;
         ASSERT_EQ(read->Enabled(), enabled) << "round " << round;
     }

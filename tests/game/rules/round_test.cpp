@@ -119,7 +119,7 @@ TEST_F(RoundTest, StatusLineOfEachKindOfLetter) {
         EXPECT_EQ(freshView.status, c.status);
         EXPECT_EQ(fresh.TotalScore(), c.points);
         EXPECT_EQ(fresh.RoundScore(), c.points);
-        EXPECT_EQ(freshView.thisRound, " " + std::to_string(c.points));
+        EXPECT_EQ(freshView.thisRound, std::string(" ").append(std::to_string(c.points)));
     }
 }
 
