@@ -1,0 +1,183 @@
+// Start-up time and resident memory of the game against the floor, a minimal Qt program that opens
+// one empty window. Each iteration starts one process with GALLOWBY_BENCH_EXIT_AFTER_PAINT set, so
+// it prints "rss_kb=<n>" and quits right after its first painted window; the iteration's time is
+// the wall time from spawning the process until it has been reaped.
+//
+// The window system is the one QT_QPA_PLATFORM names in the bench's environment (offscreen when it
+// is unset); under `xvfb-run -a` with QT_QPA_PLATFORM=xcb the programs paint to a real X server.
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr std::chrono::seconds kChildTimeout{30};
+
+struct RunResult {
+    double seconds = 0;
+    std::optional<long> residentKb;
+    std::string output; // stdout and stderr of the child, for the error message
+    std::string error;  // empty when the child ran and reported
+};
+
+// The bench's own environment plus the exit-after-paint switch, and offscreen when no platform is
+// chosen, so the bench runs headless by default.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> env;
+    bool hasPlatform = false;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        if (text.rfind("GALLOWBY_BENCH_EXIT_AFTER_PAINT=", 0) == 0) {
+            continue;
+        }
+        hasPlatform = hasPlatform || text.rfind("QT_QPA_PLATFORM=", 0) == 0;
+        env.push_back(text);
+    }
+    if (!hasPlatform) {
+        env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    }
+    env.emplace_back("GALLOWBY_BENCH_EXIT_AFTER_PAINT=1");
+    return env;
+}
+
+std::optional<long> ParseResidentKb(const std::string& output) {
+    const std::string key = "rss_kb=";
+    const auto at = output.find(key);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(output.c_str() + at + key.size(), &end, 10);
+    if (end == output.c_str() + at + key.size() || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+RunResult RunOnce(const char* program, const std::vector<std::string>& env) {
+    RunResult result;
+    std::vector<char*> envp;
+    for (const auto& entry : env) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+
+    int fds[2];
+    if (pipe(fds) != 0) {
+        result.error = std::string("pipe: ") + std::strerror(errno);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        result.error = std::string("posix_spawn ") + program + ": " + std::strerror(spawned);
+        return result;
+    }
+
+    // Drain the pipe until the child closes it, so a chatty child never blocks on a full pipe. A
+    // child that never paints (a broken exit hook, no window system) is killed rather than waited
+    // on for ever.
+    const auto deadline = start + kChildTimeout;
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{fds[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (ready == 0) {
+            kill(pid, SIGKILL);
+            result.error = std::string(program) + " did not quit within " +
+                           std::to_string(kChildTimeout.count()) + " s";
+            break;
+        }
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n > 0) {
+            result.output.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    if (result.error.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+        result.error =
+            std::string(program) + " did not exit cleanly (status " + std::to_string(status) + ")";
+    }
+    result.residentKb = ParseResidentKb(result.output);
+    if (result.error.empty() && !result.residentKb) {
+        result.error = std::string(program) + " printed no rss_kb";
+    }
+    if (!result.error.empty() && !result.output.empty()) {
+        result.error += "; output: " + result.output.substr(0, 500);
+    }
+    return result;
+}
+
+void RunStartup(benchmark::State& state, const char* program) {
+    const auto env = ChildEnvironment();
+    double residentKbSum = 0;
+    for (auto _ : state) {
+        const RunResult run = RunOnce(program, env);
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        residentKbSum += static_cast<double>(*run.residentKb);
+    }
+    state.counters["rss_kb"] =
+        benchmark::Counter(residentKbSum, benchmark::Counter::kAvgIterations);
+}
+
+void BM_GameStartup(benchmark::State& state) {
+    RunStartup(state, GALLOWBY_GAME_EXECUTABLE);
+}
+
+void BM_FloorStartup(benchmark::State& state) {
+    RunStartup(state, GALLOWBY_FLOOR_EXECUTABLE);
+}
+
+// A run takes tens of milliseconds; a few dozen runs per repetition steady the median.
+BENCHMARK(BM_FloorStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GameStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+BENCHMARK_MAIN();
