@@ -167,6 +167,15 @@ bool frmEditCategories::RefuseNameInUse(const std::string& name, const std::stri
     return false;
 }
 
+bool frmEditCategories::Holds(const std::string& name) const {
+    for (const auto& category : categories_) {
+        if (AnsiText::EqualNoCase(category->CategoryName(), name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string frmEditCategories::FilePath(const std::string& name) const {
     return categories_.ProgramFolder() + "/" + name + ".pz";
 }
@@ -262,10 +271,15 @@ void frmEditCategories::cmdDelete_Click() {
     try {
         categories_.Remove(*name);
     } catch (const std::exception& error) {
-        ShowFailure(QStringLiteral("Category Not Deleted"),
-                    QStringLiteral("The category ") + Quoted(*name) +
-                        QStringLiteral(" could not be deleted."),
-                    error);
+        // The collection drops a category whose file was already gone and reports the missing
+        // file all the same; the player asked for exactly that, so only a category that is still
+        // here is a failure to tell.
+        if (Holds(*name)) {
+            ShowFailure(QStringLiteral("Category Not Deleted"),
+                        QStringLiteral("The category ") + Quoted(*name) +
+                            QStringLiteral(" could not be deleted."),
+                        error);
+        }
     }
     LoadCategoryList();
 }

@@ -57,6 +57,8 @@ private:
     // Tells the player and answers true when a category other than `except` has `name` (in any
     // letter case).
     bool RefuseNameInUse(const std::string& name, const std::string& except);
+    // True when the collection has a category of that name (in any letter case).
+    bool Holds(const std::string& name) const;
     void ShowTotal();
     std::string FilePath(const std::string& name) const;
     void ShowFailure(const QString& title, const QString& what, const std::exception& error);
