@@ -72,8 +72,11 @@ void frmCategoryOptions::cmdOK_Click() {
         const std::string key = item->data(Qt::UserRole).toByteArray().toStdString();
         try {
             const auto category = categories_.Item(key);
-            category->SetEnabled(item->checkState() == Qt::Checked);
-            if (!category->SavePhrases()) {
+            const bool checked = item->checkState() == Qt::Checked;
+            // Only a mark the player changed can be lost; an unchanged one is what the file says.
+            const bool markChanged = category->Enabled() != checked;
+            category->SetEnabled(checked);
+            if (!category->SavePhrases() && markChanged) {
                 unsaved << item->text();
             }
         } catch (const std::exception&) {
