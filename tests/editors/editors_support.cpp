@@ -1,0 +1,190 @@
+#include "editors_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace editortest {
+
+namespace {
+
+bool Run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const char* KindName(Box::Kind kind) {
+    return kind == Box::Kind::Input ? "input box" : "message box";
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    path_ = std::string(GALLOWBY_TEST_TMP) + "/editors/" + name + "." + std::to_string(getpid());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write fixture " + path);
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return "<missing>";
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ImmutableFolder::ImmutableFolder(std::string folder) : folder_(std::move(folder)) {
+    supported_ = Run("chattr -R +i '" + folder_ + "' 2>/dev/null");
+}
+
+ImmutableFolder::~ImmutableFolder() {
+    Run("chattr -R -i '" + folder_ + "' 2>/dev/null");
+}
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << KindName(box.kind) << " \"" << box.title.toStdString() << "\": \""
+               << box.text.toStdString() << "\"";
+}
+
+ScriptedPrompter& ScriptedPrompter::Type(const QString& title, const QString& typed) {
+    script_.push_back({Box::Kind::Input, title, typed, Answer::OK});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::Press(const QString& title, Answer answer) {
+    script_.push_back({Box::Kind::Message, title, QString(), answer});
+    return *this;
+}
+
+QString ScriptedPrompter::InputBox(QWidget* owner, const QString& prompt, const QString& title,
+                                   const QString& defaultText) {
+    shown.push_back(
+        {Box::Kind::Input, prompt, title, defaultText, Icon::Information, Buttons::OK, owner});
+    if (script_.empty() || script_.front().kind != Box::Kind::Input ||
+        script_.front().title != title) {
+        ADD_FAILURE() << "unexpected " << shown.back();
+        return QString();
+    }
+    const QString typed = script_.front().typed;
+    script_.pop_front();
+    return typed;
+}
+
+Prompter::Answer ScriptedPrompter::MsgBox(QWidget* owner, const QString& text, const QString& title,
+                                          Icon icon, Buttons buttons) {
+    shown.push_back({Box::Kind::Message, text, title, QString(), icon, buttons, owner});
+    const Answer cancel = buttons == Buttons::YesNo ? Answer::No : Answer::OK;
+    if (script_.empty() || script_.front().kind != Box::Kind::Message ||
+        script_.front().title != title) {
+        ADD_FAILURE() << "unexpected " << shown.back();
+        return cancel;
+    }
+    const Answer answer = script_.front().answer;
+    script_.pop_front();
+    const bool fits = buttons == Buttons::YesNo ? answer == Answer::Yes || answer == Answer::No
+                                                : answer == Answer::OK;
+    EXPECT_TRUE(fits) << "the script presses a button that " << shown.back() << " does not have";
+    return fits ? answer : cancel;
+}
+
+const Box& ScriptedPrompter::Last() const {
+    if (shown.empty()) {
+        ADD_FAILURE() << "no box was shown";
+        static const Box none{Box::Kind::Message, {}, {}, {}, {}, {}, nullptr};
+        return none;
+    }
+    return shown.back();
+}
+
+std::vector<Box> ScriptedPrompter::TakeMessages() {
+    std::vector<Box> messages;
+    for (; taken_ < shown.size(); ++taken_) {
+        if (shown[taken_].kind == Box::Kind::Message) {
+            messages.push_back(shown[taken_]);
+        }
+    }
+    return messages;
+}
+
+QStringList Rows(const QListWidget& list) {
+    QStringList rows;
+    for (int row = 0; row < list.count(); ++row) {
+        rows << list.item(row)->text();
+    }
+    return rows;
+}
+
+bool SelectRow(QListWidget& list, const QString& text) {
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text() == text) {
+            list.setCurrentRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddAll(CCategories& categories, const std::string& folder,
+            const std::vector<CategoryFile>& files) {
+    for (const auto& file : files) {
+        WriteFile(folder + "/" + file.name + ".pz", file.content);
+    }
+    for (const auto& file : files) {
+        categories.Add(file.name + ".pz", file.name);
+    }
+}
+
+std::string FileOf(const std::vector<std::string>& puzzles, bool enabled) {
+    std::string content;
+    for (const auto& puzzle : puzzles) {
+        content += puzzle + "\r\n";
+    }
+    return content + (enabled ? "CATEGORY=ON\r\n" : "CATEGORY=OFF\r\n");
+}
+
+void EditorTest::TearDown() {
+    EXPECT_EQ(prompter.Pending(), 0u) << "scripted boxes that never came";
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            ADD_FAILURE() << "left open: " << window->metaObject()->className();
+            window->close();
+        }
+    }
+}
+
+} // namespace editortest

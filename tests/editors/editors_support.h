@@ -1,0 +1,179 @@
+// Shared set-up of the library dialog tests: a program folder of category files under the build
+// tree, a prompter that answers every input and message box from a script and records what it was
+// shown, and a way to drive a dialog from inside its own modal loop.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CCategories.h"
+#include "Prompter.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace editortest {
+
+// A new, empty folder named after the running test; removed again when the test ends.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Whole files, byte for byte, past the code under test. ReadFile gives "<missing>" for no file.
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+// Every entry of the folder (raw byte names), sorted.
+std::vector<std::string> ListFolder(const std::string& folder);
+
+// Makes a folder and its files immutable (root ignores plain permissions) and always lifts that
+// again, also when the test fails, so that the build tree stays removable.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(std::string folder);
+    ~ImmutableFolder();
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool Supported() const { return supported_; }
+
+private:
+    std::string folder_;
+    bool supported_ = false;
+};
+
+// One box as the prompter was asked to show it.
+struct Box {
+    enum class Kind { Input, Message };
+    Kind kind;
+    QString text; // the prompt of an input box, the text of a message box
+    QString title;
+    QString defaultText; // input boxes only
+    Prompter::Icon icon = Prompter::Icon::Information;
+    Prompter::Buttons buttons = Prompter::Buttons::OK;
+    QWidget* owner = nullptr;
+};
+std::ostream& operator<<(std::ostream& out, const Box& box);
+
+// Answers each box from a queue of expected boxes, in order, matched by kind and title. A box that
+// the script did not expect fails the test and is answered as Cancel (empty text) or No, which
+// makes every dialog change nothing.
+class ScriptedPrompter : public Prompter {
+public:
+    // The next box is an input box titled `title`; the player types `typed` (empty: Cancel).
+    ScriptedPrompter& Type(const QString& title, const QString& typed);
+    // The next box is a message box titled `title`; the player presses `answer`.
+    ScriptedPrompter& Press(const QString& title, Answer answer = Answer::OK);
+
+    QString InputBox(QWidget* owner, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    Answer MsgBox(QWidget* owner, const QString& text, const QString& title, Icon icon,
+                  Buttons buttons) override;
+
+    // Every box shown, in order.
+    std::vector<Box> shown;
+    // Scripted boxes that never came.
+    std::size_t Pending() const { return script_.size(); }
+    // The last box shown; fails the test when none was.
+    const Box& Last() const;
+    // The message boxes shown since the call before (or the start).
+    std::vector<Box> TakeMessages();
+
+private:
+    struct Step {
+        Box::Kind kind;
+        QString title;
+        QString typed;
+        Answer answer;
+    };
+    std::deque<Step> script_;
+    std::size_t taken_ = 0;
+};
+
+// The text of every row, top to bottom.
+QStringList Rows(const QListWidget& list);
+// Selects the row whose text is `text`; false when there is none.
+bool SelectRow(QListWidget& list, const QString& text);
+
+// Category files of a test's program folder, added to the collection in the given order.
+struct CategoryFile {
+    std::string name; // Windows-1252 bytes
+    std::string content;
+};
+void AddAll(CCategories& categories, const std::string& folder,
+            const std::vector<CategoryFile>& files);
+
+// The file content for `puzzles` with the marker line, CR LF throughout.
+std::string FileOf(const std::vector<std::string>& puzzles, bool enabled = true);
+
+// Runs `drive` on the dialog of type `Dialog` once a modal loop is running (make it before the call
+// that opens the dialog). Whatever is still open afterwards is rejected, so a failing test cannot
+// hang. The timer belongs to this object: when no modal loop ran, it dies with it instead of firing
+// in a later test.
+template <typename Dialog> class WhenModalOpens {
+public:
+    explicit WhenModalOpens(std::function<void(Dialog&)> drive) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this, drive] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<Dialog*>(modal);
+            reached_ = dialog != nullptr;
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "expected a modal " << Dialog::staticMetaObject.className()
+                              << ", found "
+                              << (modal != nullptr ? modal->metaObject()->className() : "none");
+                if (auto* other = qobject_cast<QDialog*>(modal)) {
+                    other->reject();
+                }
+                return;
+            }
+            drive(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        timer_.start(0);
+    }
+    WhenModalOpens(const WhenModalOpens&) = delete;
+    WhenModalOpens& operator=(const WhenModalOpens&) = delete;
+
+    // True once the dialog came up and was driven.
+    bool Reached() const { return reached_; }
+
+private:
+    QTimer timer_;
+    bool reached_ = false;
+};
+
+// A test with a program folder and a scripted prompter that checks, at the end, that every
+// scripted box came, and that no window was left open.
+class EditorTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    ProgramFolder folder;
+    ScriptedPrompter prompter;
+    std::string editCategoryName;
+};
+
+} // namespace editortest

@@ -1,0 +1,326 @@
+// The puzzle editor: one category's puzzles as a sorted list; OK writes them into the category and
+// its file, Cancel throws every change away.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "editors_support.h"
+#include "frmEdit.h"
+
+using namespace editortest;
+using Answer = Prompter::Answer;
+
+namespace {
+
+const QString kTooLong = QStringLiteral("There are too many letters in one of the words in your "
+                                        "puzzle.  Each word may be no larger than 20 characters.");
+
+class PuzzleEditor : public EditorTest {
+protected:
+    // A collection of one category "Films" holding `content`.
+    void Load(const std::string& content, const std::string& name = "Films") {
+        AddAll(categories, folder.Path(), {{name, content}});
+    }
+    std::string FilmsFile() const { return ReadFile(folder / "Films.pz"); }
+
+    CCategories categories{folder.Path()};
+};
+
+std::vector<std::string> PuzzlesOf(const CCategories& categories, const std::string& name) {
+    const auto category = categories.Item(name);
+    auto phrases = category->GetPhrases();
+    phrases.resize(static_cast<std::size_t>(category->Count()));
+    return phrases;
+}
+
+} // namespace
+
+TEST_F(PuzzleEditor, OpensWithTheRowsSortedWithoutRegardToCaseAndNoneSelected) {
+    Load(FileOf({"zebra crossing", "Apple pie", "mango", "Banana split", "apple"}, false));
+    frmEdit editor(categories, "films", prompter); // any letter case finds the category
+
+    EXPECT_EQ(Rows(*editor.lstPhrases),
+              QStringList({"apple", "Apple pie", "Banana split", "mango", "zebra crossing"}));
+    EXPECT_TRUE(editor.lstPhrases->selectedItems().isEmpty());
+    EXPECT_EQ(editor.windowTitle(), "Edit Films");
+    EXPECT_EQ(editor.lblCategory->text(), "Films");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(PuzzleEditor, OkWithoutChangesRewritesThePuzzlesInListOrderWithTheSameMarker) {
+    Load("zebra\r\n\r\nApple\r\nmango\r\ncategory=off");
+    frmEdit editor(categories, "Films", prompter);
+    editor.cmdOK->click();
+
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(FilmsFile(), "Apple\r\nmango\r\nzebra\r\nCATEGORY=OFF\r\n");
+}
+
+TEST_F(PuzzleEditor, EmptyCategoryOpensEmptyAndOkLeavesTheMarkerAlone) {
+    Load("CATEGORY=ON\r\n");
+    frmEdit editor(categories, "Films", prompter);
+    EXPECT_EQ(editor.lstPhrases->count(), 0);
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), "CATEGORY=ON\r\n");
+}
+
+// The word rule through Add Puzzle: a word is what stands between single spaces.
+struct WordCase {
+    const char* what;
+    const char* typed;
+    bool accepted;
+};
+
+void PrintTo(const WordCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const WordCase kWordCases[] = {
+    {"a word of 20 letters", "Abcdefghijklmnopqrst is fine", true},
+    {"a single word of 21 letters", "Abcdefghijklmnopqrstu", false},
+    {"21 letters as the last word", "It is abcdefghijklmnopqrstu", false},
+    {"hyphens count with the letters", "Jack-in-the-box-on-a-hill", false},
+    {"a hyphenated word of 20", "Jack-in-the-box-on-a", true},
+    {"an apostrophe belongs to the word", "Abcdefghijklmnopqrs'tu", false},
+    {"two spaces in a row", "Gone  with the wind", true},
+    {"only spaces", "     ", true},
+    {"many short words, long in total",
+     "one two three four five six seven eight nine ten eleven twelve thirteen fourteen", true},
+    {"leading and trailing spaces", "  Jaws  ", true},
+    {"a tab does not split a word", "Abcdefghij\tklmnopqrst", false},
+};
+
+class PuzzleWordRule : public PuzzleEditor, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(PuzzleWordRule, AddPuzzleAcceptsOrRefusesByTheLongestWord) {
+    const WordCase& c = GetParam();
+    Load(FileOf({"Heat"}));
+    frmEdit editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", QString::fromUtf8(c.typed));
+    if (!c.accepted) {
+        prompter.Press("Invalid Puzzle");
+    }
+    editor.cmdAdd->click();
+    editor.cmdOK->click();
+
+    const Box& ask = prompter.shown.front();
+    EXPECT_EQ(ask.text, "Enter your new puzzle.");
+    EXPECT_EQ(ask.defaultText, "");
+    if (c.accepted) {
+        EXPECT_EQ(PuzzlesOf(categories, "Films").size(), 2u);
+        EXPECT_NE(FilmsFile().find(std::string(c.typed) + "\r\n"), std::string::npos)
+            << "kept exactly as typed";
+    } else {
+        EXPECT_EQ(prompter.Last().text, kTooLong);
+        EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
+        EXPECT_EQ(prompter.Last().buttons, Prompter::Buttons::OK);
+        EXPECT_EQ(FilmsFile(), FileOf({"Heat"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PuzzleWordRule, ::testing::ValuesIn(kWordCases));
+
+TEST_F(PuzzleEditor, AddSelectsTheNewRowWhereverItSortsAndKeepsDuplicates) {
+    Load(FileOf({"Alien", "Jaws", "Vertigo"}));
+    frmEdit editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", "heat").Type("New Puzzle", "Jaws").Type("New Puzzle", "");
+
+    editor.cmdAdd->click();
+    EXPECT_EQ(editor.lstPhrases->currentItem()->text(), "heat");
+    EXPECT_EQ(editor.lstPhrases->currentRow(), 1);
+    editor.cmdAdd->click();
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
+    EXPECT_EQ(editor.lstPhrases->selectedItems().size(), 1);
+    editor.cmdAdd->click(); // Cancel: nothing happens, nothing is said
+    EXPECT_EQ(editor.lstPhrases->count(), 5);
+    EXPECT_EQ(prompter.TakeMessages().size(), 0u);
+
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
+}
+
+TEST_F(PuzzleEditor, EditReplacesTheSelectedRowAndRefusalsLeaveItAsItWas) {
+    Load(FileOf({"Alien", "Jaws", "Vertigo"}));
+    frmEdit editor(categories, "Films", prompter);
+    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Jaws"));
+
+    prompter.Type("Edit Puzzle", "").Press("Blank Puzzle");
+    editor.cmdEdit->click();
+    EXPECT_EQ(prompter.shown[0].text, "Edit the text of the current puzzle.");
+    EXPECT_EQ(prompter.shown[0].defaultText, "Jaws");
+    EXPECT_EQ(prompter.Last().text, "You cannot have a blank puzzle.");
+    EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
+
+    prompter.Type("Edit Puzzle", "Jaws abcdefghijklmnopqrstu").Press("Invalid Puzzle");
+    editor.cmdEdit->click();
+    EXPECT_EQ(prompter.Last().text, kTooLong);
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Jaws", "Vertigo"}));
+
+    // The refused text is not offered again.
+    prompter.Type("Edit Puzzle", "  The Birds ");
+    editor.cmdEdit->click();
+    EXPECT_EQ(prompter.Last().defaultText, "Jaws");
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"  The Birds ", "Alien", "Vertigo"}));
+    EXPECT_EQ(editor.lstPhrases->currentItem()->text(), "  The Birds ");
+
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"  The Birds ", "Alien", "Vertigo"}));
+}
+
+TEST_F(PuzzleEditor, DeleteRemovesTheSelectedRowAtOnceAndLeavesNoSelection) {
+    Load(FileOf({"Alien", "Jaws", "Vertigo"}));
+    frmEdit editor(categories, "Films", prompter);
+    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Jaws"));
+    editor.cmdDeletePuzzle->click();
+
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Vertigo"}));
+    EXPECT_TRUE(editor.lstPhrases->selectedItems().isEmpty());
+    // With no row selected, Edit and Delete change nothing and ask nothing.
+    editor.cmdEdit->click();
+    editor.cmdDeletePuzzle->click();
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Vertigo"}));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(PuzzleEditor, EditAndDeleteWithNoRowSelectedOnOpeningChangeNothing) {
+    Load(FileOf({"Alien", "Jaws"}));
+    frmEdit editor(categories, "Films", prompter);
+    editor.cmdEdit->click();
+    editor.cmdDeletePuzzle->click();
+    editor.cmdOK->click();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(FilmsFile(), FileOf({"Alien", "Jaws"}));
+}
+
+TEST_F(PuzzleEditor, DeletingEveryPuzzleEmptiesTheCategoryAndItsFile) {
+    Load(FileOf({"Alien", "Jaws"}, false));
+    frmEdit editor(categories, "Films", prompter);
+    for (int i = 0; i < 2; ++i) {
+        editor.lstPhrases->setCurrentRow(0);
+        editor.cmdDeletePuzzle->click();
+    }
+    editor.cmdOK->click();
+    EXPECT_EQ(categories.Item("Films")->Count(), 0);
+    EXPECT_EQ(FilmsFile(), "CATEGORY=OFF\r\n");
+}
+
+TEST_F(PuzzleEditor, CancelAndTheCloseBoxLeaveTheFileByteForByteAndTheCategoryAsItWas) {
+    const std::string before = "Jaws\r\n\r\nalien\r\ncategory=on";
+    for (const bool closeBox : {false, true}) {
+        ProgramFolder own;
+        CCategories library(own.Path());
+        AddAll(library, own.Path(), {{"Films", before}});
+        frmEdit editor(library, "Films", prompter);
+        prompter.Type("New Puzzle", "Heat");
+        editor.cmdAdd->click();
+        editor.lstPhrases->setCurrentRow(0);
+        editor.cmdDeletePuzzle->click();
+        if (closeBox) {
+            editor.show();
+            editor.close();
+        } else {
+            editor.cmdCancel->click();
+        }
+        EXPECT_EQ(editor.result(), QDialog::Rejected);
+        EXPECT_EQ(ReadFile(own / "Films.pz"), before) << "close box: " << closeBox;
+        EXPECT_EQ(PuzzlesOf(library, "Films"), (std::vector<std::string>{"Jaws", "alien"}));
+    }
+}
+
+TEST_F(PuzzleEditor, WindowsBytesOfUntouchedAndTypedPuzzlesReachTheFile) {
+    // é, è, û, the euro sign and a byte that Windows-1252 leaves undefined.
+    Load("Caf\xE9 au lait\r\nCr\xE8me br\xFBl\xE9"
+         "e\r\n5 \x80 note\r\nOdd \x81 byte\r\nCATEGORY=OFF\r\n");
+    frmEdit editor(categories, "Films", prompter);
+    EXPECT_EQ(Rows(*editor.lstPhrases),
+              QStringList({"5 € note", "Café au lait", "Crème brûlée", "Odd \u0081 byte"}));
+
+    prompter.Type("New Puzzle", "Piñata").Type("Edit Puzzle", "Crème fraîche");
+    editor.cmdAdd->click();
+    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Crème brûlée"));
+    editor.cmdEdit->click();
+    editor.cmdOK->click();
+
+    EXPECT_EQ(FilmsFile(), "5 \x80 note\r\nCaf\xE9 au lait\r\nCr\xE8me fra\xEE"
+                           "che\r\nOdd \x81 byte\r\nPi\xF1"
+                           "ata\r\nCATEGORY=OFF\r\n");
+}
+
+// Characters that a category file cannot hold are refused when typed, never stored as "?".
+struct UnstorableCase {
+    const char* what;
+    bool edit; // Edit Puzzle instead of Add Puzzle
+    const char* typed;
+    const char* shown; // the characters the message names
+};
+
+void PrintTo(const UnstorableCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const UnstorableCase kUnstorable[] = {
+    {"a Greek letter typed as a new puzzle", false, "Ω meter", "Ω"},
+    {"an emoji (outside the 16-bit range) typed as a new puzzle", false, "Party 🎉", "🎉"},
+    {"each distinct character named once, in order", false, "Ωmega ω Ω 😀", "Ω ω 😀"},
+    {"an emoji typed over a puzzle", true, "Jaws 🦈", "🦈"},
+};
+
+class PuzzleUnstorable : public PuzzleEditor,
+                         public ::testing::WithParamInterface<UnstorableCase> {};
+
+TEST_P(PuzzleUnstorable, IsRefusedWithAMessageNamingTheCharacters) {
+    const UnstorableCase& c = GetParam();
+    Load(FileOf({"Jaws"}));
+    frmEdit editor(categories, "Films", prompter);
+    if (c.edit) {
+        editor.lstPhrases->setCurrentRow(0);
+        prompter.Type("Edit Puzzle", QString::fromUtf8(c.typed));
+    } else {
+        prompter.Type("New Puzzle", QString::fromUtf8(c.typed));
+    }
+    prompter.Press("Invalid Characters");
+    (c.edit ? editor.cmdEdit : editor.cmdAdd)->click();
+    editor.cmdOK->click();
+
+    EXPECT_EQ(prompter.Last().text,
+              QStringLiteral("The text you typed contains characters that a category file cannot "
+                             "hold: ") +
+                  QString::fromUtf8(c.shown) +
+                  QStringLiteral("\n\nPlease use only the letters, digits and signs of Western "
+                                 "European languages."));
+    EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PuzzleUnstorable, ::testing::ValuesIn(kUnstorable));
+
+TEST_F(PuzzleEditor, ALineBreakIsRefusedSoThatOnePuzzleStaysOneLine) {
+    Load(FileOf({"Jaws"}));
+    frmEdit editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", "Jaws\nCATEGORY=OFF").Press("Invalid Puzzle");
+    editor.cmdAdd->click();
+    EXPECT_EQ(prompter.Last().text, "A puzzle must fit on one line.");
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
+}
+
+TEST_F(PuzzleEditor, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile) {
+    const std::string before = FileOf({"Jaws", "Alien"});
+    Load(before);
+    ImmutableFolder immutable(folder.Path());
+    if (!immutable.Supported()) {
+        GTEST_SKIP() << "chattr +i is not available here";
+    }
+    frmEdit editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", "Heat").Press("Puzzles Not Saved");
+    editor.cmdAdd->click();
+    editor.cmdOK->click();
+
+    EXPECT_EQ(prompter.Last().text,
+              "The puzzles of the Films category could not be saved in its file.\n\nYour changes "
+              "apply until you quit the game; the file still holds the puzzles it had before.");
+    EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Warning);
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(PuzzlesOf(categories, "Films"), (std::vector<std::string>{"Alien", "Heat", "Jaws"}));
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), before);
+    EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"Films.pz"});
+}
