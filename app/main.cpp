@@ -1,6 +1,7 @@
 // The gallowby executable: creates the application and shows the main window; closing the window
 // ends the program.
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
@@ -26,6 +27,7 @@ long ResidentKilobytes() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/ICON/APP")));
     frmMain window;
     // Only the start-up benchmark sets this: it times the run up to the first painted window.
     if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {

@@ -39,7 +39,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     Image1 = new QLabel(this);
     Image1->setGeometry(Twips(240, 240, 480, 480));
-    const QIcon icon = QApplication::windowIcon();
+    // The owner's icon is the program's; without an owner, the application's.
+    const QIcon icon =
+        parent != nullptr ? parent->window()->windowIcon() : QApplication::windowIcon();
     if (!icon.isNull()) {
         Image1->setPixmap(icon.pixmap(Image1->size()));
     }

@@ -132,10 +132,12 @@ TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
     bool reached = false;
     QString title;
     QWidget* owner = nullptr;
+    bool showsIcon = false;
     WhenDialogOpens<frmAbout>(
         [&](frmAbout& about) {
             title = about.windowTitle();
             owner = about.parentWidget();
+            showsIcon = !about.Image1->pixmap().isNull();
             about.cmdOK->click();
         },
         &reached);
@@ -143,6 +145,7 @@ TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
     EXPECT_TRUE(reached);
     EXPECT_EQ(title, "About Gallowby");
     EXPECT_EQ(owner, game->window.get());
+    EXPECT_TRUE(showsIcon) << "the program's icon, taken from the game window";
 }
 
 } // namespace
