@@ -13,6 +13,12 @@
 
 using DialogGeometry::Place;
 
+namespace {
+
+constexpr int kPositionRole = Qt::UserRole + 1;
+
+} // namespace
+
 frmCategoryOptions::frmCategoryOptions(CCategories& categories, Prompter& prompter, QWidget* parent)
     : QDialog(parent), Label1(new QLabel(this)), lstCategories(new QListWidget(this)),
       cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
@@ -44,6 +50,7 @@ void frmCategoryOptions::Fill() {
         const std::string& name = category->CategoryName();
         auto* row = new QListWidgetItem(EditorText::ToDisplay(name));
         row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        row->setData(kPositionRole, position);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(category->Enabled() ? Qt::Checked : Qt::Unchecked);
         SortedRows::Insert(*lstCategories, row);
@@ -71,7 +78,10 @@ void frmCategoryOptions::cmdOK_Click() {
         const QListWidgetItem* item = lstCategories->item(row);
         const std::string key = item->data(Qt::UserRole).toByteArray().toStdString();
         try {
-            const auto category = categories_.Item(key);
+            // A category without a name (a file named ".pz" alone) has no key to look it up by;
+            // the collection cannot change while this modal dialog is open, so its position holds.
+            const auto category = key.empty() ? categories_.Item(item->data(kPositionRole).toInt())
+                                              : categories_.Item(key);
             const bool checked = item->checkState() == Qt::Checked;
             // Only a mark the player changed can be lost; an unchanged one is what the file says.
             const bool markChanged = category->Enabled() != checked;

@@ -17,7 +17,8 @@ public:
     frmCategoryOptions(CCategories& categories, Prompter& prompter, QWidget* parent = nullptr);
 
     QLabel* const Label1;
-    // Row text: the category's name; Qt::UserRole: its key bytes; check state: Enabled.
+    // Row text: the category's name; Qt::UserRole: its key bytes; Qt::UserRole + 1: its position
+    // in the collection; check state: Enabled.
     QListWidget* const lstCategories;
     QPushButton* const cmdOK;
     QPushButton* const cmdCancel;

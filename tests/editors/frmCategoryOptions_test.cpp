@@ -235,3 +235,18 @@ TEST_F(CategoryOptions, AFailedSaveIsToldForTheChangedMarksAndTheChoiceHoldsForT
     EXPECT_EQ(File("birds"), kBirds);
     EXPECT_EQ(File("Caf\xE9"), kCafe);
 }
+
+// A file named ".pz" alone gives a category without a name, which no name can look up.
+TEST_F(CategoryOptions, ACategoryWithoutANameTakesItsMarkToo) {
+    AddAll(categories, folder.Path(), {{"Films", FileOf({"Jaws"})}});
+    WriteFile(folder / ".pz", FileOf({"Nameless"}, false));
+    categories.Add(".pz", "");
+    frmCategoryOptions options(categories, prompter);
+    ASSERT_EQ(Marks(*options.lstCategories), QStringList({":0", "Films:1"}));
+    options.lstCategories->item(0)->setCheckState(Qt::Checked);
+    options.cmdOK->click();
+
+    EXPECT_TRUE(categories.Item(2)->Enabled());
+    EXPECT_EQ(ReadFile(folder / ".pz"), FileOf({"Nameless"}, true));
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), FileOf({"Jaws"}, true));
+}
