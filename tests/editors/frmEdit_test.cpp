@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "editors_support.h"
 #include "frmEdit.h"
@@ -323,4 +324,21 @@ TEST_F(PuzzleEditor, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile) {
     EXPECT_EQ(PuzzlesOf(categories, "Films"), (std::vector<std::string>{"Alien", "Heat", "Jaws"}));
     EXPECT_EQ(ReadFile(folder / "Films.pz"), before);
     EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"Films.pz"});
+}
+
+TEST_F(PuzzleEditor, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdits) {
+    Load(FileOf({"Jaws"}));
+    frmEdit editor(categories, "Films", prompter);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    prompter.Type("New Puzzle", "Heat");
+    editor.cmdAdd->click();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(editor.lstPhrases, key);
+        QTest::keyClick(&editor, key);
+    }
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
 }
