@@ -494,10 +494,13 @@ TEST_F(CategoryEditor, FailuresInAReadOnlyFolderAreToldAndNothingIsLost) {
         GTEST_SKIP() << "chattr +i is not available here";
     }
 
+    editor->lstCategories->setCurrentRow(1);
     prompter.Type("New Category", "Quiz").Press("Category Not Added");
     editor->cmdAdd->click();
     EXPECT_TRUE(prompter.Last().text.startsWith("The category \"Quiz\" could not be added."))
         << prompter.Last();
+    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (1)"}));
+    EXPECT_EQ(editor->lstCategories->currentRow(), 0) << "the lists were rebuilt";
 
     editor->lstCategories->setCurrentRow(1);
     prompter.Type("Rename Category", "Movies").Press("Category Not Renamed");
