@@ -1,0 +1,89 @@
+// The prompter the program uses: Qt's input and message boxes, answered here as a player would.
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "QtPrompter.h"
+#include "editors_support.h"
+
+using namespace editortest;
+using Answer = Prompter::Answer;
+
+TEST(QtPrompterInputBox, AnswersTheTypedTextAndCancelAsTheEmptyText) {
+    for (const bool cancel : {false, true}) {
+        QtPrompter prompter;
+        WhenModalOpens<QInputDialog> box([&](QInputDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Rename Category");
+            EXPECT_EQ(dialog.labelText(), "Enter the new name of the category");
+            EXPECT_EQ(dialog.textValue(), "Films");
+            dialog.setTextValue("Movies");
+            if (cancel) {
+                dialog.reject();
+            } else {
+                dialog.accept();
+            }
+        });
+        const QString answer = prompter.InputBox(nullptr, "Enter the new name of the category",
+                                                 "Rename Category", "Films");
+        EXPECT_TRUE(box.Reached());
+        EXPECT_EQ(answer, cancel ? "" : "Movies");
+    }
+}
+
+// Yes is the default button; Esc and the close box answer No.
+struct YesNoCase {
+    const char* what;
+    int key; // 0: the close box
+    Answer expected;
+};
+
+void PrintTo(const YesNoCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const YesNoCase kYesNo[] = {
+    {"Enter", Qt::Key_Return, Answer::Yes},
+    {"Esc", Qt::Key_Escape, Answer::No},
+    {"close box", 0, Answer::No},
+};
+
+class QtPrompterYesNo : public ::testing::TestWithParam<YesNoCase> {};
+
+TEST_P(QtPrompterYesNo, AnswersByTheKeyOrButton) {
+    const YesNoCase& c = GetParam();
+    QtPrompter prompter;
+    WhenModalOpens<QMessageBox> box([&](QMessageBox& dialog) {
+        EXPECT_EQ(dialog.text(), "Are you sure?");
+        EXPECT_EQ(dialog.windowTitle(), "Delete Category?");
+        EXPECT_EQ(dialog.icon(), QMessageBox::Question);
+        EXPECT_EQ(dialog.defaultButton(), dialog.button(QMessageBox::Yes));
+        if (c.key == 0) {
+            dialog.close();
+        } else {
+            QTest::keyClick(&dialog, static_cast<Qt::Key>(c.key));
+        }
+    });
+    const Answer answer = prompter.MsgBox(nullptr, "Are you sure?", "Delete Category?",
+                                          Prompter::Icon::Question, Prompter::Buttons::YesNo);
+    EXPECT_TRUE(box.Reached());
+    EXPECT_EQ(answer, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtPrompterYesNo, ::testing::ValuesIn(kYesNo));
+
+TEST(QtPrompterMessage, ShowsTheTextTitleAndIconWithOneOkButton) {
+    QtPrompter prompter;
+    WhenModalOpens<QMessageBox> box([](QMessageBox& dialog) {
+        EXPECT_EQ(dialog.text(), "At least one category needs to be checked.");
+        EXPECT_EQ(dialog.windowTitle(), "Nothing Checked");
+        EXPECT_EQ(dialog.icon(), QMessageBox::Information);
+        EXPECT_EQ(dialog.buttons().size(), 1);
+        dialog.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(prompter.MsgBox(nullptr, "At least one category needs to be checked.",
+                              "Nothing Checked", Prompter::Icon::Information,
+                              Prompter::Buttons::OK),
+              Answer::OK);
+    EXPECT_TRUE(box.Reached());
+}
