@@ -1,6 +1,7 @@
 #include "frmEditCategories.h"
 
 #include <QByteArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,6 +62,17 @@ frmEditCategories::frmEditCategories(CCategories& categories, std::string& editC
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     LoadCategoryList();
+}
+
+void frmEditCategories::keyPressEvent(QKeyEvent* event) {
+    // No button is the default: Enter presses a button only when it has the focus (the button
+    // handles that itself), never Add Category out of the list, which Qt would otherwise make the
+    // default as the first button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool frmEditCategories::IsValidNameChar(char c) {

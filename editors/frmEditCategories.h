@@ -44,6 +44,9 @@ public:
     QPushButton* const cmdOK;
     QPushButton* const cmdCancel;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void cmdAdd_Click();
     void cmdEdit_Click();

@@ -568,3 +568,20 @@ TEST_F(CategoryEditor, ModalCategoryEditorReachesItsModalPuzzleEditor) {
     EXPECT_TRUE(puzzleEditorReached);
     EXPECT_EQ(ReadFile(folder / "Films.pz"), FileOf({"Alien", "Heat", "Jaws"}, false));
 }
+
+TEST_F(CategoryEditor, EnterInTheListPressesNoButtonButEnterOnAButtonPressesIt) {
+    LoadFilmsAndSongs();
+    auto editor = Open();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    editor->lstCategories->setFocus();
+    QTest::keyClick(editor->lstCategories, Qt::Key_Return);
+    EXPECT_TRUE(prompter.shown.empty()) << "no Add Category out of the list";
+    EXPECT_TRUE(editor->isVisible());
+
+    prompter.Type("Rename Category", "");
+    editor->cmdRename->setFocus();
+    QTest::keyClick(editor->cmdRename, Qt::Key_Return);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    editor->close();
+}
