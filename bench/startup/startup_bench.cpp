@@ -1,7 +1,8 @@
 // Start-up time and resident memory of the game against the floor, a minimal Qt program that opens
 // one empty window. Each iteration starts one process with GALLOWBY_BENCH_EXIT_AFTER_PAINT set, so
 // it prints "rss_kb=<n>" and quits right after its first painted window; the iteration's time is
-// the wall time from spawning the process until it has been reaped.
+// the wall time from spawning the process until it has been reaped; the counters give its resident
+// memory at that paint (rss_kb) and the processor time it used (cpu_ms).
 //
 // The window system is the one QT_QPA_PLATFORM names in the bench's environment (offscreen when it
 // is unset); under `xvfb-run -a` with QT_QPA_PLATFORM=xcb the programs paint to a real X server.
@@ -9,6 +10,7 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@ constexpr std::chrono::seconds kChildTimeout{30};
 
 struct RunResult {
     double seconds = 0;
+    double cpuSeconds = 0; // user + system time of the child
     std::optional<long> residentKb;
     std::string output; // stdout and stderr of the child, for the error message
     std::string error;  // empty when the child ran and reported
@@ -131,10 +134,14 @@ RunResult RunOnce(const char* program, const std::vector<std::string>& env) {
     }
     close(fds[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const auto toSeconds = [](const timeval& tv) { return tv.tv_sec + tv.tv_usec / 1e6; };
+    result.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
 
     if (result.error.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
         result.error =
@@ -153,6 +160,7 @@ RunResult RunOnce(const char* program, const std::vector<std::string>& env) {
 void RunStartup(benchmark::State& state, const char* program) {
     const auto env = ChildEnvironment();
     double residentKbSum = 0;
+    double cpuMsSum = 0;
     for (auto _ : state) {
         const RunResult run = RunOnce(program, env);
         if (!run.error.empty()) {
@@ -161,9 +169,12 @@ void RunStartup(benchmark::State& state, const char* program) {
         }
         state.SetIterationTime(run.seconds);
         residentKbSum += static_cast<double>(*run.residentKb);
+        cpuMsSum += run.cpuSeconds * 1000;
     }
     state.counters["rss_kb"] =
         benchmark::Counter(residentKbSum, benchmark::Counter::kAvgIterations);
+    // The child's processor time moves less than its wall time when other work shares the machine.
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMsSum, benchmark::Counter::kAvgIterations);
 }
 
 void BM_GameStartup(benchmark::State& state) {
