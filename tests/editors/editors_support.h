@@ -18,6 +18,7 @@
 
 #include "CCategories.h"
 #include "Prompter.h"
+#include "library_support.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -26,41 +27,13 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace editortest {
 
-// A new, empty folder named after the running test; removed again when the test ends.
-class ProgramFolder {
-public:
-    ProgramFolder();
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// Whole files, byte for byte, past the code under test. ReadFile gives "<missing>" for no file.
-void WriteFile(const std::string& path, const std::string& content);
-std::string ReadFile(const std::string& path);
-// Every entry of the folder (raw byte names), sorted.
-std::vector<std::string> ListFolder(const std::string& folder);
-
-// Makes a folder and its files immutable (root ignores plain permissions) and always lifts that
-// again, also when the test fails, so that the build tree stays removable.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(std::string folder);
-    ~ImmutableFolder();
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-    bool Supported() const { return supported_; }
-
-private:
-    std::string folder_;
-    bool supported_ = false;
-};
+// The library tests' fixtures serve here too: a fresh folder per test, whole-file reads and
+// writes past the code under test, and an immutable folder for the failure paths.
+using ProgramFolder = testsupport::TempFolder;
+using testsupport::ImmutableFolder;
+using testsupport::ListFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // One box as the prompter was asked to show it.
 struct Box {

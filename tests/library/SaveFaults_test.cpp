@@ -1,8 +1,6 @@
 // A save that fails at any step must leave the old file whole and no temporary file behind.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "CCategories.h"
@@ -11,6 +9,7 @@
 #include "faulty_file_system.h"
 #include "library_support.h"
 
+using testsupport::ImmutableFolder;
 using testsupport::ListFolder;
 using testsupport::ReadFile;
 using testsupport::TempFolder;
@@ -97,28 +96,7 @@ TEST(SaveFaultListing, TemporaryFilesOfAnInterruptedSaveAreNoCategories) {
     EXPECT_EQ(fs.ListCategoryFiles(folder.Path()), Names{"Films.pz"});
 }
 
-namespace {
-
-// Makes a folder and its files immutable (root ignores plain permissions) and always lifts that
-// again, also when the test fails, so that the build tree stays removable.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const std::string& folder) : folder_(folder) {
-        supported_ = Run("chattr -R +i '" + folder_ + "' 2>/dev/null");
-    }
-    ~ImmutableFolder() { Run("chattr -R -i '" + folder_ + "' 2>/dev/null"); }
-    bool Supported() const { return supported_; }
-
-private:
-    static bool Run(const std::string& command) {
-        const int status = std::system(command.c_str());
-        return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    std::string folder_;
-    bool supported_ = false;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(SaveFaultReadOnlyFolder, EverySaveReportsFailureAndNoFileChanges) {
     TempFolder folder;

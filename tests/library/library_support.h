@@ -28,4 +28,19 @@ std::string ReadFile(const std::string& path);
 // Every entry of the folder, sorted.
 std::vector<std::string> ListFolder(const std::string& folder);
 
+// Makes a folder and its files immutable (root ignores plain permissions) and always lifts that
+// again, also when the test fails, so that the build tree stays removable.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(std::string folder);
+    ~ImmutableFolder();
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool Supported() const { return supported_; }
+
+private:
+    std::string folder_;
+    bool supported_ = false;
+};
+
 } // namespace testsupport

@@ -1,9 +1,11 @@
 #include "library_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,15 @@
 namespace fs = std::filesystem;
 
 namespace testsupport {
+
+namespace {
+
+bool Run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 TempFolder::TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -51,6 +62,14 @@ std::vector<std::string> ListFolder(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+ImmutableFolder::ImmutableFolder(std::string folder) : folder_(std::move(folder)) {
+    supported_ = Run("chattr -R +i '" + folder_ + "' 2>/dev/null");
+}
+
+ImmutableFolder::~ImmutableFolder() {
+    Run("chattr -R -i '" + folder_ + "' 2>/dev/null");
 }
 
 } // namespace testsupport
