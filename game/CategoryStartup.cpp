@@ -42,6 +42,11 @@ std::string AddCategoryFiles(CCategories& categories) {
     }
     for (const auto& name : names) {
         const std::string key = name.substr(0, name.size() - 3);
+        // A file named just ".pz" would be a category without a name, which no dialog can name
+        // to edit, rename or delete; it stays on disk, untouched.
+        if (key.empty()) {
+            continue;
+        }
         // Checked before Add, which would otherwise open (and might create) the second file.
         if (AlreadyAdded(categories, key)) {
             continue;

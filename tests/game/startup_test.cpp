@@ -20,6 +20,7 @@ TEST(StartupTest, AddsOneCategoryPerFileNamedWithoutItsExtension) {
     WriteCategory(folder, "Sports.pz", {"Golf"});
     WriteCategory(folder, "Cities.pz", {"Paris"});
     WriteCategory(folder, "notes.txt", {"Not a category"});
+    WriteCategory(folder, ".pz", {"No name"});
     Game game(folder);
     EXPECT_EQ(Names(game.categories), (std::vector<std::string>{"Cities", "Sports"}));
     EXPECT_EQ(game.Status(), "");
