@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "BoardSurface.h"
+#include "ResourcePicture.h"
 #include "TextMeasurer.h"
 #include "WindowMetrics.h"
 
@@ -29,7 +30,7 @@ frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWid
     : QDialog(parent), board_(board), measurer_(measurer) {
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Guess the remaining letters"));
-    setWindowIcon(QIcon(QStringLiteral(":/ICON/APP")));
+    setWindowIcon(ResourcePicture::ProgramIcon());
     setFont(WindowMetrics::BoardFont());
     setModal(true);
     BuildControls();
@@ -50,7 +51,7 @@ void frmGuess::BuildControls() {
 
     imgArrow = new QLabel(surface);
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
-    imgArrow->setPixmap(QPixmap(QStringLiteral(":/BITMAP/ARROW")));
+    imgArrow->setPixmap(ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW")));
     imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, 32, 32);
     imgArrow->setAccessibleName(QStringLiteral("Arrow"));
 

@@ -17,6 +17,7 @@
 #include "GallowsPicture.h"
 #include "JukeboxPhraseSource.h"
 #include "LibraryDialogs.h"
+#include "ResourcePicture.h"
 #include "SoftLetterButton.h"
 #include "WindowMetrics.h"
 #include "clsWinHelp.h"
@@ -76,7 +77,7 @@ frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
       round_(std::make_unique<CRound>(*source_, *this, *measurer_)) {
     setObjectName(QStringLiteral("frmMain"));
     setFont(WindowMetrics::BoardFont());
-    setWindowIcon(QIcon(QStringLiteral(":/ICON/APP")));
+    setWindowIcon(ResourcePicture::ProgramIcon());
     sounds_ = new WavePlayer(this);
     BuildControls();
     BuildMenus();
@@ -222,7 +223,7 @@ void frmMain::Load() {
     modGallowby::Random(); // seeds the random source from the clock, once per run
     helpFile_ = QString::fromStdString(categories_.ProgramFolder()) + QLatin1Char('/') +
                 QStringLiteral(GALLOWBY_HELP_FILE);
-    Picture1->SetTreePicture(QPixmap(QStringLiteral(":/BITMAP/GALLOWS")));
+    Picture1->SetTreePicture(ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/GALLOWS")));
     Picture1->ShowPicture(true);
     missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
     hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));

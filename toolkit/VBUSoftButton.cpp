@@ -402,11 +402,32 @@ void VBUSoftButton::DrawPicture(double px, double py, double pw, double ph) {
 }
 
 void VBUSoftButton::DrawButton() {
-    Render();
+    if (isVisible()) {
+        Render();
+    } else {
+        stale_ = true;
+    }
     update();
 }
 
+const QImage& VBUSoftButton::Surface() {
+    RenderIfStale();
+    return surface_;
+}
+
+QRect VBUSoftButton::Face() {
+    RenderIfStale();
+    return QRect(faceLeft_, faceTop_, faceWidth_, faceHeight_);
+}
+
+void VBUSoftButton::RenderIfStale() {
+    if (stale_) {
+        Render();
+    }
+}
+
 void VBUSoftButton::Render() {
+    stale_ = false;
     PrepareSurface();
     const int SW = width();
     const int SH = height();
@@ -484,6 +505,7 @@ void VBUSoftButton::resizeEvent(QResizeEvent*) {
 }
 
 void VBUSoftButton::mousePressEvent(QMouseEvent* event) {
+    RenderIfStale(); // the drop-down strip's place comes from the face
     const double x = event->position().x();
     const double y = event->position().y();
     const int right = faceLeft_ + faceWidth_;

@@ -83,10 +83,12 @@ public:
     // strip, then the strip is released and the button redrawn. Does nothing while disabled.
     void PerformClick();
 
-    // Paints the whole surface from the current state.
+    // Paints the whole surface from the current state. While the button is hidden the painting
+    // waits for the first paint or look at the surface: a window full of buttons being set up
+    // would otherwise paint each of them several times before it is ever shown.
     void DrawButton();
-    const QImage& Surface() const noexcept { return surface_; }
-    QRect Face() const noexcept { return QRect(faceLeft_, faceTop_, faceWidth_, faceHeight_); }
+    const QImage& Surface();
+    QRect Face();
     bool Hovering() const noexcept { return hovering_; }
     bool Pressed() const noexcept { return pressed_; }
     bool DropDownPressed() const noexcept { return dropDownPressed_; }
@@ -123,6 +125,7 @@ private:
     bool HasPicture() const;
     // DrawButton without asking for a paint; the paint handler itself uses it.
     void Render();
+    void RenderIfStale();
     QColor Translate(OLE_COLOR colour) const;
     void MarkChanged(const QString& name);
     void PrepareSurface();
@@ -166,4 +169,5 @@ private:
     std::unique_ptr<objTimer> LeaveTimer;
     std::unique_ptr<PaintEffects> effects_;
     QImage surface_;
+    bool stale_ = true;
 };
