@@ -89,6 +89,11 @@ struct WaveCase {
     int dataBytes;
 };
 
+// Names the case in test names and failure messages instead of dumping its bytes.
+void PrintTo(const WaveCase& c, std::ostream* out) {
+    *out << c.path;
+}
+
 class WaveResource : public testing::TestWithParam<WaveCase> {};
 
 TEST_P(WaveResource, IsPcm44100Mono16WithItsDataSize) {

@@ -110,6 +110,11 @@ struct EmbossCase {
     std::vector<std::string> expected;
 };
 
+// Names the case in test names and failure messages instead of dumping its bytes.
+void PrintTo(const EmbossCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PaintEffectsDisabled : public testing::TestWithParam<EmbossCase> {};
 
 TEST_P(PaintEffectsDisabled, DrawsHighlightDownRightAndShadowInPlace) {
@@ -157,6 +162,10 @@ struct PlaceholderCase {
     OLE_COLOR shadow;
     OLE_COLOR placeholder;
 };
+
+void PrintTo(const PlaceholderCase& c, std::ostream* out) {
+    *out << std::hex << "highlight " << c.highlight << " shadow " << c.shadow;
+}
 
 class PaintEffectsPlaceholder : public testing::TestWithParam<PlaceholderCase> {};
 

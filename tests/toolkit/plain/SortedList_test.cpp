@@ -43,6 +43,15 @@ struct FindCase {
     std::int32_t index;
 };
 
+// Names the case in test names and failure messages instead of dumping its bytes.
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << c.wanted << " in {";
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+        *out << (i == 0 ? "" : ",") << c.keys[i];
+    }
+    *out << "}";
+}
+
 class SortedListFind : public testing::TestWithParam<FindCase> {};
 
 TEST_P(SortedListFind, GivesThePositionOrTheInsertionPoint) {
