@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QDialog>
+#include <QLabel>
 
 namespace DialogGeometry {
 
@@ -18,6 +19,21 @@ void MakeFixedDialog(QDialog& dialog, int width, int height) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(Twips(width), Twips(height));
+}
+
+void FitLabelHeight(QDialog& dialog, QLabel& label) {
+    const int extra = label.heightForWidth(label.width()) - label.height();
+    if (extra <= 0) {
+        return;
+    }
+    const int below = label.geometry().bottom();
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != &label && child->y() > below) {
+            child->move(child->x(), child->y() + extra);
+        }
+    }
+    label.resize(label.width(), label.height() + extra);
+    dialog.setFixedSize(dialog.width(), dialog.height() + extra);
 }
 
 } // namespace DialogGeometry

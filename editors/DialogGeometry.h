@@ -3,6 +3,7 @@
 #pragma once
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace DialogGeometry {
@@ -16,5 +17,10 @@ void Place(QWidget& widget, int left, int top, int width, int height);
 // A fixed dialog border with a close box but no minimise or maximise box, with the given client
 // size.
 void MakeFixedDialog(QDialog& dialog, int width, int height);
+
+// Makes a word-wrapped label tall enough for its whole text in the desktop's font, which may be
+// wider than the one the layout was drawn for, and moves every other child of the dialog that
+// lies below it down by as much, growing the fixed dialog with them.
+void FitLabelHeight(QDialog& dialog, QLabel& label);
 
 } // namespace DialogGeometry

@@ -36,6 +36,7 @@ frmCategoryOptions::frmCategoryOptions(CCategories& categories, Prompter& prompt
     Place(*lstCategories, 300, 1080, 2895, 2760);
     Place(*cmdOK, 1200, 4020, 975, 375);
     Place(*cmdCancel, 2280, 4020, 975, 375);
+    DialogGeometry::FitLabelHeight(*this, *Label1);
     cmdOK->setDefault(true);
 
     // Esc and the close box reject the dialog just as Cancel does.

@@ -69,6 +69,21 @@ TEST_F(CategoryOptions, RowsAreSortedWithoutRegardToCaseAndCheckedByTheMarkerLin
     EXPECT_TRUE(prompter.shown.empty());
 }
 
+TEST_F(CategoryOptions, TheWholeInstructionShowsAboveTheListInAWideFont) {
+    LoadFour();
+    const QFont desktop = QApplication::font();
+    QFont wide("DejaVu Sans");
+    wide.setPointSizeF(12);
+    QApplication::setFont(wide);
+    frmCategoryOptions options(categories, prompter);
+    QApplication::setFont(desktop);
+    const QLabel& label = *options.Label1;
+    EXPECT_GE(label.height(), label.heightForWidth(label.width()));
+    EXPECT_LT(label.geometry().bottom(), options.lstCategories->y());
+    EXPECT_TRUE(options.rect().contains(options.cmdOK->geometry()));
+    EXPECT_TRUE(options.rect().contains(options.cmdCancel->geometry()));
+}
+
 TEST_F(CategoryOptions, OkWritesEachMarkIntoTheMarkerLineOfItsFile) {
     LoadFour();
     frmCategoryOptions options(categories, prompter);
