@@ -1,5 +1,6 @@
 #include "frmGuess.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -30,7 +31,11 @@ frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWid
     : QDialog(parent), board_(board), measurer_(measurer) {
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Guess the remaining letters"));
-    setWindowIcon(ResourcePicture::ProgramIcon());
+    // The program sets the icon for all its windows once; a window made without it (as in the
+    // tests) carries its own.
+    if (QApplication::windowIcon().isNull()) {
+        setWindowIcon(ResourcePicture::ProgramIcon());
+    }
     setFont(WindowMetrics::BoardFont());
     setModal(true);
     BuildControls();

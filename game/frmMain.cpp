@@ -77,7 +77,11 @@ frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
       round_(std::make_unique<CRound>(*source_, *this, *measurer_)) {
     setObjectName(QStringLiteral("frmMain"));
     setFont(WindowMetrics::BoardFont());
-    setWindowIcon(ResourcePicture::ProgramIcon());
+    // The program sets the icon for all its windows once; a window made without it (as in the
+    // tests) carries its own.
+    if (QApplication::windowIcon().isNull()) {
+        setWindowIcon(ResourcePicture::ProgramIcon());
+    }
     sounds_ = new WavePlayer(this);
     BuildControls();
     BuildMenus();
