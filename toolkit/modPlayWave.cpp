@@ -1,12 +1,12 @@
 #include "modPlayWave.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QLibrary>
 
-WavePlayer::WavePlayer(QObject* parent) : QObject(parent) {}
+#include "AudioOutput.h"
+
+WavePlayer::WavePlayer(QObject* parent, QString moduleFolder)
+    : QObject(parent), moduleFolder_(std::move(moduleFolder)) {}
 
 WavePlayer::~WavePlayer() {
     StopOutput();
@@ -24,35 +24,28 @@ void WavePlayer::Play(const QByteArray& image) {
     started_ = StartOutput(*wave, samples);
 }
 
+void WavePlayer::LoadOutput() {
+    loadTried_ = true;
+    const QString folder =
+        moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
+    // Only from the program's own folder, by its full path: never from a search path.
+    QLibrary module(folder + QStringLiteral("/lib") + QLatin1String(SoundModuleName));
+    const auto create =
+        reinterpret_cast<CreateAudioOutputFunction>(module.resolve(CreateAudioOutputSymbol));
+    if (create != nullptr) {
+        output_.reset(create());
+    }
+}
+
 bool WavePlayer::StartOutput(const WaveImage& wave, const QByteArray& samples) {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        return false;
+    if (!loadTried_) {
+        LoadOutput();
     }
-    if (!sink_ || sinkRate_ != wave.sampleRate || sinkChannels_ != wave.channels ||
-        sinkBits_ != wave.bitsPerSample) {
-        QAudioFormat format;
-        format.setSampleRate(wave.sampleRate);
-        format.setChannelCount(wave.channels);
-        format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-        if (!device.isFormatSupported(format)) {
-            return false;
-        }
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sinkRate_ = wave.sampleRate;
-        sinkChannels_ = wave.channels;
-        sinkBits_ = wave.bitsPerSample;
-    }
-    buffer_ = std::make_unique<QBuffer>();
-    buffer_->setData(samples);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_->start(buffer_.get());
-    return sink_->error() == QAudio::NoError;
+    return output_ != nullptr && output_->Start(wave, samples);
 }
 
 void WavePlayer::StopOutput() {
-    if (sink_) {
-        sink_->stop();
+    if (output_) {
+        output_->Stop();
     }
-    buffer_.reset();
 }

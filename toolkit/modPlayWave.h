@@ -1,21 +1,22 @@
 // Plays a wave image held in memory without waiting: the call returns at once and the sound plays
-// on. A new sound cuts off one still playing. An image that cannot be played, or a machine without
-// an audio output, plays nothing and reports nothing.
+// on. A new sound cuts off one still playing. An image that cannot be played, a machine without
+// an audio output, or a program folder without the sound module plays nothing and reports nothing.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "WaveImage.h"
 
-class QAudioSink;
-class QBuffer;
+class AudioOutput;
 
 class WavePlayer : public QObject {
     Q_OBJECT
 public:
-    explicit WavePlayer(QObject* parent = nullptr);
+    // `moduleFolder` holds the sound module; the program folder when empty.
+    explicit WavePlayer(QObject* parent = nullptr, QString moduleFolder = QString());
     ~WavePlayer() override;
 
     // Copies the samples it needs, so the caller may change or drop `image` afterwards.
@@ -23,6 +24,8 @@ public:
 
     // Whether the last Play started a sound on an audio output.
     bool Started() const { return started_; }
+    // Whether the sound module has been loaded (it is, at the first sound, when it can be).
+    bool OutputLoaded() const { return output_ != nullptr; }
 
 protected:
     // The audio output; tests replace it to watch the order of stops and starts.
@@ -30,10 +33,10 @@ protected:
     virtual void StopOutput();
 
 private:
-    std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> buffer_;
-    int sinkRate_ = 0;
-    int sinkChannels_ = 0;
-    int sinkBits_ = 0;
+    void LoadOutput();
+
+    QString moduleFolder_;
+    bool loadTried_ = false;
+    std::unique_ptr<AudioOutput> output_;
     bool started_ = false;
 };

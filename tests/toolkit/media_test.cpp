@@ -1,5 +1,6 @@
 // The clip player and the memory-wave player: window life cycle of CAnimate over a small GIF, the
 // wave header reader over hand-made images, and the player's order of cut-off and start.
+#include <QDir>
 #include <QMovie>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -259,18 +260,36 @@ TEST(WavePlayerTest, ANewSoundCutsOffTheOneStillPlayingAndABadImagePlaysNothing)
     EXPECT_FALSE(player.Started());
 }
 
+TEST(WavePlayerTest, LoadsTheSoundModuleFromTheProgramFolderAtTheFirstSoundOnly) {
+    WavePlayer player(nullptr, QStringLiteral(GALLOWBY_PROGRAM_DIR));
+    EXPECT_FALSE(player.OutputLoaded()) << "starting the game never waits for the audio libraries";
+    player.Play(Image('\0', 2700));
+    EXPECT_TRUE(player.OutputLoaded());
+}
+
+TEST(WavePlayerTest, WithoutTheSoundModuleNothingPlaysAndNothingFails) {
+    const QString empty = QStringLiteral(GALLOWBY_TEST_TMP "/no-sound-module");
+    QDir().mkpath(empty);
+    WavePlayer player(nullptr, empty);
+    player.Play(Image('\0', 2700));
+    EXPECT_FALSE(player.OutputLoaded());
+    EXPECT_FALSE(player.Started());
+    player.Play(Image('\0', 2700));
+    EXPECT_FALSE(player.Started());
+}
+
 TEST(WavePlayerTest, PlayingManySoundsPrintsNothingWhateverTheAudioOutput) {
     static QStringList messages;
     messages.clear();
     {
         // Whatever the audio service says once as it is first reached is not a per-sound message.
-        WavePlayer player;
+        WavePlayer player(nullptr, QStringLiteral(GALLOWBY_PROGRAM_DIR));
         player.Play(Image('\0', 2700));
     }
     const auto previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
     {
-        WavePlayer player;
+        WavePlayer player(nullptr, QStringLiteral(GALLOWBY_PROGRAM_DIR));
         const QByteArray miss = Image('\0', 22200);
         for (int i = 0; i < 20; ++i) {
             player.Play(miss);
