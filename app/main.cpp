@@ -3,27 +3,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProxyStyle>
-#include <QTimer>
-#include <cstdio>
-#include <fstream>
-#include <string>
 
+#include "FirstPaintReport.h"
 #include "ResourcePicture.h"
 #include "frmMain.h"
 
 namespace {
-
-// Resident memory of this process in kB, from /proc/self/status.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 // The window is of fixed size and its menu bar never overflows, so the menu bar's overflow button
 // needs no icon. Qt would load it from a file at once, and to read that file it loads every image
@@ -49,13 +34,7 @@ int main(int argc, char** argv) {
     frmMain window;
     // Only the start-up benchmark sets this: it times the run up to the first painted window.
     if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {
-        QObject::connect(&window, &frmMain::FirstPainted, &app, [] {
-            QTimer::singleShot(0, [] {
-                std::printf("rss_kb=%ld\n", ResidentKilobytes());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        });
+        QObject::connect(&window, &frmMain::FirstPainted, &app, &FirstPaintReport::ReportAndQuit);
     }
     window.show();
     return app.exec();

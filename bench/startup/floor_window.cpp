@@ -3,38 +3,20 @@
 // "rss_kb=<resident kB>" and quits.
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
-#include <cstdio>
-#include <fstream>
-#include <string>
+
+#include "FirstPaintReport.h"
 
 namespace {
 
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-// Reports from the same point as the game's main window: once its own paint event has been handled,
-// the rest of that paint pass finishes before the queued report runs.
+// Reports from the same point as the game's main window: once its own paint event has been handled.
 class FloorWindow : public QWidget {
 protected:
     bool event(QEvent* event) override {
         const bool result = QWidget::event(event);
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("rss_kb=%ld\n", ResidentKilobytes());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+            FirstPaintReport::ReportAndQuit();
         }
         return result;
     }

@@ -1,0 +1,36 @@
+// The start-up benchmark's protocol, shared by the game and the benchmark's minimal Qt program:
+// once the first paint has been handled, the rest of that paint pass finishes, then the program
+// prints "rss_kb=<resident kB>" and quits. The game follows it only when the benchmark sets
+// GALLOWBY_BENCH_EXIT_AFTER_PAINT.
+#pragma once
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace FirstPaintReport {
+
+// Resident memory of this process in kB, from /proc/self/status; -1 when unknown.
+inline long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// Call from the handler of the first paint.
+inline void ReportAndQuit() {
+    QTimer::singleShot(0, [] {
+        std::printf("rss_kb=%ld\n", ResidentKilobytes());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+}
+
+} // namespace FirstPaintReport
