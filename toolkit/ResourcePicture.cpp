@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include "PngIconEngine.h"
+
 namespace ResourcePicture {
 
 QImage Png(const QString& path) {
@@ -15,8 +17,7 @@ QPixmap PngPixmap(const QString& path) {
 }
 
 QIcon ProgramIcon() {
-    const QPixmap pixmap = PngPixmap(QStringLiteral(":/ICON/APP"));
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    return QIcon(new PngIconEngine(QStringLiteral(":/ICON/APP")));
 }
 
 } // namespace ResourcePicture

@@ -15,7 +15,7 @@ namespace ResourcePicture {
 QImage Png(const QString& path);
 QPixmap PngPixmap(const QString& path);
 
-// The program's icon (":/ICON/APP").
+// The program's icon (":/ICON/APP"), decoded when it is first drawn.
 QIcon ProgramIcon();
 
 } // namespace ResourcePicture
