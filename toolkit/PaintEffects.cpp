@@ -143,14 +143,16 @@ void PaintEffects::PaintDisabledDC(QImage& hdcDest, int xDest, int yDest, int Wi
     }
 }
 
-QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height,
-                                OLE_COLOR clrMask) const {
+QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height, OLE_COLOR clrMask,
+                                const QPalette& palette) const {
     QImage image(std::max(Width, 0), std::max(Height, 0), QImage::Format_ARGB32);
     if (image.isNull()) {
         return image;
     }
-    // The fill is translated with the application's palette, never a caller's.
-    image.fill(OleTranslateColor(clrMask, QGuiApplication::palette()));
+    // The fill must come out as exactly the colour that the paint then leaves out, so a system
+    // colour is looked up in the same palette as the mask comparison; with another palette the
+    // ground around the icon's shape would be painted over the destination.
+    image.fill(OleTranslateColor(clrMask, palette));
     QPainter painter(&image);
     const int size = StdPicture::StandardIconSize;
     painter.drawPixmap(QRect(0, 0, size, size), picture.Icon().pixmap(QSize(size, size)));
@@ -163,7 +165,8 @@ void PaintEffects::PaintTransparentStdPic(QImage& hdcDest, int xDest, int yDest,
     CheckPicture(picSource);
     if (picSource.Type() == StdPicture::PictureType::Icon) {
         PaintTransparentDC(hdcDest, xDest, yDest, Width, Height,
-                           IconOnMask(picSource, Width, Height, clrMask), 0, 0, clrMask, hPal);
+                           IconOnMask(picSource, Width, Height, clrMask, PaletteOf(hPal)), 0, 0,
+                           clrMask, hPal);
         return;
     }
     PaintTransparentDC(hdcDest, xDest, yDest, Width, Height, picSource.Bitmap(), xSrc, ySrc,
@@ -177,8 +180,8 @@ void PaintEffects::PaintDisabledStdPic(QImage& hdcDest, int xDest, int yDest, in
     CheckPicture(picSource);
     if (picSource.Type() == StdPicture::PictureType::Icon) {
         PaintDisabledDC(hdcDest, xDest, yDest, Width, Height,
-                        IconOnMask(picSource, Width, Height, clrMask), 0, 0, clrMask, clrHighlight,
-                        clrShadow, hPal);
+                        IconOnMask(picSource, Width, Height, clrMask, PaletteOf(hPal)), 0, 0,
+                        clrMask, clrHighlight, clrShadow, hPal);
         return;
     }
     PaintDisabledDC(hdcDest, xDest, yDest, Width, Height, picSource.Bitmap(), xSrc, ySrc, clrMask,

@@ -68,7 +68,8 @@ private:
     const QPalette& PaletteOf(const QPalette* hPal) const noexcept;
     static void CheckPicture(const StdPicture& picture);
     // The icon drawn at (0, 0) on a Width × Height image filled with the mask colour.
-    QImage IconOnMask(const StdPicture& picture, int Width, int Height, OLE_COLOR clrMask) const;
+    QImage IconOnMask(const StdPicture& picture, int Width, int Height, OLE_COLOR clrMask,
+                      const QPalette& palette) const;
 
     QPalette halftonePalette_;
 };

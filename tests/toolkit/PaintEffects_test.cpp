@@ -1,6 +1,7 @@
 #include "NumberedError.h"
 #include "PaintEffects.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -255,6 +256,31 @@ TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideThe
     EXPECT_EQ(disabled.pixel(0, 0), Grey);
     EXPECT_EQ(disabled.pixel(4, 4), White);
     EXPECT_EQ(disabled.pixel(6, 6), Background);
+}
+
+TEST(PaintEffectsPictures, AnIconWithASystemColourMaskIsTransparentOutsideItsShape) {
+    // The caller's palette gives the button face a colour of its own, unlike the application's:
+    // the ground around the icon must still be left out, not painted in either colour.
+    QPalette own = QGuiApplication::palette();
+    own.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
+    ASSERT_NE(own.color(QPalette::Active, QPalette::Button),
+              QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
+    const StdPicture icon = StdPicture::FromIcon(SolidIcon(Green));
+    const PaintEffects effects;
+
+    QImage transparent = Filled(8, 8, Background);
+    effects.PaintTransparentStdPic(transparent, 0, 0, 8, 8, icon, 0, 0, SystemColor::ButtonFace,
+                                   &own);
+    EXPECT_EQ(transparent.pixel(1, 1), Green);
+    EXPECT_EQ(transparent.pixel(6, 6), Background);
+    EXPECT_EQ(transparent.pixel(6, 1), Background);
+
+    QImage disabled = Filled(8, 8, Background);
+    effects.PaintDisabledStdPic(disabled, 0, 0, 8, 8, icon, 0, 0, SystemColor::ButtonFace,
+                                OleWhiteValue, OleGrey, &own);
+    EXPECT_EQ(disabled.pixel(4, 4), White); // the highlight beside the ink
+    EXPECT_EQ(disabled.pixel(6, 6), Background);
+    EXPECT_EQ(disabled.pixel(6, 1), Background);
 }
 
 TEST(PaintEffectsPictures, APlainIconIsStretchedToTheRectangle) {
