@@ -51,6 +51,8 @@ QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& at, 
                   QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    // Category names come from file names: one that looks like markup is still shown as typed.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(at);
     label->setFont(font);
     return label;
@@ -76,6 +78,9 @@ frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
       round_(std::make_unique<CRound>(*source_, *this, *measurer_)) {
     setObjectName(QStringLiteral("frmMain"));
+    // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowMetrics::BoardFont());
     // The program sets the icon for all its windows once; a window made without it (as in the
     // tests) carries its own.
@@ -127,7 +132,9 @@ void frmMain::BuildControls() {
 
     lblStatus = MakeLabel(QStringLiteral("lblStatus"), QString(), TwipsRect(120, 4740, 4935, 555),
                           Font(kTimes, 11.25, true, true), board);
-    lblStatus->setAlignment(Qt::AlignCenter);
+    // Centred across the line, from the top down like the other captions: a one-line message sits
+    // where the first line of a two-line one starts.
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStatus->setWordWrap(true);
     lblStatus->setAccessibleName(QStringLiteral("Status"));
 
@@ -263,7 +270,12 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMain::KeyPress(QChar typed) {
-    const char16_t ch = typed.toUpper().unicode();
+    // Upper-cased as the 8-bit character set does it: there only "a" to "z" become "A" to "Z",
+    // whereas Unicode would also turn a dotless i into an I.
+    char16_t ch = typed.unicode();
+    if (ch >= u'a' && ch <= u'z') {
+        ch = static_cast<char16_t>(ch - u'a' + u'A');
+    }
     if (ch < u'A' || ch > u'Z') {
         return;
     }

@@ -1,6 +1,8 @@
 // The real main window driven by QTest input events: letters typed and clicked, used letters, F2,
 // Enter on the Solve button in both roles, loss and win as the player sees them.
 #include <QAccessible>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMovie>
 #include <QPushButton>
 
@@ -65,6 +67,49 @@ TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing
     EXPECT_TRUE(w.Picture1->PartShown(0)) << "the first miss shows the head";
     EXPECT_EQ(Letters(w, false), "BCZ");
     EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 800 points");
+}
+
+// A key whose text is `typed`, as a keyboard layout with that character sends it.
+void TypeCharacter(QWidget* target, QChar typed) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(typed));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(typed));
+    QApplication::sendEvent(target, &release);
+}
+
+TEST(MainWindowTest, LettersOutsideAToZNeverTakeTheirUnicodeUpperCase) {
+    auto game = OnePuzzle("dotless", "Is Sis");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    // The dotless i and the long s upper-case to I and S in Unicode, but they are no letters of
+    // the game's 8-bit character set.
+    for (const char16_t typed : {u'\u0131', u'\u017F', u'\u00E9'}) {
+        TypeCharacter(game->Target(), QChar(typed));
+    }
+    EXPECT_EQ(Letters(w, false), "");
+    EXPECT_EQ(w.lblCash->text(), " 0");
+    EXPECT_EQ(game->round().Misses(), 0);
+}
+
+TEST(MainWindowTest, AFixedWindowWithoutMaximizeAndLabelsThatShowTheirTextAsItIs) {
+    const std::string folder = FreshFolder("markup");
+    WriteCategory(folder, "<b>Bold.pz", {"Abc"});
+    Game game(folder);
+    frmMain& w = *game.window;
+
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+
+    // A file name that looks like markup names the category as it is, tags and all.
+    ASSERT_EQ(w.lblCategory->text(), "<b>Bold");
+    EXPECT_GE(w.lblCategory->sizeHint().width(),
+              QFontMetrics(w.lblCategory->font()).horizontalAdvance(QStringLiteral("<b>Bold")));
+
+    // The status line is centred across, and starts at its top like the other captions.
+    EXPECT_EQ(w.lblStatus->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(w.lblCategory->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 TEST(MainWindowTest, SixMissesLoseTheRoundDisableEveryLetterAndEnterStartsANewRound) {
