@@ -22,7 +22,10 @@ namespace {
 // The design size of the client area and where the instruction and the button sit in it.
 constexpr int kWidth = 6645;
 constexpr int kHeight = 3525;
+constexpr int kLabelLeft = 60;
 constexpr int kLabelTop = 2640;
+constexpr int kLabelWidth = 6495;
+constexpr int kCancelLeft = 2160;
 constexpr int kCancelTop = 3120;
 
 } // namespace
@@ -105,13 +108,19 @@ void frmGuess::FitToBoard() {
     scroller->setGeometry(0, 0, areaWidth, areaHeight);
 
     const int labelTop = areaHeight;
-    Label1->setGeometry(Px(60), labelTop, Px(6495), Px(375));
-    cmdCancel->setGeometry(Px(2160), labelTop + Px(kCancelTop - kLabelTop), Px(2655), Px(345));
+    Label1->setGeometry(Px(kLabelLeft), labelTop, Px(kLabelWidth), Px(375));
+    cmdCancel->setGeometry(Px(kCancelLeft), labelTop + Px(kCancelTop - kLabelTop), Px(2655),
+                           Px(345));
     // The instruction keeps its whole line even where the desktop's font is wider than designed.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
     const int width = std::max({Px(kWidth), areaWidth, Label1->width() + Px(120)});
-    Label1->move((width - Label1->width()) / 2, labelTop);
-    cmdCancel->move((width - cmdCancel->width()) / 2, cmdCancel->y());
+    // At the design width both keep their designed places; a wider dialog moves them by half
+    // of what it grew, and an instruction wider than designed is centred.
+    const int shift = (width - Px(kWidth)) / 2;
+    Label1->move(Label1->width() > Px(kLabelWidth) ? (width - Label1->width()) / 2
+                                                   : Px(kLabelLeft) + shift,
+                 labelTop);
+    cmdCancel->move(Px(kCancelLeft) + shift, cmdCancel->y());
     setFixedSize(width, areaHeight + below);
 }
 
@@ -119,10 +128,11 @@ void frmGuess::MoveArrow() {
     for (int pos = arrowPos_; pos <= board_.PhraseLength(); ++pos) {
         if (board_.IsHidden(pos)) {
             arrowPos_ = pos;
+            // Whole pixels, halves to the even neighbour, as the board's own layout rounds.
             const int top =
-                static_cast<int>(std::lround(board_.Top(pos) - measurer_.TextHeight("X") - 5));
+                static_cast<int>(std::lrint(board_.Top(pos) - measurer_.TextHeight("X") - 5));
             const int left =
-                static_cast<int>(std::lround(board_.Left(pos) - measurer_.TextWidth("X") + 3));
+                static_cast<int>(std::lrint(board_.Left(pos) - measurer_.TextWidth("X") + 3));
             imgArrow->move(left, top);
             scroller->ensureWidgetVisible(imgArrow, 8, 40);
             Describe();
@@ -179,7 +189,11 @@ void frmGuess::keyPressEvent(QKeyEvent* event) {
         return; // from the first letter on, Esc neither answers nor undoes anything
     }
     if (modifiers == Qt::NoModifier && event->text().size() == 1) {
-        const char16_t ch = event->text().at(0).toUpper().unicode();
+        // Upper-cased as the 8-bit character set does it (a dotless i is no I).
+        char16_t ch = event->text().at(0).unicode();
+        if (ch >= u'a' && ch <= u'z') {
+            ch = static_cast<char16_t>(ch - u'a' + u'A');
+        }
         if (ch >= u'A' && ch <= u'Z') {
             Answer(std::string(1, static_cast<char>(ch)));
             return;

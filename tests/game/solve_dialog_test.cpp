@@ -1,5 +1,6 @@
 // The solve dialog on its own, driven by key events: cancelling, closing mid-attempt, a phrase too
 // long for the design size, a board with nothing hidden, and an instruction line kept whole.
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -27,6 +28,20 @@ struct SolveDialogTest : ::testing::Test {
         return dialog;
     }
     BoardMeasurer measurer{WindowMetrics::BoardFont()};
+};
+
+// Fractional metrics, so that rounding shows: every character 14.5 pixels wide but a space (5),
+// every text 23.5 high.
+class HalfPixelMeasurer : public TextMeasurer {
+public:
+    double TextWidth(std::string_view text) const override {
+        double width = 0;
+        for (const char c : text) {
+            width += c == ' ' ? 5 : 14.5;
+        }
+        return width;
+    }
+    double TextHeight(std::string_view) const override { return 23.5; }
 };
 
 int RedCount(const CPhraseBoard& board) {
@@ -118,6 +133,60 @@ TEST_F(SolveDialogTest, TheInstructionLineAndCancelFitInsideTheDialog) {
     EXPECT_TRUE(dialog.rect().contains(dialog.Label1->geometry()));
     EXPECT_TRUE(dialog.rect().contains(dialog.cmdCancel->geometry()));
     EXPECT_EQ(dialog.cmdCancel->text(), "Cancel");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SolveDialogTest, TheArrowSitsJustAboveTheNextHiddenLetterAndOnlyMovesForwards) {
+    HalfPixelMeasurer half;
+    CPhraseBoard board;
+    board.LayoutPhrase("Ab-c Cd", half); // b at Left 38, c at 70, C at 102; every Top 47
+    board.RevealLetter("A");
+    board.RevealLetter("D");
+    frmGuess dialog(board, half);
+    // Left − W + 3 and Top − H − 5, halves to even: 38 − 14.5 + 3 = 26.5 → 26, 47 − 23.5 − 5 =
+    // 18.5 → 18.
+    EXPECT_EQ(dialog.ArrowPos(), 2);
+    EXPECT_EQ(dialog.imgArrow->pos(), QPoint(26, 18));
+
+    QTest::keyClick(&dialog, 'x'); // wrong: the true B goes in, in red
+    EXPECT_EQ(dialog.ArrowPos(), 4) << "the dash is skipped";
+    EXPECT_EQ(dialog.imgArrow->pos(), QPoint(58, 18));
+    EXPECT_TRUE(dialog.Board().Red(2));
+    QTest::keyClick(&dialog, Qt::Key_Backspace);
+    QTest::keyClick(&dialog, '7');
+    EXPECT_EQ(dialog.ArrowPos(), 4) << "neither undoes nor answers";
+    QTest::keyClick(&dialog, 'c'); // lower case answers C
+    EXPECT_FALSE(dialog.Board().Red(4));
+    EXPECT_EQ(dialog.Board().Shown(4), "C");
+    EXPECT_EQ(dialog.ArrowPos(), 6) << "past the space to the second C; the shown D stays";
+    EXPECT_EQ(dialog.imgArrow->pos(), QPoint(90, 18));
+}
+
+TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) {
+    frmGuess dialog(Board("Is"), measurer);
+    for (const char16_t typed : {u'\u0131', u'\u017F'}) { // dotless i, long s
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(typed)));
+        QApplication::sendEvent(&dialog, &press);
+    }
+    EXPECT_EQ(dialog.ArrowPos(), 1);
+    EXPECT_TRUE(dialog.cmdCancel->isEnabled()) << "no letter was taken, so Cancel still works";
+}
+
+TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
+    frmGuess dialog(Board("Abc"), measurer);
+    using WindowMetrics::Px;
+    // The dialog is wider than designed only when the instruction needs it; both then move by half
+    // of the growth.
+    const int shift = (dialog.width() - Px(6645)) / 2;
+    EXPECT_EQ(dialog.cmdCancel->geometry(),
+              QRect(Px(2160) + shift, dialog.Label1->y() + Px(3120 - 2640), Px(2655), Px(345)));
+    if (dialog.Label1->width() == Px(6495)) {
+        EXPECT_EQ(dialog.Label1->x(), Px(60) + shift);
+    }
+    EXPECT_EQ(dialog.Label1->y(), Px(2640)) << "a board of one line leaves the design height";
 }
 
 } // namespace
