@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -104,6 +105,26 @@ TEST(HelpFile, TheShippedFileHasEveryAnchorTheProgramOpens) {
         EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor))) << anchor;
     }
     EXPECT_TRUE(clsWinHelp::DefaultHelpFile().endsWith("/" GALLOWBY_HELP_FILE));
+}
+
+// The amounts and rules a player reads in the help must be those the game applies: a solve that
+// is right earns the stake and 200 more, a wrong one loses only the stake, and closing a
+// Categories dialog starts the draw of puzzles afresh.
+TEST(HelpFile, TheShippedFileStatesTheSolveAmountsAndTheFreshDraw) {
+    QFile file(QStringLiteral(GALLOWBY_SOURCE_DIR "/resources/help/" GALLOWBY_HELP_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = document.toPlainText().simplified();
+    for (const char* statement :
+         {"Solving in one go, every letter right +200 for every letter that was hidden, and an "
+          "extra +200",
+          "Solving in one go, any letter wrong \u2212200 for every letter that was hidden",
+          "you win the stake and an extra 200 points; a single wrong letter loses the stake",
+          "Closing either Categories dialog starts the draw afresh",
+          "at least one category must stay checked"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(statement))) << statement;
+    }
 }
 
 class UrlCatcher : public QObject {
