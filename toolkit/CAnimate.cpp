@@ -77,6 +77,7 @@ void CAnimate::AniPlay() {
         playing_ = false;
         return;
     }
+    playing_ = false;
     movie->stop();
     movie->jumpToFrame(0);
     movie->start();
@@ -88,8 +89,8 @@ void CAnimate::AniStop() {
     if (!window_ || movie == nullptr || !movie->isValid()) {
         return; // nothing to stop: the control reports failure and Playing keeps its value
     }
+    playing_ = false; // first, so that the stop is not taken for the end of a loop
     movie->stop();
-    playing_ = false;
 }
 
 void CAnimate::AniCreate() {
@@ -132,14 +133,22 @@ void CAnimate::AniOpen() {
         return;
     }
     const QString path = ClipPath();
-    if (QMovie* old = Movie()) {
-        window_->setMovie(nullptr);
-        delete old;
-    }
     bool opened = false;
+    // With neither a resource nor a file nothing is opened, so a clip already in the window stays
+    // there, stopped, for a later AniPlay.
     if (!path.isEmpty()) {
+        if (QMovie* old = Movie()) {
+            window_->setMovie(nullptr);
+            delete old;
+        }
         auto* movie = new QMovie(path, QByteArray(), window_);
         movie->setCacheMode(QMovie::CacheAll);
+        // A clip plays for ever, whatever loop count its own file gives.
+        QObject::connect(movie, &QMovie::finished, movie, [this, movie] {
+            if (playing_) {
+                movie->start();
+            }
+        });
         opened = movie->isValid() && movie->jumpToFrame(0);
         if (opened) {
             window_->setMovie(movie);

@@ -1,7 +1,9 @@
 // The clip player and the memory-wave player: window life cycle of CAnimate over a small GIF, the
 // wave header reader over hand-made images, and the player's order of cut-off and start.
 #include <QDir>
+#include <QFile>
 #include <QMovie>
+#include <QSignalSpy>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
@@ -133,6 +135,57 @@ TEST_F(CAnimateTest, WithoutAutoPlayTheClipWaitsForAniPlay) {
     clip.AniPlay();
     EXPECT_TRUE(clip.Playing());
     EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+}
+
+// The test clip without its loop-count block: a GIF that on its own would play once.
+QString ClipThatPlaysOnce() {
+    QFile file(kClip);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const qsizetype loopBlock = bytes.indexOf(QByteArray("\x21\xFF\x0BNETSCAPE2.0", 14));
+    EXPECT_GE(loopBlock, 0);
+    bytes.remove(loopBlock, 19); // introducer, label, 11 bytes of name, 3-byte sub-block, end
+    QDir().mkpath(QStringLiteral(GALLOWBY_TEST_TMP));
+    const QString path = QStringLiteral(GALLOWBY_TEST_TMP "/clip-plays-once.gif");
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    return path;
+}
+
+TEST_F(CAnimateTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopped) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetFileName(ClipThatPlaysOnce());
+    ASSERT_TRUE(clip.Playing());
+    QMovie* movie = clip.hWnd()->movie();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(movie->loopCount(), 0) << "the file itself asks for one pass";
+
+    QSignalSpy ended(movie, &QMovie::finished);
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_EQ(movie->state(), QMovie::Running) << "the clip starts over after its last frame";
+    EXPECT_TRUE(clip.Playing());
+
+    clip.AniStop();
+    EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    EXPECT_FALSE(clip.Playing());
+}
+
+TEST_F(CAnimateTest, SettingNoClipKeepsTheOpenClipStoppedForALaterPlay) {
+    CAnimate clip;
+    clip.SetParent(&parent);
+    clip.SetFileName(kClip);
+    QMovie* movie = clip.hWnd()->movie();
+    ASSERT_NE(movie, nullptr);
+
+    clip.SetFileName(QString()); // neither a resource nor a file: nothing is opened
+
+    EXPECT_FALSE(clip.Playing());
+    EXPECT_EQ(clip.hWnd()->movie(), movie);
+    EXPECT_NE(movie->state(), QMovie::Running);
+    clip.AniPlay();
+    EXPECT_TRUE(clip.Playing()) << "the clip that stayed in the window plays again";
 }
 
 TEST_F(CAnimateTest, WithoutAParentThereIsNoWindowAndNothingPlays) {
