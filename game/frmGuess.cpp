@@ -31,7 +31,7 @@ constexpr int kCancelTop = 3120;
 } // namespace
 
 frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWidget* parent)
-    : QDialog(parent), board_(board), measurer_(measurer) {
+    : QDialog(parent), attempt_(board), measurer_(measurer) {
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Guess the remaining letters"));
     // The program sets the icon for all its windows once; a window made without it (as in the
@@ -43,8 +43,7 @@ frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWid
     setModal(true);
     BuildControls();
     FitToBoard();
-    arrowPos_ = 1;
-    MoveArrow();
+    ShowArrow();
     DrawPhrase();
 }
 
@@ -73,7 +72,7 @@ void frmGuess::BuildControls() {
     cmdCancel->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 8.25));
     cmdCancel->setAutoDefault(true);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        if (!Answering()) {
+        if (attempt_.Cancellable()) {
             QDialog::reject();
         }
     });
@@ -85,9 +84,10 @@ void frmGuess::FitToBoard() {
     int bottom = boardTop;
     const int cellWidth = static_cast<int>(std::lround(measurer_.TextWidth("X")));
     const int cellHeight = static_cast<int>(std::ceil(measurer_.TextHeight("X")));
-    for (int i = 1; i <= board_.PhraseLength(); ++i) {
-        right = std::max(right, board_.Left(i) + cellWidth + 20);
-        bottom = std::max(bottom, board_.Top(i) + cellHeight + 8);
+    const CPhraseBoard& board = attempt_.Board();
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        right = std::max(right, board.Left(i) + cellWidth + 20);
+        bottom = std::max(bottom, board.Top(i) + cellHeight + 8);
     }
     surface->setFixedSize(right, bottom);
 
@@ -124,26 +124,20 @@ void frmGuess::FitToBoard() {
     setFixedSize(width, areaHeight + below);
 }
 
-void frmGuess::MoveArrow() {
-    for (int pos = arrowPos_; pos <= board_.PhraseLength(); ++pos) {
-        if (board_.IsHidden(pos)) {
-            arrowPos_ = pos;
-            // Whole pixels, halves to the even neighbour, as the board's own layout rounds.
-            const int top =
-                static_cast<int>(std::lrint(board_.Top(pos) - measurer_.TextHeight("X") - 5));
-            const int left =
-                static_cast<int>(std::lrint(board_.Left(pos) - measurer_.TextWidth("X") + 3));
-            imgArrow->move(left, top);
-            scroller->ensureWidgetVisible(imgArrow, 8, 40);
-            Describe();
-            return;
-        }
+void frmGuess::ShowArrow() {
+    if (attempt_.Finished()) {
+        HandBack();
+        return;
     }
-    HandBack();
+    // Whole pixels, halves to the even neighbour, as the board's own layout rounds.
+    const SolveAttempt::Point place = attempt_.ArrowPlace(measurer_);
+    imgArrow->move(static_cast<int>(std::lrint(place.x)), static_cast<int>(std::lrint(place.y)));
+    scroller->ensureWidgetVisible(imgArrow, 8, 40);
+    Describe();
 }
 
 void frmGuess::DrawPhrase() {
-    surface->Draw(board_.DrawPhrase(measurer_));
+    surface->Draw(attempt_.Board().DrawPhrase(measurer_));
 }
 
 void frmGuess::HandBack() {
@@ -151,7 +145,7 @@ void frmGuess::HandBack() {
         return;
     }
     handedBack_ = true;
-    result_ = board_;
+    result_ = attempt_.Result();
     accept();
 }
 
@@ -166,72 +160,57 @@ void frmGuess::reject() {
     if (handedBack_) {
         return;
     }
-    if (!Answering()) {
+    // Before the first letter a close is a Cancel; after it, every letter not yet answered counts
+    // as wrong.
+    if (attempt_.CloseRequested()) {
+        HandBack();
+    } else {
         QDialog::reject();
-        return;
     }
-    // The window is being closed mid-attempt: every letter not yet answered counts as wrong.
-    for (int pos = arrowPos_; pos <= board_.PhraseLength(); ++pos) {
-        if (board_.IsHidden(pos)) {
-            board_.SetShown(pos, board_.Letter(pos));
-            board_.SetRed(pos, true);
-        }
-    }
-    HandBack();
 }
 
 void frmGuess::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (event->key() == Qt::Key_Escape) {
-        if (!Answering()) {
+        if (attempt_.Cancellable()) {
             QDialog::reject();
         }
         return; // from the first letter on, Esc neither answers nor undoes anything
     }
-    if (modifiers == Qt::NoModifier && event->text().size() == 1) {
-        // Upper-cased as the 8-bit character set does it (a dotless i is no I).
-        char16_t ch = event->text().at(0).unicode();
-        if (ch >= u'a' && ch <= u'z') {
-            ch = static_cast<char16_t>(ch - u'a' + u'A');
-        }
-        if (ch >= u'A' && ch <= u'Z') {
-            Answer(std::string(1, static_cast<char>(ch)));
-            return;
-        }
+    // Only the plain letters a to z answer, as the 8-bit character set upper-cases them (a dotless
+    // i is no I).
+    const QString text = event->text();
+    if (modifiers == Qt::NoModifier && text.size() == 1 && text.at(0).unicode() < 128 &&
+        Answer(static_cast<char>(text.at(0).unicode()))) {
+        return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void frmGuess::Answer(const std::string& letter) {
-    if (handedBack_) {
-        return;
+bool frmGuess::Answer(char typed) {
+    if (handedBack_ || !attempt_.Type(typed)) {
+        return false;
     }
-    if (cmdCancel->isEnabled()) {
-        cmdCancel->setText(QStringLiteral("Too late to cancel now."));
-        cmdCancel->setEnabled(false);
-    }
-    if (letter == board_.Letter(arrowPos_)) {
-        board_.SetShown(arrowPos_, letter);
-    } else {
-        board_.SetShown(arrowPos_, board_.Letter(arrowPos_));
-        board_.SetRed(arrowPos_, true);
-    }
+    cmdCancel->setText(QString::fromLatin1(attempt_.CancelButtonCaption()));
+    cmdCancel->setEnabled(attempt_.Cancellable());
     DrawPhrase();
-    MoveArrow();
+    ShowArrow();
+    return true;
 }
 
 void frmGuess::Describe() {
+    const CPhraseBoard& board = attempt_.Board();
     QString spoken;
-    for (int i = 1; i <= board_.PhraseLength(); ++i) {
-        const std::string& letter = board_.Letter(i);
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        const std::string& letter = board.Letter(i);
         if (letter == " ") {
             spoken += QStringLiteral(" / ");
-        } else if (i == arrowPos_) {
+        } else if (i == attempt_.ArrowPos()) {
             spoken += QStringLiteral(" [?]");
-        } else if (board_.IsHidden(i)) {
+        } else if (board.IsHidden(i)) {
             spoken += QStringLiteral(" _");
         } else {
-            spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board_.Shown(i));
+            spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board.Shown(i));
         }
     }
     surface->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);

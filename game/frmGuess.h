@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "CPhraseBoard.h"
+#include "SolveAttempt.h"
 
 class BoardSurface;
 class QScrollArea;
@@ -32,8 +33,9 @@ public:
     int exec() override;
     void reject() override;
 
-    int ArrowPos() const { return arrowPos_; }
-    const CPhraseBoard& Board() const { return board_; }
+    // The position the arrow points to; 0 once every hidden position is answered.
+    int ArrowPos() const { return attempt_.ArrowPos(); }
+    const CPhraseBoard& Board() const { return attempt_.Board(); }
 
     QLabel* imgArrow = nullptr;
     QLabel* Label1 = nullptr;
@@ -47,16 +49,16 @@ protected:
 private:
     void BuildControls();
     void FitToBoard();
-    void MoveArrow();
+    void ShowArrow();
     void DrawPhrase();
-    void Answer(const std::string& letter);
+    // Whether the typed character answered the position under the arrow.
+    bool Answer(char typed);
     void HandBack();
     void Describe();
-    bool Answering() const { return !cmdCancel->isEnabled(); }
 
-    CPhraseBoard board_;
+    // The rules of the attempt; the dialog shows its board and arrow.
+    SolveAttempt attempt_;
     const TextMeasurer& measurer_;
-    int arrowPos_ = 1;
     bool handedBack_ = false;
     std::optional<CPhraseBoard> result_;
 };
