@@ -223,7 +223,7 @@ void VBUSoftButton::Refresh() {
 void VBUSoftButton::WriteProperties(PropertyBag& PropBag) const {
     PropBag.WriteProperty("BackColor", backColor_, SystemColor::ButtonFace);
     PropBag.WriteProperty("ForeColor", foreColor_, SystemColor::ButtonText);
-    PropBag.WriteProperty("Enabled", isEnabled(), true);
+    PropBag.WriteProperty("Enabled", Enabled(), true);
     PropBag.WriteProperty("Font", Font(), font());
     PropBag.WriteProperty("Caption", caption_, QString());
     PropBag.WriteProperty("Picture", QVariant::fromValue(picture_), QVariant());
@@ -380,7 +380,7 @@ void VBUSoftButton::DrawPicture(double px, double py, double pw, double ph) {
         logical.setDevicePixelRatio(1.0);
     }
     try {
-        if (!isEnabled()) {
+        if (!Enabled()) {
             effects_->PaintDisabledStdPic(target, area.x(), area.y(), area.width(), area.height(),
                                           picture_, 0, 0, maskColor_, SystemColor::Highlight3D,
                                           SystemColor::ButtonShadow, &palette());

@@ -39,7 +39,9 @@ public:
     void SetBackColor(OLE_COLOR value);
     OLE_COLOR ForeColor() const noexcept { return foreColor_; }
     void SetForeColor(OLE_COLOR value);
-    bool Enabled() const { return isEnabled(); }
+    // The button's own setting: a button inside a disabled window takes no input, but keeps
+    // Enabled and draws its picture as an enabled button does.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool value);
     // The font of the containing window until one is set.
     QFont Font() const;

@@ -271,6 +271,28 @@ TEST_F(SoftButtonTest, ADisabledPictureShowsItsHighlightBesideItsInk) {
     EXPECT_EQ(Pixel(10, 12), Face);
 }
 
+TEST_F(SoftButtonTest, InsideADisabledWindowAButtonKeepsItsOwnEnabledAndItsPlainPicture) {
+    QImage dot(3, 3, QImage::Format_RGB32);
+    dot.fill(0xFFFF00FF);
+    dot.setPixel(0, 0, Black);
+    button->SetMaskColor(0x00FF00FF);
+    button->SetPicture(StdPicture::FromBitmap(dot));
+    QSignalSpy clicked(button, &VBUSoftButton::Click);
+
+    host->setEnabled(false);
+    button->DrawButton();
+
+    EXPECT_TRUE(button->Enabled());
+    EXPECT_EQ(Pixel(8, 10), Black) << "not embossed";
+    EXPECT_EQ(Pixel(9, 11), Face);
+    PropertyBag bag;
+    button->WriteProperties(bag);
+    EXPECT_TRUE(bag.ReadProperty("Enabled", false).toBool());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    button->PerformClick();
+    EXPECT_EQ(clicked.count(), 0) << "but it takes no input";
+}
+
 TEST_F(SoftButtonTest, PictureAndCaptionTogetherShapeTheFace) {
     button->SetCaption("Go");
     button->SetPicture(StdPicture::FromBitmap(Solid(8, 6, 0xFF008000)));
