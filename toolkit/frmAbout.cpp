@@ -68,7 +68,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setGeometry(Twips(3540, 1935, 1245, 345));
-    cmdSysInfo->setAutoDefault(false);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 

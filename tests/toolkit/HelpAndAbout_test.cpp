@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -200,6 +201,31 @@ TEST(frmAbout, WithoutASystemInformationProgramSaysItIsUnavailable) {
     about.cmdSysInfo->click();
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(title, "Gallowby");
+}
+
+TEST(frmAbout, EnterPressesTheFocusedButtonAndOkOtherwise) {
+    QTemporaryDir empty;
+    frmAbout about;
+    about.SetSearchFolders({empty.path()});
+    about.show();
+    QApplication::setActiveWindow(&about);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    QString text;
+    QTimer::singleShot(0, &about, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    about.cmdSysInfo->setFocus();
+    QTest::keyClick(about.cmdSysInfo, Qt::Key_Return);
+    EXPECT_EQ(text, "System Information Is Unavailable At This Time");
+    EXPECT_TRUE(about.isVisible()) << "Enter on System Info must not close the box";
+
+    about.cmdOK->setFocus();
+    QTest::keyClick(about.cmdOK, Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
 TEST(frmAbout, FindsTheFirstKnownProgramThatIsExecutable) {
