@@ -151,6 +151,14 @@ void CCategories::RenameAt(std::size_t index, const std::string& sNewName) {
         }
     }
     auto renamed = Load(sNewName);
+    const auto& old = categories_[index];
+    if (!old->Unreadable() && !renamed->Unreadable()) {
+        // The puzzles as they stand in memory, not as the file last took them: edits whose save
+        // failed would otherwise be lost by a rename that succeeds.
+        renamed->SetPhrases(old->GetPhrases());
+        renamed->SetEnabled(old->Enabled());
+        renamed->SetCategoryChanged(old->CategoryChanged());
+    }
     categories_.erase(categories_.begin() + static_cast<std::ptrdiff_t>(index));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
     categories_.push_back(std::move(renamed));

@@ -35,6 +35,8 @@ public:
     void Remove(int position);
     void Remove(const std::string& key);
 
+    // Gives the file the new name and re-adds the category at the end under it, with its puzzles,
+    // enabled flag and changed flag as they stand in memory (so edits whose save failed survive).
     // On failure the collection is exactly as before the call: 58 when a file of the new name
     // exists, 457 when another category has the new name, 52 for a name that cannot be a file
     // name. Renaming to exactly the current name changes nothing.

@@ -129,14 +129,15 @@ TEST_F(CollectionTest, RemoveThatCannotDeleteKeepsTheCategory) {
     EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"}));
 }
 
-TEST_F(CollectionTest, RenameMovesTheFileAndReloadsTheCategoryAtTheEnd) {
+TEST_F(CollectionTest, RenameMovesTheFileAndReaddsTheCategoryAtTheEndWithItsPuzzlesInMemory) {
     auto before = categories.Item("A");
     before->SetPhrases({"unsaved"});
     categories.Rename("a", "Alpha");
     EXPECT_EQ(NamesOf(categories), (Names{"B", "C", "Alpha"}));
     auto after = categories.Item("ALPHA");
     EXPECT_NE(after, before);
-    EXPECT_EQ(after->GetPhrases(), Phrases{"a1"}) << "puzzles come from the file";
+    EXPECT_EQ(after->GetPhrases(), Phrases{"unsaved"}) << "a rename loses no unsaved puzzle";
+    EXPECT_EQ(ReadFile(folder / "Alpha.pz"), "a1\r\nCATEGORY=ON\r\n") << "the file is only renamed";
     EXPECT_TRUE(after->Enabled());
     EXPECT_EQ(after->FileName(), "Alpha.pz");
     EXPECT_EQ(ErrorOf([&] { categories.Item("A"); }), ErrorNumber::NoSuchKey);

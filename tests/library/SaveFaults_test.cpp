@@ -68,6 +68,25 @@ TEST_P(SaveFault, OldFileStaysWholeAndNoStrayFileIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, SaveFault, ::testing::ValuesIn(kFaults));
 
+TEST(SaveFaultThenRename, TheRenamedCategoryKeepsTheEditsItsFileDoesNotHaveYet) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOld);
+    auto fs = std::make_shared<FaultyFileSystem>(Step::Write, 1, ENOSPC);
+    CCategories categories(folder.Path(), fs);
+    auto films = categories.Add("Films.pz", "Films");
+    films->SetPhrases({"Heat", "Ran"});
+    films->SetEnabled(false);
+    ASSERT_FALSE(films->SavePhrases());
+
+    categories.Rename("Films", "Movies"); // a rename needs no room on the disk
+
+    auto movies = categories.Item("Movies");
+    EXPECT_EQ(movies->GetPhrases(), (std::vector<std::string>{"Heat", "Ran"}));
+    EXPECT_FALSE(movies->Enabled());
+    EXPECT_TRUE(movies->CategoryChanged()) << "the next save must try again";
+    EXPECT_EQ(ReadFile(folder / "Movies.pz"), kOld) << "the file itself is only renamed";
+}
+
 TEST(SaveFaultCreate, FailedCreationLeavesNoFileAndAddFails) {
     for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::RenameExclusive}) {
         TempFolder folder;
