@@ -1,6 +1,5 @@
 #include "frmGuess.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -34,11 +33,7 @@ frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWid
     : QDialog(parent), attempt_(board), measurer_(measurer) {
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Guess the remaining letters"));
-    // The program sets the icon for all its windows once; a window made without it (as in the
-    // tests) carries its own.
-    if (QApplication::windowIcon().isNull()) {
-        setWindowIcon(ResourcePicture::ProgramIcon());
-    }
+    ResourcePicture::GiveProgramIcon(*this);
     setFont(WindowMetrics::BoardFont());
     setModal(true);
     BuildControls();

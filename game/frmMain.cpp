@@ -82,11 +82,7 @@ frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowMetrics::BoardFont());
-    // The program sets the icon for all its windows once; a window made without it (as in the
-    // tests) carries its own.
-    if (QApplication::windowIcon().isNull()) {
-        setWindowIcon(ResourcePicture::ProgramIcon());
-    }
+    ResourcePicture::GiveProgramIcon(*this);
     sounds_ = new WavePlayer(this);
     BuildControls();
     BuildMenus();

@@ -1,15 +1,11 @@
 #include "PngIconEngine.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include "ResourcePicture.h"
 
-PngIconEngine::PngIconEngine(QString path) : path_(std::move(path)) {
-    QImageReader reader(path_, "png");
-    reader.setAutoDetectImageFormat(false);
-    size_ = reader.size();
-}
+PngIconEngine::PngIconEngine(QString path)
+    : path_(std::move(path)), size_(ResourcePicture::PngSize(path_)) {}
 
 const QPixmap& PngIconEngine::Picture() {
     if (!decoded_) {

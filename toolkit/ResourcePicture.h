@@ -7,15 +7,24 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
+
+class QWidget;
 
 namespace ResourcePicture {
 
 // A null image when `path` is missing or not a PNG.
 QImage Png(const QString& path);
+// Read from the file's header, without decoding; invalid when `path` is missing or not a PNG.
+QSize PngSize(const QString& path);
 QPixmap PngPixmap(const QString& path);
 
 // The program's icon (":/ICON/APP"), decoded when it is first drawn.
 QIcon ProgramIcon();
+
+// The program sets the icon for all its windows once; a window made without it (as in the tests)
+// carries its own.
+void GiveProgramIcon(QWidget& window);
 
 } // namespace ResourcePicture
