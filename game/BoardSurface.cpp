@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ColourContrast.h"
+#include "OleColor.h"
 #include "WindowMetrics.h"
 
 BoardSurface::BoardSurface(const QFont& font, QWidget* parent) : QWidget(parent), font_(font) {
@@ -37,8 +39,11 @@ void BoardSurface::Draw(const std::vector<BoardGlyph>& glyphs) {
     QPainter painter(&image_);
     painter.setFont(font_);
     const int ascent = QFontMetrics(font_).ascent();
+    // The phrase's colours are fixed, the ground is the desktop's: a dark ground lightens them.
+    const QColor ground = palette().color(QPalette::Window);
     for (const auto& glyph : glyphs) {
-        painter.setPen(WindowMetrics::ToQColor(glyph.colour));
+        painter.setPen(ColourContrast::Against(OleTranslateColor(glyph.colour, palette()), ground,
+                                               ColourContrast::Text));
         painter.drawText(QPointF(glyph.x, glyph.y + ascent), WindowMetrics::FromAnsi(glyph.text));
     }
     update();

@@ -1,7 +1,11 @@
 #include "GallowsPicture.h"
 
+#include <QEvent>
 #include <QPainter>
 
+#include "ColourContrast.h"
+#include "Colours.h"
+#include "OleColor.h"
 #include "WindowMetrics.h"
 
 using WindowMetrics::Px;
@@ -55,7 +59,7 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     lblGameOver_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 24, true, true));
     lblGameOver_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette red = lblGameOver_->palette();
-    red.setColor(QPalette::WindowText, WindowMetrics::ToQColor(Colours::Red));
+    red.setColor(QPalette::WindowText, OleTranslateColor(Colours::Red, red));
     lblGameOver_->setPalette(red);
     lblGameOver_->hide();
 
@@ -64,7 +68,31 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     lblNewGame_->setGeometry(TwipsRect(600, 3660, 2175, 255));
     lblNewGame_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 9.75, false, true));
     lblNewGame_->hide();
+    KeepNoticeReadable();
     Describe();
+}
+
+QColor GallowsPicture::FigureInk() const {
+    // The figure takes the desktop's text colour but always stands on the white picture.
+    return ColourContrast::Against(palette().color(QPalette::WindowText), Qt::white,
+                                   ColourContrast::Shape);
+}
+
+void GallowsPicture::KeepNoticeReadable() {
+    QPalette notice = lblNewGame_->palette();
+    notice.setColor(QPalette::WindowText,
+                    ColourContrast::Against(palette().color(QPalette::WindowText), Qt::white,
+                                            ColourContrast::Text));
+    lblNewGame_->setPalette(notice);
+}
+
+void GallowsPicture::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    // The constructor's own palette change comes before the notice exists.
+    if (event->type() == QEvent::PaletteChange && lblNewGame_ != nullptr) {
+        KeepNoticeReadable();
+        update();
+    }
 }
 
 void GallowsPicture::SetTreePicture(const QPixmap& picture) {
@@ -115,7 +143,7 @@ void GallowsPicture::paintEvent(QPaintEvent* event) {
         painter.drawPixmap(0, 0, tree_);
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor ink = FigureInk();
     auto stroke = [&](const Stroke& s) {
         painter.setPen(QPen(ink, s.width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(s.line);

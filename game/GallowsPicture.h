@@ -33,16 +33,22 @@ public:
     QWidget* ClientArea() const { return client_; }
     QLabel* GameOverLabel() const { return lblGameOver_; }
     QLabel* NewGameLabel() const { return lblNewGame_; }
+    // The colour of the rope and the figure: the desktop's text colour, darkened where it would
+    // not stand out from the white picture.
+    QColor FigureInk() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Describe();
+    // "Press F2 for a new game" keeps the desktop's text colour where it reads on white.
+    void KeepNoticeReadable();
 
-    QWidget* client_;
-    QLabel* lblGameOver_;
-    QLabel* lblNewGame_;
+    QWidget* client_ = nullptr;
+    QLabel* lblGameOver_ = nullptr;
+    QLabel* lblNewGame_ = nullptr;
     QPixmap tree_;
     bool pictureShown_ = true;
     bool ropeShown_ = true;

@@ -2,9 +2,10 @@
 // that reports the button's index. Any widget that offers these can stand in the row.
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <functional>
+
+#include "Colours.h"
 
 class QWidget;
 
@@ -17,8 +18,10 @@ public:
     virtual void SetCaption(const QString& caption) = 0;
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
-    virtual QColor ForeColour() const = 0;
-    virtual void SetForeColour(const QColor& colour) = 0;
+    // The colour value as set: a direct colour, or a system colour reference that the button
+    // translates through its palette whenever it paints.
+    virtual ColourValue ForeColour() const = 0;
+    virtual void SetForeColour(ColourValue colour) = 0;
     // `handler` is called with the button's index on every click of the enabled button.
     virtual void OnClick(int index, std::function<void(int)> handler) = 0;
 };

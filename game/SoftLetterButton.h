@@ -16,7 +16,7 @@ public:
     void SetCaption(const QString& caption) override;
     bool Enabled() const override { return VBUSoftButton::Enabled(); }
     void SetEnabled(bool enabled) override { VBUSoftButton::SetEnabled(enabled); }
-    QColor ForeColour() const override;
-    void SetForeColour(const QColor& colour) override;
+    ColourValue ForeColour() const override { return ForeColor(); }
+    void SetForeColour(ColourValue colour) override { SetForeColor(colour); }
     void OnClick(int index, std::function<void(int)> handler) override;
 };

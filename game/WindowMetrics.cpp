@@ -1,7 +1,5 @@
 #include "WindowMetrics.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <cmath>
 
 #include "AnsiText.h"
@@ -18,18 +16,6 @@ QFont Font(const QString& family, double points, bool bold, bool italic) {
 
 QFont BoardFont() {
     return Font(QStringLiteral("Times New Roman"), 15.75, false, true);
-}
-
-QColor ToQColor(ColourValue colour) {
-    if ((colour & Colours::SystemColourFlag) != 0) {
-        const QPalette palette = QApplication::palette();
-        if (colour == Colours::GreyText) {
-            return palette.color(QPalette::Disabled, QPalette::ButtonText);
-        }
-        return palette.color(QPalette::Active, QPalette::WindowText);
-    }
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
 }
 
 QString FromAnsi(const std::string& ansi) {

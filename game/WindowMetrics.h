@@ -3,12 +3,9 @@
 // on every screen; Qt scales the whole window on high-density screens.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
-
-#include "Colours.h"
 
 namespace WindowMetrics {
 
@@ -26,9 +23,6 @@ QFont Font(const QString& family, double points, bool bold = false, bool italic 
 
 // "Times New Roman" 15.75 italic: the main window's font, which the phrase board uses too.
 QFont BoardFont();
-
-// A direct colour 0x00BBGGRR, or a system colour reference translated through the palette.
-QColor ToQColor(ColourValue colour);
 
 // Windows-1252 bytes as a QString, and back (nullopt-free: unmappable characters are dropped by the
 // caller's own checks).

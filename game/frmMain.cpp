@@ -17,6 +17,7 @@
 #include "GallowsPicture.h"
 #include "JukeboxPhraseSource.h"
 #include "LibraryDialogs.h"
+#include "OleColor.h"
 #include "ResourcePicture.h"
 #include "SoftLetterButton.h"
 #include "WindowMetrics.h"
@@ -62,8 +63,8 @@ void MakeScoreBox(QLabel* label, ColourValue textColour) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
-    p.setColor(QPalette::Window, WindowMetrics::ToQColor(0x00C0FFFF));
-    p.setColor(QPalette::WindowText, WindowMetrics::ToQColor(textColour));
+    p.setColor(QPalette::Window, OleTranslateColor(0x00C0FFFF, p));
+    p.setColor(QPalette::WindowText, OleTranslateColor(textColour, p));
     label->setPalette(p);
 }
 
@@ -151,7 +152,7 @@ void frmMain::BuildControls() {
         button->setObjectName(QStringLiteral("cmdLetter%1").arg(i));
         button->setGeometry(TwipsRect(60 + 360 * i, 120, 315, 375));
         button->SetFont(WindowMetrics::BoardFont());
-        button->SetForeColour(WindowMetrics::ToQColor(Colours::Red));
+        button->SetForeColour(Colours::Red);
         button->OnClick(i, [this](int index) { round_->LetterClick(index); });
         cmdLetter[static_cast<std::size_t>(i)] = button;
     }
@@ -326,7 +327,7 @@ void frmMain::SetLetterEnabled(int index, bool enabled) {
 }
 
 void frmMain::SetLetterForeColour(int index, ColourValue colour) {
-    cmdLetter.at(static_cast<std::size_t>(index))->SetForeColour(WindowMetrics::ToQColor(colour));
+    cmdLetter.at(static_cast<std::size_t>(index))->SetForeColour(colour);
 }
 
 void frmMain::SetSolveCaption(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "VBUSoftButton.h"
 
+#include "ColourContrast.h"
 #include "NumberedError.h"
 #include "PaintEffects.h"
 #include "PropertyBag.h"
@@ -488,7 +489,8 @@ void VBUSoftButton::Render() {
     if (!caption_.isEmpty()) {
         QPainter painter(&surface_);
         painter.setFont(font);
-        painter.setPen(Translate(foreColor_));
+        painter.setPen(
+            ColourContrast::Readable(foreColor_, backColor_, palette(), ColourContrast::Text));
         painter.drawText(QPointF(RoundEven(currentX), RoundEven(currentY) + metrics.ascent()),
                          caption_);
     }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "ColourContrast.h"
+
 namespace {
 
 const QString AppTitle = QStringLiteral("Gallowby");
@@ -23,7 +25,10 @@ QLabel* Label(QWidget* parent, const QRect& geometry) {
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    // Black as designed, unless the desktop's dialog background is too dark for it.
+    palette.setColor(
+        QPalette::WindowText,
+        ColourContrast::Against(Qt::black, palette.color(QPalette::Window), ColourContrast::Text));
     label->setPalette(palette);
     return label;
 }

@@ -37,7 +37,7 @@ TEST(MainWindowTest, StartsTheFirstRoundWithZeroScoresAndTheStakeOnTheSolveButto
     EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 1200 points");
     EXPECT_TRUE(w.cmdSolve->isEnabled());
     EXPECT_EQ(Letters(w, true), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(w.cmdLetter[0]->ForeColour(), QColor(192, 0, 0));
+    EXPECT_EQ(w.cmdLetter[0]->ForeColour(), Colours::Red);
     EXPECT_EQ(game->Status(), "");
 }
 
@@ -50,6 +50,8 @@ TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing
     EXPECT_EQ(game->Status(), "1 Letters found! You get 50 points.");
     EXPECT_EQ(w.lblCash->text(), " 50");
     EXPECT_FALSE(w.cmdLetter[1]->Enabled());
+    EXPECT_EQ(w.cmdLetter[1]->ForeColour(), Colours::GreyText)
+        << "a used letter keeps the grey-text reference, translated whenever it paints";
 
     game->Type("B7 .-");
     EXPECT_EQ(w.lblCash->text(), " 50") << "a used letter, digits, a space (even on the focused "

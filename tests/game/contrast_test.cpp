@@ -1,0 +1,332 @@
+// Every window under a light, a dark and a high-contrast desktop palette: at known points of each
+// element the ink must stand out from its ground by the WCAG least ratio (text 4.5:1, lines and
+// shapes 3:1), and under the light palette the colours the design fixes are drawn exactly.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <map>
+
+#include "BoardMeasurer.h"
+#include "BoardSurface.h"
+#include "ColourContrast.h"
+#include "GallowsPicture.h"
+#include "LetterButton.h"
+#include "QtPrompter.h"
+#include "frmAbout.h"
+#include "frmCategoryOptions.h"
+#include "frmEdit.h"
+#include "frmEditCategories.h"
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+struct PaletteCase {
+    const char* name;
+    QPalette (*make)();
+};
+
+// The desktop's light default, as the platform gives it.
+QPalette Light() {
+    return QPalette(QColor(0xEF, 0xEF, 0xEF));
+}
+
+QPalette WithRoles(const std::map<QPalette::ColorRole, QColor>& active,
+                   const std::map<QPalette::ColorRole, QColor>& disabled) {
+    QPalette p;
+    for (const auto& [role, colour] : active) {
+        p.setColor(QPalette::Active, role, colour);
+        p.setColor(QPalette::Inactive, role, colour);
+        p.setColor(QPalette::Disabled, role, colour);
+    }
+    for (const auto& [role, colour] : disabled) {
+        p.setColor(QPalette::Disabled, role, colour);
+    }
+    return p;
+}
+
+// Adwaita dark's colours as the GTK platform theme hands them to Qt.
+QPalette AdwaitaDark() {
+    using P = QPalette;
+    return WithRoles({{P::Window, QColor(0x35, 0x35, 0x35)},
+                      {P::WindowText, QColor(0xEE, 0xEE, 0xEC)},
+                      {P::Base, QColor(0x2D, 0x2D, 0x2D)},
+                      {P::AlternateBase, QColor(0x35, 0x35, 0x35)},
+                      {P::Text, QColor(0xFF, 0xFF, 0xFF)},
+                      {P::Button, QColor(0x35, 0x35, 0x35)},
+                      {P::ButtonText, QColor(0xEE, 0xEE, 0xEC)},
+                      {P::Light, QColor(0x45, 0x45, 0x45)},
+                      {P::Midlight, QColor(0x3D, 0x3D, 0x3D)},
+                      {P::Mid, QColor(0x2A, 0x2A, 0x2A)},
+                      {P::Dark, QColor(0x1E, 0x1E, 0x1E)},
+                      {P::Shadow, QColor(0x10, 0x10, 0x10)},
+                      {P::Highlight, QColor(0x15, 0x53, 0x9E)},
+                      {P::HighlightedText, QColor(0xFF, 0xFF, 0xFF)}},
+                     {{P::WindowText, QColor(0x91, 0x91, 0x90)},
+                      {P::Text, QColor(0x91, 0x91, 0x90)},
+                      {P::ButtonText, QColor(0x91, 0x91, 0x90)}});
+}
+
+// A high-contrast desktop: white on black, yellow selection.
+QPalette HighContrast() {
+    using P = QPalette;
+    return WithRoles({{P::Window, Qt::black},
+                      {P::WindowText, Qt::white},
+                      {P::Base, Qt::black},
+                      {P::AlternateBase, Qt::black},
+                      {P::Text, Qt::white},
+                      {P::Button, Qt::black},
+                      {P::ButtonText, Qt::white},
+                      {P::Light, Qt::white},
+                      {P::Midlight, Qt::white},
+                      {P::Mid, QColor(0x80, 0x80, 0x80)},
+                      {P::Dark, Qt::white},
+                      {P::Shadow, Qt::white},
+                      {P::Highlight, QColor(0xFF, 0xFF, 0x00)},
+                      {P::HighlightedText, Qt::black}},
+                     {{P::WindowText, QColor(0x3F, 0xF2, 0x3F)},
+                      {P::Text, QColor(0x3F, 0xF2, 0x3F)},
+                      {P::ButtonText, QColor(0x3F, 0xF2, 0x3F)}});
+}
+
+void PrintTo(const PaletteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const PaletteCase kPalettes[] = {
+    {"Light", Light}, {"AdwaitaDark", AdwaitaDark}, {"HighContrast", HighContrast}};
+
+// The most frequent colour in `area`: the ground an element's ink stands on.
+QColor GroundIn(const QImage& shot, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[shot.pixel(x, y) | 0xFF000000u];
+        }
+    }
+    auto best = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it->second > best->second) {
+            best = it;
+        }
+    }
+    return QColor::fromRgb(best->first);
+}
+
+// The best contrast any pixel of `area` makes with `ground`: the element's own ink, since
+// anti-aliased edges only fall short of it.
+double InkRatio(const QImage& shot, const QRect& area, const QColor& ground) {
+    double best = 1.0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            best = std::max(best, ColourContrast::Ratio(QColor::fromRgb(shot.pixel(x, y)), ground));
+        }
+    }
+    return best;
+}
+
+double InkRatio(const QImage& shot, const QRect& area) {
+    return InkRatio(shot, area, GroundIn(shot, area.intersected(shot.rect())));
+}
+
+QImage Shot(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where `widget` lies in `window`'s grab.
+QRect In(const QWidget* window, const QWidget* widget) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// The labels and buttons of a dialog, each a text on its own ground.
+void ExpectReadableTexts(QWidget& dialog, const char* palette) {
+    const QImage shot = Shot(dialog);
+    int measured = 0;
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        const bool text = (qobject_cast<QLabel*>(child) != nullptr &&
+                           !static_cast<QLabel*>(child)->text().isEmpty()) ||
+                          qobject_cast<QAbstractButton*>(child) != nullptr;
+        if (!text || !child->isVisible()) {
+            continue;
+        }
+        EXPECT_GE(InkRatio(shot, In(&dialog, child)), ColourContrast::Text)
+            << dialog.metaObject()->className() << " " << child->objectName().toStdString() << " "
+            << child->metaObject()->className() << " under " << palette;
+        ++measured;
+    }
+    EXPECT_GT(measured, 1) << dialog.metaObject()->className();
+}
+
+// The first row of a list: its text on the list's ground.
+void ExpectReadableFirstRow(QWidget& dialog, QListWidget& list, const char* palette) {
+    ASSERT_GT(list.count(), 0);
+    const QRect row = list.visualItemRect(list.item(list.count() - 1));
+    const QImage shot = Shot(dialog);
+    const QRect at(list.viewport()->mapTo(&dialog, row.topLeft()), row.size());
+    EXPECT_GE(InkRatio(shot, at), ColourContrast::Text)
+        << dialog.metaObject()->className() << " list row under " << palette;
+}
+
+class ContrastTest : public ::testing::TestWithParam<PaletteCase> {
+protected:
+    void SetUp() override {
+        saved_ = QApplication::palette();
+        QApplication::setPalette(GetParam().make());
+    }
+    void TearDown() override { QApplication::setPalette(saved_); }
+
+    const char* Name() const { return GetParam().name; }
+
+private:
+    QPalette saved_;
+};
+
+TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
+    auto game = OnePuzzle(std::string("contrast-main-") + Name(), "Chicken Noodle Soup");
+    game->ShowActive();
+    game->Type("cnxyz"); // three misses: head, torso, left arm
+    frmMain& w = *game->window;
+    const QImage shot = Shot(w);
+
+    // The phrase: found letters and blanks, fixed black on the desktop's window colour.
+    const QRect phrase(In(&w, w.board).topLeft() + QPoint(0, 30), QSize(330, 90));
+    EXPECT_GE(InkRatio(shot, phrase), ColourContrast::Text) << "phrase under " << Name();
+    // A blank alone: the underscore of the still hidden "h" (the second cell of the first line).
+    const QColor boardGround = w.board->palette().color(QPalette::Window);
+    const QImage board = w.board->Image();
+    double blank = 1.0;
+    for (int y = 0; y < board.height() / 2; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            blank = std::max(blank, ColourContrast::Ratio(board.pixelColor(x, y), boardGround));
+        }
+    }
+    EXPECT_GE(blank, ColourContrast::Text) << "blanks under " << Name();
+
+    // The figure: window-text lines on the white picture.
+    const QWidget* client = w.Picture1->ClientArea();
+    const QPoint origin = In(&w, client).topLeft();
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(104, 30), QSize(9, 30)), Qt::white),
+              ColourContrast::Shape)
+        << "rope under " << Name();
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(95, 70), QSize(6, 20)), Qt::white),
+              ColourContrast::Shape)
+        << "head under " << Name();
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(90, 102), QSize(14, 14)), Qt::white),
+              ColourContrast::Shape)
+        << "left arm under " << Name();
+
+    for (QLabel* label :
+         {w.lblCash, w.lblThisRound, w.lblStatus, w.lblCategory, w.Label1, w.Label2, w.Label3}) {
+        EXPECT_GE(InkRatio(shot, In(&w, label)), ColourContrast::Text)
+            << label->objectName().toStdString() << " under " << Name();
+    }
+    // An open letter, red on the button face.
+    EXPECT_GE(InkRatio(shot, In(&w, w.cmdLetter[0]->Widget())), ColourContrast::Text)
+        << "letter A under " << Name();
+    EXPECT_GE(InkRatio(shot, In(&w, w.cmdSolve)), ColourContrast::Text);
+}
+
+TEST_P(ContrastTest, LostRoundNoticesStandOutFromTheWhitePicture) {
+    auto game = OnePuzzle(std::string("contrast-lost-") + Name(), "Abc");
+    game->ShowActive();
+    game->Type("defghi");
+    frmMain& w = *game->window;
+    ASSERT_TRUE(w.Picture1->NewGameLabel()->isVisible());
+    const QImage shot = Shot(w);
+    EXPECT_GE(InkRatio(shot, In(&w, w.Picture1->NewGameLabel()), Qt::white), ColourContrast::Text)
+        << "\"Press F2 for a new game\" under " << Name();
+    EXPECT_GE(InkRatio(shot, In(&w, w.Picture1->GameOverLabel()), Qt::white), ColourContrast::Text);
+    // The right leg, the last part.
+    const QPoint origin = In(&w, w.Picture1->ClientArea()).topLeft();
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(112, 150), QSize(14, 26)), Qt::white),
+              ColourContrast::Shape);
+}
+
+TEST_P(ContrastTest, SolveDialogKeepsThePhraseTheInstructionAndTheArrowReadable) {
+    auto game = OnePuzzle(std::string("contrast-solve-") + Name(), "Abc Def");
+    game->ShowActive();
+    game->Type("b");
+    frmGuess dialog(game->round().Board(), game->window->Measurer(), game->window.get());
+    dialog.show();
+    const QImage shot = Shot(dialog);
+    const QRect board = In(&dialog, dialog.surface);
+    EXPECT_GE(InkRatio(shot, QRect(board.topLeft() + QPoint(0, 30), QSize(200, 60))),
+              ColourContrast::Text)
+        << "phrase under " << Name();
+    EXPECT_GE(InkRatio(shot, In(&dialog, dialog.imgArrow)), ColourContrast::Shape)
+        << "arrow under " << Name();
+    ExpectReadableTexts(dialog, Name());
+}
+
+TEST_P(ContrastTest, AboutBoxTextsAreReadable) {
+    frmAbout about;
+    about.show();
+    ExpectReadableTexts(about, Name());
+}
+
+TEST_P(ContrastTest, LibraryDialogsAreReadable) {
+    const std::string folder = FreshFolder(std::string("contrast-library-") + Name());
+    WriteCategory(folder, "Animals.pz", {"Aardvark", "Badger"});
+    WriteCategory(folder, "Cities.pz", {"Lisbon"}, false);
+    CCategories categories(folder);
+    categories.Add("Animals.pz", "Animals");
+    categories.Add("Cities.pz", "Cities");
+    QtPrompter prompter;
+    std::string selected = "Animals";
+
+    frmEditCategories editor(categories, selected, prompter);
+    editor.show();
+    ExpectReadableTexts(editor, Name());
+    ExpectReadableFirstRow(editor, *editor.lstCategories, Name());
+
+    frmEdit puzzles(categories, selected, prompter);
+    puzzles.show();
+    ExpectReadableTexts(puzzles, Name());
+    ExpectReadableFirstRow(puzzles, *puzzles.lstPhrases, Name());
+
+    frmCategoryOptions options(categories, prompter);
+    options.show();
+    ExpectReadableTexts(options, Name());
+    ExpectReadableFirstRow(options, *options.lstCategories, Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::ValuesIn(kPalettes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Under the light palette the fixed colours are the designed ones, pixel for pixel.
+TEST(LightPaletteTest, FixedColoursAreDrawnAsDesigned) {
+    auto game = OnePuzzle("contrast-light-exact", "Abc");
+    game->ShowActive();
+    game->Type("x");
+    frmMain& w = *game->window;
+    EXPECT_EQ(w.Picture1->FigureInk(), QColor(Qt::black));
+    EXPECT_EQ(w.Picture1->NewGameLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // Anti-aliasing leaves no pixel of the thin blanks wholly black, but their core is near it.
+    const QImage board = w.board->Image();
+    int darkest = 255;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 330; ++x) {
+            const QRgb pixel = board.pixel(x, y);
+            EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                << "the blanks are drawn in black on grey, nothing else";
+            darkest = std::min(darkest, qRed(pixel));
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+    EXPECT_LT(darkest, 40) << "the blanks are drawn in black";
+    const QImage letter = Shot(*w.cmdLetter[0]->Widget());
+    bool designedRed = false;
+    for (int y = 0; y < letter.height(); ++y) {
+        for (int x = 0; x < letter.width(); ++x) {
+            designedRed = designedRed || letter.pixel(x, y) == qRgb(192, 0, 0);
+        }
+    }
+    EXPECT_TRUE(designedRed) << "an open letter is drawn in red 192";
+}
+
+} // namespace
