@@ -1,12 +1,21 @@
-// The gallowby executable: creates the application and shows the main window; closing the window
-// ends the program.
+// The gallowby executable: reads the command line, makes the player's category folder at the
+// first start, creates the application and shows the main window; closing the window ends the
+// program.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 #include <QProxyStyle>
 
+#include <cstring>
+#include <optional>
+
+#include "CategoryFolder.h"
 #include "FirstPaintReport.h"
+#include "ProgramFiles.h"
 #include "ResourcePicture.h"
 #include "frmMain.h"
+#include "modGallowby.h"
 
 namespace {
 
@@ -25,13 +34,71 @@ public:
     }
 };
 
+const QCommandLineOption& CategoriesOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("categories"),
+        QStringLiteral("Play from and edit the category files (*.pz) of <folder> instead of your "
+                       "own category folder, which is then neither made nor filled."),
+        QStringLiteral("folder"));
+    return option;
+}
+
+// Reads the command line of `app`; prints the help, the version or what is wrong and ends the
+// program where the command line asks for that. Returns the --categories folder, if given.
+std::optional<QString> ReadCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A word-guessing gallows game. Your categories are kept in %1.")
+            .arg(QFile::decodeName(CategoryFolder::PlayerFolder().c_str())));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(CategoriesOption());
+    parser.process(app);
+    if (!parser.isSet(CategoriesOption())) {
+        return std::nullopt;
+    }
+    return QDir(parser.value(CategoriesOption())).absolutePath();
+}
+
+// --help and --version open no window, so they need no window system: they are answered by a
+// plain core application, before the widgets' one would connect to a display.
+bool AsksForHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Gallowby"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GALLOWBY_VERSION));
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        ReadCommandLine(core);
+        return 0;
+    }
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
+    std::string notice;
+    if (const auto folder = ReadCommandLine(app)) {
+        modGallowby::SetCategoryFolder(QFile::encodeName(*folder).toStdString());
+    } else {
+        notice = CategoryFolder::FillAtFirstStart(modGallowby::CategoryFolder(),
+                                                  ProgramFiles::ExecutableFolder(),
+                                                  ProgramFiles::ShippedCategoriesFolder());
+    }
     QApplication::setStyle(new NoOverflowIconStyle);
     app.setWindowIcon(ResourcePicture::ProgramIcon());
     frmMain window;
+    if (!notice.empty()) {
+        window.ShowFolderNotice(notice);
+    }
     // Only the start-up benchmark sets this: it times the run up to the first painted window.
     if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {
         QObject::connect(&window, &frmMain::FirstPainted, &app, &FirstPaintReport::ReportAndQuit);

@@ -32,9 +32,11 @@ function(gallowby_add_tests name folder)
     # Tests write their files under the build tree, never beside the sources.
     target_compile_definitions(${name} PRIVATE
         GALLOWBY_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp"
-        GALLOWBY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        GALLOWBY_PROGRAM_DIR="${GALLOWBY_PROGRAM_DIR}")
+        GALLOWBY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    # One folder below the build tree's top, as bin/ is: the program's own files (help, sound
+    # module, shipped categories) are found from the tests as from the game.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(${name} gallowby_program_files)
     if(ARG_QT)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
         target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)

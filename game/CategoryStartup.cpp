@@ -1,20 +1,33 @@
 #include "CategoryStartup.h"
 
 #include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "AnsiText.h"
 #include "CCategories.h"
+#include "CategoryFolder.h"
 #include "FileSystem.h"
 
 namespace {
 
-bool FolderReadable(const std::string& folder) {
+// 0 when the folder can be listed, else the system's error number.
+int ReadError(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
-        return false;
+        return errno;
     }
     ::closedir(dir);
-    return true;
+    return 0;
+}
+
+// 0 when files can be made in the folder, else the system's error number.
+int WriteError(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 bool AlreadyAdded(const CCategories& categories, const std::string& key) {
@@ -30,15 +43,42 @@ bool AlreadyAdded(const CCategories& categories, const std::string& key) {
 
 namespace CategoryStartup {
 
+std::string Quoted(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string_view homeFolder = home != nullptr ? home : "";
+    const bool inHome = homeFolder.size() > 1 && homeFolder.front() == '/' &&
+                        path.starts_with(homeFolder) &&
+                        (path.size() == homeFolder.size() || path[homeFolder.size()] == '/');
+    std::string quoted = "\u201C";
+    if (inHome) {
+        quoted += '~';
+        quoted.append(path, homeFolder.size());
+    } else {
+        quoted += path;
+    }
+    quoted += "\u201D";
+    return quoted;
+}
+
 std::string AddCategoryFiles(CCategories& categories) {
     const std::string& folder = categories.ProgramFolder();
-    if (!FolderReadable(folder)) {
-        return "The program folder " + folder + " cannot be read, so there are no puzzles to play.";
+    if (const int error = ReadError(folder); error != 0) {
+        return "Cannot read " + Quoted(folder) + " (" + std::strerror(error) +
+               "): no puzzles to play.";
+    }
+    std::string notice;
+    if (const int error = WriteError(folder); error != 0) {
+        notice = "Cannot write to " + Quoted(folder) + " (" + std::strerror(error) +
+                 "): changes are not saved.";
     }
     const auto names = categories.FileSystemInUse()->ListCategoryFiles(folder);
-    if (names.empty()) {
-        return "There are no category files (*.pz) in " + folder +
-               ". Add a category through the Categories menu.";
+    if (names.empty() && notice.empty()) {
+        if (folder == CategoryFolder::PlayerFolder()) {
+            // The player's own folder is filled with the shipped categories when it is made.
+            return "No category files. To get the shipped ones back, delete " + Quoted(folder) +
+                   " and restart.";
+        }
+        return "No category files in " + Quoted(folder) + ". Add one from the Categories menu.";
     }
     for (const auto& name : names) {
         const std::string key = name.substr(0, name.size() - 3);
@@ -57,7 +97,7 @@ std::string AddCategoryFiles(CCategories& categories) {
             // One bad file must not keep the others from play.
         }
     }
-    return {};
+    return notice;
 }
 
 } // namespace CategoryStartup

@@ -9,9 +9,15 @@ class CCategories;
 
 namespace CategoryStartup {
 
-// Adds one category per "*.pz" file of the collection's program folder, in list order. Returns
-// what the player should be told when nothing could be loaded (an unreadable folder, or no
-// category files at all), else "". Texts are Windows-1252 bytes.
+// Adds one category per "*.pz" file of the collection's folder, in list order. Returns what the
+// player should be told about the folder (it cannot be read, it cannot be written, or it holds no
+// category files: for the player's own folder, how to get the shipped ones back), else "". The
+// text is UTF-8, short enough for the two lines of the status line, and gives the folder as
+// Quoted() does.
 std::string AddCategoryFiles(CCategories& categories);
+
+// The path in curly quotes, as the system spells it but with the home folder written "~", so that
+// it takes less of the status line.
+std::string Quoted(const std::string& path);
 
 } // namespace CategoryStartup

@@ -18,6 +18,7 @@
 #include "JukeboxPhraseSource.h"
 #include "LibraryDialogs.h"
 #include "OleColor.h"
+#include "ProgramFiles.h"
 #include "ResourcePicture.h"
 #include "SoftLetterButton.h"
 #include "WindowMetrics.h"
@@ -229,20 +230,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::Load() {
     modGallowby::Random(); // seeds the random source from the clock, once per run
-    helpFile_ = QString::fromStdString(categories_.ProgramFolder()) + QLatin1Char('/') +
-                QStringLiteral(GALLOWBY_HELP_FILE);
+    helpFile_ = QFile::decodeName(ProgramFiles::HelpFile().c_str());
     Picture1->SetTreePicture(ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/GALLOWS")));
     Picture1->ShowPicture(true);
     missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
     hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));
     round_->ShowInitialState();
     setWindowTitle(QStringLiteral("Gallowby"));
-    const std::string missing = CategoryStartup::AddCategoryFiles(categories_);
+    const std::string notice = CategoryStartup::AddCategoryFiles(categories_);
     RefillJukebox();
     round_->NewGame();
-    if (!missing.empty()) {
-        // More useful than the general "nothing to play" line: it names what is missing.
-        SetStatus(missing);
+    if (!notice.empty()) {
+        // More useful than the general "nothing to play" line: it names the folder and the reason.
+        ShowFolderNotice(notice);
     }
 }
 
@@ -309,9 +309,33 @@ void frmMain::SetCategoryCaption(const std::string& text) {
 }
 
 void frmMain::SetStatus(const std::string& text) {
-    lblStatus->setText(FromAnsi(text));
-    lblStatus->setToolTip(lblStatus->text());
-    lblStatus->setAccessibleDescription(lblStatus->text());
+    ShowStatus(FromAnsi(text));
+}
+
+void frmMain::ShowFolderNotice(const std::string& utf8) {
+    ShowStatus(QString::fromStdString(utf8));
+}
+
+void frmMain::ShowStatus(const QString& text) {
+    // Quoted text (a folder's path) is kept whole on one line: a word joiner after each of its
+    // characters leaves the line no place to break it. Tool tip and screen readers get the text
+    // as it is.
+    QString shown;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QChar(0x201C)) {
+            quoted = true;
+        } else if (c == QChar(0x201D)) {
+            quoted = false;
+        }
+        shown += c;
+        if (quoted && !c.isHighSurrogate()) {
+            shown += QChar(0x2060);
+        }
+    }
+    lblStatus->setText(shown);
+    lblStatus->setToolTip(text);
+    lblStatus->setAccessibleDescription(text);
 }
 
 void frmMain::ShowGameOver(bool visible) {

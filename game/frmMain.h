@@ -62,10 +62,14 @@ public:
     QAction* mnuHelpQuorrixGames = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-    // The help file: the program folder followed by the help file's name.
+    // The help file, found with the program's own files (ProgramFiles::HelpFile()).
     const QString& HelpFile() const { return helpFile_; }
     // The help object, created the first time Help Contents is chosen; nullptr until then.
     clsWinHelp* Help() const { return help_.get(); }
+
+    // Shows a notice about the category folder on the status line (UTF-8, as the system spells
+    // paths); the main window itself shows those of its startup.
+    void ShowFolderNotice(const std::string& utf8);
 
     // RoundView
     void SetCashCaption(const std::string& text) override;
@@ -104,6 +108,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowStatus(const QString& text);
     void BuildControls();
     void BuildMenus();
     void Load();

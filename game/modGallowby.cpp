@@ -1,12 +1,12 @@
 #include "modGallowby.h"
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "CAnimate.h"
 #include "CCategories.h"
 #include "CJukebox.h"
+#include "CategoryFolder.h"
 #include "RandomSource.h"
 
 namespace modGallowby {
@@ -14,13 +14,19 @@ namespace modGallowby {
 std::unique_ptr<CAnimate> WinAnimation;
 std::string EditCategoryName;
 
-const std::string& ProgramFolder() {
-    static const std::string folder = [] {
-        std::error_code error;
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-        return error ? std::filesystem::current_path(error).string() : exe.parent_path().string();
-    }();
+namespace {
+std::string& CategoryFolderSetting() {
+    static std::string folder = ::CategoryFolder::PlayerFolder();
     return folder;
+}
+} // namespace
+
+void SetCategoryFolder(std::string folder) {
+    CategoryFolderSetting() = std::move(folder);
+}
+
+const std::string& CategoryFolder() {
+    return CategoryFolderSetting();
 }
 
 RandomSource& Random() {
@@ -30,7 +36,7 @@ RandomSource& Random() {
 }
 
 CCategories& gCategories() {
-    static CCategories categories(ProgramFolder());
+    static CCategories categories(CategoryFolder());
     return categories;
 }
 

@@ -1,7 +1,7 @@
 // The objects the whole program shares for its run: the category collection and the jukebox
-// (created on first use, over the program folder), the random source seeded from the clock, the win
-// animation and the category editor's selection. The score counters and the solve dialog's cancel
-// flag belong to the round (CRound), which the main window owns for the whole run.
+// (created on first use, over the category folder), the random source seeded from the clock, the
+// win animation and the category editor's selection. The score counters and the solve dialog's
+// cancel flag belong to the round (CRound), which the main window owns for the whole run.
 #pragma once
 
 #include <memory>
@@ -14,8 +14,10 @@ class RandomSource;
 
 namespace modGallowby {
 
-// The folder that holds the executable, where the category files and the help file are found.
-const std::string& ProgramFolder();
+// The folder the category collection reads and writes: the player's own folder unless the
+// command line named another. The collection takes it at its first use.
+void SetCategoryFolder(std::string folder);
+const std::string& CategoryFolder();
 
 // Seeded once from the clock, so that each run draws a different sequence of puzzles.
 RandomSource& Random();

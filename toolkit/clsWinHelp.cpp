@@ -1,6 +1,5 @@
 #include "clsWinHelp.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QUrl>
@@ -11,11 +10,6 @@ clsWinHelp::clsWinHelp(QWidget* owner, QString helpFile)
 
 clsWinHelp::~clsWinHelp() {
     QuitHelp();
-}
-
-QString clsWinHelp::DefaultHelpFile() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-           QStringLiteral(GALLOWBY_HELP_FILE);
 }
 
 void clsWinHelp::ShowHelpContents() {

@@ -13,15 +13,12 @@ class QWidget;
 
 class clsWinHelp {
 public:
-    // helpFile: the full path of the help file, normally DefaultHelpFile().
+    // helpFile: the full path of the help file, normally ProgramFiles::HelpFile().
     clsWinHelp(QWidget* owner, QString helpFile);
     // Closes the help window, as QuitHelp does.
     ~clsWinHelp();
     clsWinHelp(const clsWinHelp&) = delete;
     clsWinHelp& operator=(const clsWinHelp&) = delete;
-
-    // The program folder followed by the help file's name of the build.
-    static QString DefaultHelpFile();
 
     void ShowHelpContents();
     void ShowHelpOnHelp();

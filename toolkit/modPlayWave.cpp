@@ -1,9 +1,10 @@
 #include "modPlayWave.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
 
 #include "AudioOutput.h"
+#include "ProgramFiles.h"
 
 WavePlayer::WavePlayer(QObject* parent, QString moduleFolder)
     : QObject(parent), moduleFolder_(std::move(moduleFolder)) {}
@@ -26,9 +27,10 @@ void WavePlayer::Play(const QByteArray& image) {
 
 void WavePlayer::LoadOutput() {
     loadTried_ = true;
-    const QString folder =
-        moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
-    // Only from the program's own folder, by its full path: never from a search path.
+    const QString folder = moduleFolder_.isEmpty()
+                               ? QFile::decodeName(ProgramFiles::ModuleFolder().c_str())
+                               : moduleFolder_;
+    // Only from the program's own module folder, by its full path: never from a search path.
     QLibrary module(folder + QStringLiteral("/lib") + QLatin1String(SoundModuleName));
     const auto create =
         reinterpret_cast<CreateAudioOutputFunction>(module.resolve(CreateAudioOutputSymbol));

@@ -15,7 +15,7 @@ class AudioOutput;
 class WavePlayer : public QObject {
     Q_OBJECT
 public:
-    // `moduleFolder` holds the sound module; the program folder when empty.
+    // `moduleFolder` holds the sound module; the program's module folder when empty.
     explicit WavePlayer(QObject* parent = nullptr, QString moduleFolder = QString());
     ~WavePlayer() override;
 

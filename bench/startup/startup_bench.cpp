@@ -71,14 +71,19 @@ std::optional<long> ParseResidentKb(const std::string& output) {
     return value;
 }
 
-RunResult RunOnce(const char* program, const std::vector<std::string>& env) {
+RunResult RunOnce(const std::vector<const char*>& command, const std::vector<std::string>& env) {
+    const char* program = command.front();
     RunResult result;
     std::vector<char*> envp;
     for (const auto& entry : env) {
         envp.push_back(const_cast<char*>(entry.c_str()));
     }
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    std::vector<char*> argv;
+    for (const char* word : command) {
+        argv.push_back(const_cast<char*>(word));
+    }
+    argv.push_back(nullptr);
 
     int fds[2];
     if (pipe(fds) != 0) {
@@ -94,7 +99,7 @@ RunResult RunOnce(const char* program, const std::vector<std::string>& env) {
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
@@ -157,12 +162,12 @@ RunResult RunOnce(const char* program, const std::vector<std::string>& env) {
     return result;
 }
 
-void RunStartup(benchmark::State& state, const char* program) {
+void RunStartup(benchmark::State& state, const std::vector<const char*>& command) {
     const auto env = ChildEnvironment();
     double residentKbSum = 0;
     double cpuMsSum = 0;
     for (auto _ : state) {
-        const RunResult run = RunOnce(program, env);
+        const RunResult run = RunOnce(command, env);
         if (!run.error.empty()) {
             state.SkipWithError(run.error.c_str());
             break;
@@ -178,11 +183,12 @@ void RunStartup(benchmark::State& state, const char* program) {
 }
 
 void BM_GameStartup(benchmark::State& state) {
-    RunStartup(state, GALLOWBY_GAME_EXECUTABLE);
+    // The shipped categories, read in place: the player's own folder is neither made nor read.
+    RunStartup(state, {GALLOWBY_GAME_EXECUTABLE, "--categories", GALLOWBY_SHIPPED_CATEGORIES});
 }
 
 void BM_FloorStartup(benchmark::State& state) {
-    RunStartup(state, GALLOWBY_FLOOR_EXECUTABLE);
+    RunStartup(state, {GALLOWBY_FLOOR_EXECUTABLE});
 }
 
 // A run takes tens of milliseconds; a few dozen runs per repetition steady the median.

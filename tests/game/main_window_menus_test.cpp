@@ -5,6 +5,7 @@
 
 #include "BoardSurface.h"
 #include "LetterButton.h"
+#include "ProgramFiles.h"
 #include "clsWinHelp.h"
 #include "frmAbout.h"
 #include "frmCategoryOptions.h"
@@ -103,11 +104,12 @@ TEST(MainWindowMenus, ACategorySwitchedOffInOptionsIsNotDrawnByTheNextNewGame) {
 }
 
 TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {
+    // The help file is one of the program's own files, never one of the category folder.
     const std::string folder = FreshFolder("menu-help");
     WriteCategory(folder, "Tests.pz", {"Abc"});
     {
         std::ofstream help(folder + "/Gallowby.html");
-        help << "<html><body><h1 id=\"contents\">How to play Gallowby</h1></body></html>";
+        help << "<html><body><h1 id=\"contents\">Not the help</h1></body></html>";
     }
     Game game(folder);
     game.ShowActive();
@@ -116,11 +118,12 @@ TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {
     game.Press(Qt::Key_F1);
 
     ASSERT_NE(game.window->Help(), nullptr);
-    EXPECT_EQ(game.window->Help()->HelpFile().toStdString(), folder + "/Gallowby.html");
+    EXPECT_EQ(game.window->Help()->HelpFile().toStdString(), ProgramFiles::HelpFile());
     QPointer<QTextBrowser> viewer = game.window->Help()->Viewer();
     ASSERT_FALSE(viewer.isNull());
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_TRUE(viewer->toPlainText().contains("How to play Gallowby"));
+    EXPECT_TRUE(viewer->toPlainText().contains("Gallowby")) << viewer->toPlainText().toStdString();
+    EXPECT_FALSE(viewer->toPlainText().contains("Not the help"));
 
     game.window->close();
     EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());

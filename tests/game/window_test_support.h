@@ -72,7 +72,8 @@ struct Game {
     }
 
     CRound& round() { return window->Round(); }
-    QString Status() const { return window->lblStatus->text(); }
+    // The status line as read: without the word joiners that keep a path on one line.
+    QString Status() const { return window->lblStatus->text().remove(QChar(0x2060)); }
 
     CCategories categories;
     RandomSource random;

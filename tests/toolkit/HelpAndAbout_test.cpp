@@ -1,3 +1,4 @@
+#include "ProgramFiles.h"
 #include "clsWinHelp.h"
 #include "frmAbout.h"
 #include "modHyperlink.h"
@@ -105,7 +106,17 @@ TEST(HelpFile, TheShippedFileHasEveryAnchorTheProgramOpens) {
     for (const char* anchor : {"contents", "helponhelp", "context-1", "context-2", "context-3"}) {
         EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor))) << anchor;
     }
-    EXPECT_TRUE(clsWinHelp::DefaultHelpFile().endsWith("/" GALLOWBY_HELP_FILE));
+}
+
+// The help file is found with the program's own files, by the rule that finds them from the
+// executable: in the build tree this test runs from, it is the shipped file.
+TEST(HelpFile, TheProgramFindsTheShippedFileBesideItsExecutable) {
+    QFile found(QFile::decodeName(ProgramFiles::HelpFile().c_str()));
+    QFile shipped(QStringLiteral(GALLOWBY_SOURCE_DIR "/resources/help/" GALLOWBY_HELP_FILE));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly)) << found.fileName().toStdString();
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(found.readAll(), shipped.readAll());
+    EXPECT_TRUE(found.fileName().endsWith("/share/games/gallowby/" GALLOWBY_HELP_FILE));
 }
 
 // The amounts and rules a player reads in the help must be those the game applies: a solve that

@@ -313,8 +313,8 @@ TEST(WavePlayerTest, ANewSoundCutsOffTheOneStillPlayingAndABadImagePlaysNothing)
     EXPECT_FALSE(player.Started());
 }
 
-TEST(WavePlayerTest, LoadsTheSoundModuleFromTheProgramFolderAtTheFirstSoundOnly) {
-    WavePlayer player(nullptr, QStringLiteral(GALLOWBY_PROGRAM_DIR));
+TEST(WavePlayerTest, LoadsTheSoundModuleFromItsModuleFolderAtTheFirstSoundOnly) {
+    WavePlayer player; // the module folder found from the executable, as the game finds it
     EXPECT_FALSE(player.OutputLoaded()) << "starting the game never waits for the audio libraries";
     player.Play(Image('\0', 2700));
     EXPECT_TRUE(player.OutputLoaded());
@@ -336,13 +336,13 @@ TEST(WavePlayerTest, PlayingManySoundsPrintsNothingWhateverTheAudioOutput) {
     messages.clear();
     {
         // Whatever the audio service says once as it is first reached is not a per-sound message.
-        WavePlayer player(nullptr, QStringLiteral(GALLOWBY_PROGRAM_DIR));
+        WavePlayer player;
         player.Play(Image('\0', 2700));
     }
     const auto previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
     {
-        WavePlayer player(nullptr, QStringLiteral(GALLOWBY_PROGRAM_DIR));
+        WavePlayer player;
         const QByteArray miss = Image('\0', 22200);
         for (int i = 0; i < 20; ++i) {
             player.Play(miss);
