@@ -1,19 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, run and test Gallowby (only what is missing).
+# Installs the Debian 12 packages that Gallowby needs (only those that are missing): by default
+# what building and playing the game needs; with --tests also what the test suite needs, with
+# --bench also what the benchmarks need. apt-get needs root: the script goes through sudo when
+# it is not run as root (on a machine without sudo, run it as root).
+#
+#   bash tools/install-deps.sh [--tests] [--bench]
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-liberation2 xvfb xauth
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+    fonts-liberation2
 )
+for option in "$@"; do
+    case "$option" in
+    --tests)
+        # GoogleTest; the validators of the installed desktop entry and AppStream metadata; the
+        # Debian packaging tools of the install test; Xvfb and a window manager to look at
+        # the windows.
+        packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
+            dpkg-dev fakeroot xvfb xauth)
+        ;;
+    --bench) packages+=(libbenchmark-dev) ;;
+    *)
+        echo "usage: $0 [--tests] [--bench]" >&2
+        exit 2
+        ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Installing them needs root: run this script as root (there is no sudo here)." >&2
+            exit 1
+        fi
+        sudo_cmd=(sudo)
+    fi
     "${sudo_cmd[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi

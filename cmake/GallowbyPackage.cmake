@@ -1,0 +1,1 @@
+# Install layout extras and the Debian package (filled in below).
