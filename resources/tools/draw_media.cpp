@@ -330,6 +330,94 @@ QImage drawIcon() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The launcher's icons (share/icons/hicolor), one drawing per size rather than one picture
+// scaled: the program icon's tile, gallows and figure in flat colours, every edge and stroke
+// placed on whole pixels of that size so that each size is crisp. Small sizes leave out what
+// would only blur: the brace below 24 pixels, the wood's grain below 64, the head's ring and the
+// smoothing of strokes below 32.
+
+constexpr std::array<int, 7> kLauncherIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+QImage drawLauncherIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    // A length of the 256-pixel design at this size, in whole pixels and never below one.
+    const auto px = [size](qreal design) {
+        return std::max(1, static_cast<int>(std::lround(design * size / 256.0)));
+    };
+    const auto at = [size](qreal design) {
+        return static_cast<int>(std::lround(design * size / 256.0));
+    };
+    const QColor border(96, 58, 28), paper(248, 232, 196), wood(140, 86, 42), woodDark(98, 58, 26),
+        ink(25, 20, 20);
+
+    // The tile: a rounded parchment square with a dark border of whole pixels.
+    p.setRenderHint(QPainter::Antialiasing);
+    const int edge = size <= 16 ? 0 : at(10);
+    const int line = px(8);
+    const QRectF tile(edge + line / 2.0, edge + line / 2.0, size - 2 * edge - line,
+                      size - 2 * edge - line);
+    p.setPen(QPen(border, line));
+    p.setBrush(paper);
+    p.drawRoundedRect(tile, at(40), at(40));
+
+    // The gallows: post, beam and base as pixel-aligned bars, the brace where there is room.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int thick = std::max(2, px(28));
+    const QRect post(at(184) - thick / 2, at(40), thick, at(214) - at(40));
+    const QRect beam(at(56), at(52) - thick / 2, at(204) - at(56), thick);
+    const QRect base(at(64), at(214) - thick / 2, at(216) - at(64), thick);
+    if (size >= 24) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(woodDark, std::max(2, px(18)), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(at(188), at(112)), QPointF(at(124), at(52)));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    for (const QRect& bar : {base, post, beam}) {
+        p.fillRect(bar, wood);
+        if (size >= 64) {
+            // Grain: a few darker lines along the bar.
+            p.setPen(QPen(woodDark, 1));
+            const bool across = bar.width() > bar.height();
+            for (int i = 1; i <= 2; ++i) {
+                if (across) {
+                    const int y = bar.top() + bar.height() * i / 3;
+                    p.drawLine(bar.left() + 2, y, bar.right() - 2, y);
+                } else {
+                    const int x = bar.left() + bar.width() * i / 3;
+                    p.drawLine(x, bar.top() + 2, x, bar.bottom() - 2);
+                }
+            }
+        }
+        p.setPen(QPen(woodDark, std::max(1, px(3))));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(bar.adjusted(0, 0, -1, -1));
+    }
+
+    // The hanging figure: rope, head, body, arms and legs in strokes of whole pixels.
+    const int stroke = std::max(size >= 32 ? 2 : 1, px(11));
+    const qreal centre = at(96) + (stroke % 2 == 1 ? 0.5 : 0.0);
+    p.setPen(
+        QPen(ink, stroke, Qt::SolidLine, size >= 32 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+    p.drawLine(QPointF(centre, beam.bottom() + 1), QPointF(centre, at(83)));
+    // Below 32 pixels a smoothed stroke is only grey blur: hard pixels read better there.
+    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    if (size < 32) {
+        const int head = std::max(3, px(30));
+        p.fillRect(QRect(static_cast<int>(centre) - head / 2, at(83), head, head), ink);
+    } else {
+        p.drawEllipse(QPointF(centre, at(98)), px(15), px(15));
+    }
+    p.drawLine(QPointF(centre, at(114)), QPointF(centre, at(158)));
+    p.drawLine(QPointF(centre, at(126)), QPointF(at(74), at(146)));
+    p.drawLine(QPointF(centre, at(126)), QPointF(at(118), at(146)));
+    p.drawLine(QPointF(centre, at(158)), QPointF(at(78), at(190)));
+    p.drawLine(QPointF(centre, at(158)), QPointF(at(114), at(190)));
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The win clip: 12 frames of 250 x 232 at 6 frames a second. The stick figure (drawn like the
 // game's figure) jumps twice a loop with its arms up while confetti falls and stars twinkle.
 // Every moving thing completes whole cycles in 12 frames, so the loop has no seam.
@@ -597,6 +685,9 @@ int main(int argc, char** argv) {
     ok &= save(gallows, media + "/gallows.png");
     ok &= save(drawArrow(), media + "/arrow.png");
     ok &= save(drawIcon(), media + "/icon.png");
+    for (const int size : kLauncherIconSizes) {
+        ok &= save(drawLauncherIcon(size), QString("%1/icons/%2.png").arg(media).arg(size));
+    }
     const std::vector<Confetto> confetti = makeConfetti();
     for (int frame = 0; frame < kFrames; ++frame) {
         ok &= save(drawClipFrame(frame, confetti),

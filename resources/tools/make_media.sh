@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rebuilds Gallowby's generated media in resources/media from the programs beside this script:
-# draw_media.cpp (pictures, icon and the win clip's frames, drawn with Qt), make_waves.py (the
-# three sounds) and ImageMagick's convert (the frames joined into an animated GIF).
+# draw_media.cpp (pictures, icon, the launcher's icons in media/icons and the win clip's frames,
+# drawn with Qt), make_waves.py (the three sounds) and ImageMagick's convert (the frames joined
+# into an animated GIF).
 #
 # The generated files are committed, so a normal build never runs this. Run it by hand after
 # changing a generator:   resources/tools/make_media.sh [--preview <folder>]
@@ -22,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2046 # pkg-config prints several words on purpose
 g++ -std=c++20 -O2 -Wall -Wextra -fPIC "$tools/draw_media.cpp" -o "$work/draw_media" \
     $(pkg-config --cflags --libs Qt6Gui)
-mkdir -p "$work/frames"
+mkdir -p "$work/frames" "$media/icons"
 QT_QPA_PLATFORM=offscreen "$work/draw_media" "$media" "$work/frames" "${preview[@]}"
 
 # Twelve frames at 6 a second: GIF delays are whole hundredths, so 17, 17, 16 repeated gives
