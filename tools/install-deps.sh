@@ -14,11 +14,10 @@ packages=(
 for option in "$@"; do
     case "$option" in
     --tests)
-        # GoogleTest; the validators of the installed desktop entry and AppStream metadata; the
-        # Debian packaging tools of the install test; Xvfb and a window manager to look at
-        # the windows.
+        # GoogleTest; the validators of the installed desktop entry and AppStream metadata and
+        # `file` for the icons' sizes (the install test); Xvfb to look at the windows.
         packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
-            dpkg-dev fakeroot xvfb xauth)
+            file xvfb xauth)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
     *)

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The install as a player gets it: installs the build into a fresh prefix, checks the file list
+# and the desktop files, then plays the installed game from that prefix with a fresh data folder:
+# the folder is made holding the shipped categories, an edit lands there, and the prefix stays as
+# installed.
+#
+#   install_test.sh <build folder> <source folder> <version> <edit driver module> <work folder>
+set -euo pipefail
+build=$1 source=$2 version=$3 driver=$4 work=$5
+rm -rf "$work"
+mkdir -p "$work"
+prefix=$work/prefix
+data=$work/data
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+
+# The file list: the program's files laid out as Debian installs games, and the desktop's.
+id=com.example.gallowby
+{
+    echo games/gallowby
+    echo lib/games/gallowby/libgallowby_sound.so
+    echo share/applications/$id.desktop
+    echo share/doc/gallowby/changelog.gz
+    echo share/doc/gallowby/copyright
+    echo share/games/gallowby/Gallowby.html
+    for file in "$source"/resources/categories/*.pz; do
+        echo "share/games/gallowby/categories/$(basename "$file")"
+    done
+    for size in 16 24 32 48 64 128 256; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+    echo share/man/man6/gallowby.6.gz
+    echo share/metainfo/$id.metainfo.xml
+} | LC_ALL=C sort >"$work/expected"
+(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/installed"
+diff -u "$work/expected" "$work/installed" || fail "the installed files differ from the list"
+for size in 16 24 32 48 64 128 256; do
+    file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
+        fail "the ${size}x${size} icon is not $size pixels"
+done
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+else
+    echo "desktop-file-validate is not installed: the desktop entry is not validated"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "appstreamcli validate"
+else
+    echo "appstreamcli is not installed: the AppStream metadata is not validated"
+fi
+
+# --version opens no window, so it needs no window system.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/games/gallowby" --version)" = "Gallowby $version" ] ||
+    fail "--version"
+
+# Playing must leave the prefix exactly as installed.
+(cd "$prefix" && find . -printf '%P %m\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + |
+    LC_ALL=C sort) >"$work/prefix-before"
+
+export XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen
+# First start: quits after the first paint, having made and filled the player's folder.
+GALLOWBY_BENCH_EXIT_AFTER_PAINT=1 timeout 60 "$prefix/games/gallowby" >"$work/first-start.log" 2>&1 ||
+    fail "the first start failed: $(cat "$work/first-start.log")"
+diff -r "$source/resources/categories" "$data/gallowby" ||
+    fail "the new folder does not hold the shipped categories"
+
+# An edit: the first category (Animals) is switched off in Category Options.
+LD_PRELOAD=$driver timeout 60 "$prefix/games/gallowby" >"$work/edit.log" 2>&1 ||
+    fail "the edit run failed: $(cat "$work/edit.log")"
+grep -q "CATEGORY=ON" "$source/resources/categories/Animals.pz" || fail "Animals is shipped off"
+grep -q "CATEGORY=OFF" "$data/gallowby/Animals.pz" || fail "the edit did not land in the folder"
+for file in "$source"/resources/categories/*.pz; do
+    name=$(basename "$file")
+    [ "$name" = Animals.pz ] || cmp -s "$file" "$data/gallowby/$name" || fail "$name changed"
+done
+
+(cd "$prefix" && find . -printf '%P %m\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + |
+    LC_ALL=C sort) >"$work/prefix-after"
+diff -u "$work/prefix-before" "$work/prefix-after" || fail "playing changed the install prefix"
+rm -rf "$work"
+echo "install test passed"
