@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Gallowby needs (only those that are missing): by default
 # what building and playing the game needs; with --tests also what the test suite needs, with
-# --bench also what the benchmarks need. apt-get needs root: the script goes through sudo when
+# --bench what the benchmarks need, with --package what making the Debian package needs. apt-get needs root: the script goes through sudo when
 # it is not run as root (on a machine without sudo, run it as root).
 #
-#   bash tools/install-deps.sh [--tests] [--bench]
+#   bash tools/install-deps.sh [--tests] [--bench] [--package]
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
@@ -20,8 +20,10 @@ for option in "$@"; do
             file xvfb xauth)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
+    # cpack -G DEB: dpkg-shlibdeps, and `file` to find the programs among the files.
+    --package) packages+=(dpkg-dev file) ;;
     *)
-        echo "usage: $0 [--tests] [--bench]" >&2
+        echo "usage: $0 [--tests] [--bench] [--package]" >&2
         exit 2
         ;;
     esac
