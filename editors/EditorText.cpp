@@ -1,14 +1,28 @@
 #include "EditorText.h"
 
+#include <QByteArray>
 #include <QList>
 
 #include "AnsiText.h"
+#include "CCategory.h"
 #include "Prompter.h"
 
 namespace EditorText {
 
 QString ToDisplay(const std::string& ansi) {
     return QString::fromStdString(AnsiText::ToUtf8(ansi));
+}
+
+QString UnreadableMark(const CCategory& category) {
+    return category.Unreadable() ? QStringLiteral(" (cannot be read)") : QString();
+}
+
+QString FromSystemText(const std::string& text) {
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (QString::fromUtf8(bytes).toUtf8() == bytes) {
+        return QString::fromUtf8(bytes);
+    }
+    return ToDisplay(text);
 }
 
 QString UnstorableCharacters(const QString& text) {

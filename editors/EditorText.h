@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class CCategory;
 class Prompter;
 class QWidget;
 
@@ -13,6 +14,14 @@ namespace EditorText {
 
 // Windows-1252 bytes of a category file as the player sees them.
 QString ToDisplay(const std::string& ansi);
+
+// What a category's row in the dialogs shows after its name when its file could not be read
+// (" (cannot be read)"), so that it is not taken for an empty category; else "".
+QString UnreadableMark(const CCategory& category);
+
+// A text of the system (a file path, an error text): UTF-8, or Windows-1252 where it is not valid
+// UTF-8 (a file name from an earlier version, a category name in a collection error).
+QString FromSystemText(const std::string& text);
 
 // The distinct characters of `text` that Windows-1252 has no byte for, in order of first
 // appearance.

@@ -49,7 +49,8 @@ void frmCategoryOptions::Fill() {
     for (int position = 1; position <= categories_.Count(); ++position) {
         const auto category = categories_.Item(position);
         const std::string& name = category->CategoryName();
-        auto* row = new QListWidgetItem(EditorText::ToDisplay(name));
+        auto* row = new QListWidgetItem(EditorText::ToDisplay(name) +
+                                        EditorText::UnreadableMark(*category));
         row->setData(Qt::UserRole, QByteArray::fromStdString(name));
         row->setData(kPositionRole, position);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
@@ -75,33 +76,64 @@ void frmCategoryOptions::cmdOK_Click() {
         return;
     }
     QStringList unsaved;
+    QStringList changedElsewhere;
+    QStringList unsynced;
     for (int row = 0; row < lstCategories->count(); ++row) {
         const QListWidgetItem* item = lstCategories->item(row);
         const std::string key = item->data(Qt::UserRole).toByteArray().toStdString();
+        const QString name = EditorText::ToDisplay(key);
         try {
             // A category without a name (a file named ".pz" alone) has no key to look it up by;
             // the collection cannot change while this modal dialog is open, so its position holds.
             const auto category = key.empty() ? categories_.Item(item->data(kPositionRole).toInt())
                                               : categories_.Item(key);
             const bool checked = item->checkState() == Qt::Checked;
-            // Only a mark the player changed can be lost; an unchanged one is what the file says.
-            const bool markChanged = category->Enabled() != checked;
+            // Only the marks the player changed are written: every other file may have been
+            // changed meanwhile by another copy of the game or another program.
+            if (category->Enabled() == checked) {
+                continue;
+            }
             category->SetEnabled(checked);
-            if (!category->SavePhrases() && markChanged) {
-                unsaved << item->text();
+            if (category->SavePhrases()) {
+                continue;
+            }
+            const auto& failure = category->LastSaveFailure();
+            const QString line = name + QStringLiteral(" (") +
+                                 EditorText::FromSystemText(failure.reason) + QStringLiteral(")");
+            if (failure.kind == CCategory::SaveFailure::Kind::ChangedElsewhere) {
+                changedElsewhere << line;
+            } else if (failure.kind == CCategory::SaveFailure::Kind::WrittenUnsynced) {
+                unsynced << line;
+            } else {
+                unsaved << line;
             }
         } catch (const std::exception&) {
-            unsaved << item->text();
+            unsaved << name;
         }
     }
+    QStringList parts;
     if (!unsaved.isEmpty()) {
         // The choice holds for this run all the same; the player must know it will not last.
-        prompter_.MsgBox(this,
-                         QStringLiteral("Your choice could not be saved in the files of these "
-                                        "categories:\n\n") +
-                             unsaved.join(QStringLiteral("\n")) +
-                             QStringLiteral("\n\nIt applies until you quit the game; their files "
-                                            "are unchanged."),
+        parts << QStringLiteral("Your choice could not be saved in the files of these "
+                                "categories:\n\n") +
+                     unsaved.join(QStringLiteral("\n")) +
+                     QStringLiteral("\n\nIt applies until you quit the game; their files are "
+                                    "unchanged.");
+    }
+    if (!changedElsewhere.isEmpty()) {
+        parts << QStringLiteral("Another program changed the files of these categories since "
+                                "the game read them, so your choice was not saved in them:\n\n") +
+                     changedElsewhere.join(QStringLiteral("\n")) +
+                     QStringLiteral("\n\nThe files stay as that program left them, and the game "
+                                    "now uses what they hold.");
+    }
+    if (!unsynced.isEmpty()) {
+        parts << QStringLiteral("The files of these categories hold your choice, but the system "
+                                "could not confirm that it is safely on disk:\n\n") +
+                     unsynced.join(QStringLiteral("\n"));
+    }
+    if (!parts.isEmpty()) {
+        prompter_.MsgBox(this, parts.join(QStringLiteral("\n\n")),
                          QStringLiteral("Options Not Saved"), Prompter::Icon::Warning,
                          Prompter::Buttons::OK);
     }

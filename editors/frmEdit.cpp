@@ -187,6 +187,39 @@ void frmEdit::cmdDeletePuzzle_Click() {
     lstPhrases->clearSelection();
 }
 
+void frmEdit::ShowSaveFailure() {
+    const CCategory::SaveFailure& failure = category_->LastSaveFailure();
+    const QString name = EditorText::ToDisplay(category_->CategoryName());
+    const QString reason = EditorText::FromSystemText(failure.reason);
+    QString text;
+    switch (failure.kind) {
+    case CCategory::SaveFailure::Kind::ChangedElsewhere:
+        text = QStringLiteral("The puzzles of the ") + name +
+               QStringLiteral(" category were not saved: another program changed its file since "
+                              "the game read it.\n\n") +
+               reason +
+               QStringLiteral("\n\nThe file stays as that program left it, and the game now "
+                              "uses the puzzles it holds; your changes were not kept.");
+        break;
+    case CCategory::SaveFailure::Kind::WrittenUnsynced:
+        text = QStringLiteral("The puzzles of the ") + name +
+               QStringLiteral(" category were written to its file, but the system could not "
+                              "confirm that they are safely on disk.\n\n") +
+               reason +
+               QStringLiteral("\n\nThe file holds your changes; they could still be lost if the "
+                              "computer stopped before the system wrote them out.");
+        break;
+    default:
+        text = QStringLiteral("The puzzles of the ") + name +
+               QStringLiteral(" category could not be saved in its file.\n\n") + reason +
+               QStringLiteral("\n\nYour changes apply until you quit the game; the file still "
+                              "holds the puzzles it had before.");
+        break;
+    }
+    prompter_.MsgBox(this, text, QStringLiteral("Puzzles Not Saved"), Prompter::Icon::Warning,
+                     Prompter::Buttons::OK);
+}
+
 void frmEdit::cmdOK_Click() {
     if (category_) {
         std::vector<std::string> phrases;
@@ -198,15 +231,7 @@ void frmEdit::cmdOK_Click() {
         }
         category_->SetPhrases(phrases);
         if (!category_->SavePhrases()) {
-            prompter_.MsgBox(
-                this,
-                QStringLiteral("The puzzles of the ") +
-                    EditorText::ToDisplay(category_->CategoryName()) +
-                    QStringLiteral(" category could not be saved in its file.\n\nYour changes "
-                                   "apply until you quit the game; the file still holds the "
-                                   "puzzles it had before."),
-                QStringLiteral("Puzzles Not Saved"), Prompter::Icon::Warning,
-                Prompter::Buttons::OK);
+            ShowSaveFailure();
         }
     }
     accept();

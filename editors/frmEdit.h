@@ -44,6 +44,7 @@ private:
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdDeletePuzzle_Click();
+    void ShowSaveFailure();
     void cmdOK_Click();
 
     std::optional<std::string> TakePuzzle(const QString& typed);

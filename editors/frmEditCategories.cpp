@@ -110,7 +110,7 @@ void frmEditCategories::LoadCategoryList() {
     total_ = 0;
     for (int position = 1; position <= categories_.Count(); ++position) {
         const auto category = categories_.Item(position);
-        AddRow(category->CategoryName(), category->Count());
+        AddRow(*category);
     }
     ShowTotal();
     if (lstCategories->count() > 0) {
@@ -122,9 +122,13 @@ void frmEditCategories::ShowTotal() {
     lblTotal->setText(QString::number(total_) + QStringLiteral(" Total Puzzles"));
 }
 
-int frmEditCategories::AddRow(const std::string& name, int count) {
-    const QString suffix =
-        count != 0 ? QStringLiteral(" (%1)").arg(count) : QStringLiteral(" (Empty)");
+int frmEditCategories::AddRow(const CCategory& category) {
+    const std::string& name = category.CategoryName();
+    const int count = category.Count();
+    QString suffix = EditorText::UnreadableMark(category);
+    if (suffix.isEmpty()) {
+        suffix = count != 0 ? QStringLiteral(" (%1)").arg(count) : QStringLiteral(" (Empty)");
+    }
     auto* row = new QListWidgetItem(ToDisplay(name) + suffix);
     row->setData(Qt::UserRole, QByteArray::fromStdString(name));
     total_ += count;
@@ -189,14 +193,14 @@ bool frmEditCategories::Holds(const std::string& name) const {
 }
 
 std::string frmEditCategories::FilePath(const std::string& name) const {
-    return categories_.ProgramFolder() + "/" + name + ".pz";
+    return categories_.ProgramFolder() + "/" + AnsiText::NameOnDisk(name) + ".pz";
 }
 
 void frmEditCategories::ShowFailure(const QString& title, const QString& what,
                                     const std::exception& error) {
     QString text = what;
     if (error.what()[0] != '\0') {
-        text += QStringLiteral("\n\n") + QString::fromStdString(AnsiText::ToUtf8(error.what()));
+        text += QStringLiteral("\n\n") + EditorText::FromSystemText(error.what());
     }
     prompter_.MsgBox(this, text, title, Prompter::Icon::Warning, Prompter::Buttons::OK);
 }
@@ -223,7 +227,7 @@ void frmEditCategories::cmdAdd_Click() {
         return;
     }
     // A file of that name may already have held puzzles, so the row shows what was loaded.
-    const int row = AddRow(added->CategoryName(), added->Count());
+    const int row = AddRow(*added);
     ShowTotal();
     lstCategories->setCurrentRow(row);
 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class CCategories;
+class CCategory;
 class Prompter;
 class QLabel;
 class QListWidget;
@@ -54,7 +55,7 @@ private:
     void cmdDelete_Click();
     void lstCategories_Click(int row);
 
-    int AddRow(const std::string& name, int count);
+    int AddRow(const CCategory& category);
     std::optional<std::string> SelectedName() const;
     std::optional<std::string> TakeCategoryName(const QString& typed);
     // Tells the player and answers true when a category other than `except` has `name` (in any

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "AnsiText.h"
 #include "CCategories.h"
 #include "CategoryFolder.h"
 #include "FileSystem.h"
+#include "NumberedError.h"
 
 namespace {
 
@@ -30,13 +32,63 @@ int WriteError(const std::string& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
-bool AlreadyAdded(const CCategories& categories, const std::string& key) {
-    for (const auto& category : categories) {
-        if (AnsiText::EqualNoCase(category->CategoryName(), key)) {
-            return true;
+// Temporary files younger than this may belong to a save that another copy of the game is making
+// right now.
+constexpr int kStaleTemporarySeconds = 10 * 60;
+
+// The system's part of a reason "<path>: <what the system said>": the status line is too narrow
+// for the folder again.
+std::string WithoutPath(const std::string& reason, const std::string& path) {
+    return reason.starts_with(path + ": ") ? reason.substr(path.size() + 2) : reason;
+}
+
+// A file name as the player reads it, also one from before names were UTF-8.
+std::string Shown(const std::string& onDisk) {
+    return AnsiText::ToUtf8(AnsiText::NameFromDisk(onDisk));
+}
+
+std::string Report(const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        return {};
+    }
+    std::string text = "Not every category file could be used: ";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? "" : "; ") + lines[i];
+    }
+    return text + ".";
+}
+
+// Adds the categories of `names`; a line for each file left out or unreadable.
+std::vector<std::string> AddEach(CCategories& categories, const std::vector<std::string>& names) {
+    std::vector<std::string> leftOut;
+    for (const auto& name : names) {
+        const std::string key = AnsiText::NameFromDisk(name.substr(0, name.size() - 3));
+        // A file named just ".pz" would be a category without a name, which no dialog can name
+        // to edit, rename or delete; it stays on disk, untouched.
+        if (key.empty()) {
+            leftOut.push_back(".pz has no category name");
+            continue;
+        }
+        try {
+            // Add refuses a name already taken (any letter case) before it opens the file.
+            const auto category = categories.Add(name, key);
+            if (category->Unreadable()) {
+                const std::string why = WithoutPath(category->UnreadableReason(), category->Path());
+                leftOut.push_back(Shown(name) + " cannot be read (" + why + ")");
+            }
+        } catch (const NumberedError& error) {
+            if (error.Number() == ErrorNumber::KeyAlreadyPresent) {
+                const auto first = categories.Item(key);
+                leftOut.push_back(Shown(name) + " has the name of " + Shown(first->FileName()));
+            } else {
+                leftOut.push_back(Shown(name) + " (" + error.what() + ")");
+            }
+        } catch (const std::exception& error) {
+            // One bad file must not keep the others from play.
+            leftOut.push_back(Shown(name) + " (" + error.what() + ")");
         }
     }
-    return false;
+    return leftOut;
 }
 
 } // namespace
@@ -71,8 +123,17 @@ std::string AddCategoryFiles(CCategories& categories) {
         notice = "Cannot write to " + Quoted(folder) + " (" + std::strerror(error) +
                  "): changes are not saved.";
     }
-    const auto names = categories.FileSystemInUse()->ListCategoryFiles(folder);
-    if (names.empty() && notice.empty()) {
+    const auto& fileSystem = categories.FileSystemInUse();
+    std::vector<std::string> leftOut;
+    for (const auto& failure : fileSystem->RemoveStaleTemporaries(folder, kStaleTemporarySeconds)) {
+        leftOut.push_back("a stale temporary file could not be removed (" + failure + ")");
+    }
+    std::vector<std::string> notFiles;
+    const auto names = fileSystem->ListCategoryFiles(folder, &notFiles);
+    for (const auto& line : notFiles) {
+        leftOut.push_back(Shown(line));
+    }
+    if (names.empty() && notFiles.empty() && notice.empty()) {
         if (folder == CategoryFolder::PlayerFolder()) {
             // The player's own folder is filled with the shipped categories when it is made.
             return "No category files. To get the shipped ones back, delete " + Quoted(folder) +
@@ -80,24 +141,13 @@ std::string AddCategoryFiles(CCategories& categories) {
         }
         return "No category files in " + Quoted(folder) + ". Add one from the Categories menu.";
     }
-    for (const auto& name : names) {
-        const std::string key = name.substr(0, name.size() - 3);
-        // A file named just ".pz" would be a category without a name, which no dialog can name
-        // to edit, rename or delete; it stays on disk, untouched.
-        if (key.empty()) {
-            continue;
-        }
-        // Checked before Add, which would otherwise open (and might create) the second file.
-        if (AlreadyAdded(categories, key)) {
-            continue;
-        }
-        try {
-            categories.Add(name, key);
-        } catch (const std::exception&) {
-            // One bad file must not keep the others from play.
-        }
+    const auto added = AddEach(categories, names);
+    leftOut.insert(leftOut.end(), added.begin(), added.end());
+    const std::string report = Report(leftOut);
+    if (notice.empty() || report.empty()) {
+        return notice + report;
     }
-    return notice;
+    return notice + " " + report;
 }
 
 } // namespace CategoryStartup

@@ -1,6 +1,7 @@
 // Startup's filling of the category collection from the category files of its folder. A file that
 // cannot be added is skipped and the rest go on; two files whose names differ only in letter case
-// give one category (the first in list order) and neither file is touched.
+// give one category (the first in list order) and neither file is touched. The player is told
+// which files were left out and why.
 #pragma once
 
 #include <string>
@@ -9,11 +10,12 @@ class CCategories;
 
 namespace CategoryStartup {
 
-// Adds one category per "*.pz" file of the collection's folder, in list order. Returns what the
-// player should be told about the folder (it cannot be read, it cannot be written, or it holds no
-// category files: for the player's own folder, how to get the shipped ones back), else "". The
-// text is UTF-8, short enough for the two lines of the status line, and gives the folder as
-// Quoted() does.
+// Removes the stale temporary files of earlier saves, then adds one category per "*.pz" file of
+// the collection's folder, in list order. Returns what the player should be told about the folder
+// (it cannot be read, it cannot be written, or it holds no category files: for the player's own
+// folder, how to get the shipped ones back), then which files were left out or cannot be read and
+// why, else "". The text is UTF-8; the folder's part is short enough for the two lines of the
+// status line, and gives the folder as Quoted() does.
 std::string AddCategoryFiles(CCategories& categories);
 
 // The path in curly quotes, as the system spells it but with the home folder written "~", so that

@@ -241,7 +241,8 @@ void frmMain::Load() {
     RefillJukebox();
     round_->NewGame();
     if (!notice.empty()) {
-        // More useful than the general "nothing to play" line: it names the folder and the reason.
+        // More useful than the general "nothing to play" line: it names the folder and the reason,
+        // or which files were left out and why.
         ShowFolderNotice(notice);
     }
 }

@@ -111,6 +111,15 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string NameOnDisk(std::string_view ansi) {
+    return ToUtf8(ansi);
+}
+
+std::string NameFromDisk(std::string_view onDisk) {
+    auto ansi = FromUtf8(onDisk);
+    return ansi ? std::move(*ansi) : std::string(onDisk);
+}
+
 char ToUpper(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {

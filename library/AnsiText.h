@@ -1,7 +1,8 @@
-// Text as the library hands it out: every puzzle, category name and file name is a std::string of
+// Text as the library hands it out: every puzzle and category name is a std::string of
 // Windows-1252 bytes, exactly as they stand in the category files. Nothing in the library converts
 // them; only code that shows text in a window or takes it from one converts, through these helpers,
-// so that a file that is read and written back keeps every byte.
+// so that a file that is read and written back keeps every byte. File names are the bytes on disk
+// (UTF-8, see NameOnDisk), and so are the paths in error texts.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,13 @@ std::string ToUtf8(std::string_view ansi);
 // UTF-8 to Windows-1252 bytes; nullopt when a character has no Windows-1252 byte (or the input is
 // not valid UTF-8). Never substitutes a "?".
 std::optional<std::string> FromUtf8(std::string_view utf8);
+
+// File names on disk are UTF-8. A category name's file name is its text in UTF-8.
+std::string NameOnDisk(std::string_view ansi);
+// The category name a file name on disk stands for: its UTF-8 read back into Windows-1252, or,
+// when it is not UTF-8 or has a character Windows-1252 lacks, its bytes read as Windows-1252 (as
+// files named under earlier versions are), so that no file is left out.
+std::string NameFromDisk(std::string_view onDisk);
 
 // Upper case of one Windows-1252 byte (ASCII and the accented Latin letters); other bytes
 // unchanged.

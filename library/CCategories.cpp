@@ -14,23 +14,20 @@ CCategories::CCategories(std::string programFolder, std::shared_ptr<FileSystem> 
     }
 }
 
-std::shared_ptr<CCategory> CCategories::Add(const std::string& /*FileName*/,
-                                            const std::string& sKey) {
-    // The file name always follows from the key, so the name passed in is not needed. Checking the
-    // key first keeps a refused Add from leaving a new empty file behind.
+std::shared_ptr<CCategory> CCategories::Add(const std::string& FileName, const std::string& sKey) {
+    // Checking the key first keeps a refused Add from leaving a new empty file behind.
     CheckName(sKey);
     if (!sKey.empty() && FindKey(sKey)) {
         throw NumberedError::KeyAlreadyPresent();
     }
-    auto category = Load(sKey);
+    auto category = Load(sKey, FileNameFor(FileName, sKey));
     // Callers count on the file being there once Add returns; a folder that refuses the new file
     // is an error, not an empty category that vanishes at the next start.
-    if (category->Count() == 0 && !category->Unreadable() &&
-        !fileSystem_->Exists(category->Path())) {
-        throw NumberedError(ErrorNumber::PathAccessError, "Path/File access error");
+    if (category->Missing()) {
+        throw NumberedError(ErrorNumber::PathAccessError,
+                            "Path/File access error: " + category->UnreadableReason());
     }
-    categories_.push_back(category);
-    keys_.push_back(sKey.empty() ? std::nullopt : std::optional<std::string>(sKey));
+    Append(category, sKey);
     return category;
 }
 
@@ -94,6 +91,9 @@ std::size_t CCategories::IndexOf(const std::string& key) const {
 }
 
 std::optional<std::size_t> CCategories::FindKey(const std::string& key) const {
+    if (!upperKeys_.contains(AnsiText::ToUpper(key))) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         if (keys_[i] && AnsiText::EqualNoCase(*keys_[i], key)) {
             return i;
@@ -113,24 +113,25 @@ std::string CCategories::PathOf(const std::string& fileName) const {
 }
 
 void CCategories::RemoveAt(std::size_t index) {
-    const int error = fileSystem_->Remove(PathOf(categories_[index]->FileName()));
+    CheckUnchangedOnDisk(index);
+    std::string reason;
+    const int error = fileSystem_->Remove(PathOf(categories_[index]->FileName()), &reason);
     // A file that is already gone is no reason to keep the category; one that is still there is.
     if (error == 0 || error == ErrorNumber::FileNotFound) {
-        categories_.erase(categories_.begin() + static_cast<std::ptrdiff_t>(index));
-        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
+        EraseAt(index);
     }
     if (error == ErrorNumber::FileNotFound) {
-        throw NumberedError(error, "File not found");
+        throw NumberedError(error, "File not found: " + reason);
     }
     if (error != 0) {
-        throw NumberedError(error, "Path/File access error");
+        throw NumberedError(error, "Path/File access error: " + reason);
     }
 }
 
 void CCategories::RenameAt(std::size_t index, const std::string& sNewName) {
     CheckName(sNewName);
     const std::string oldFileName = categories_[index]->FileName();
-    const std::string newFileName = sNewName + ".pz";
+    const std::string newFileName = AnsiText::NameOnDisk(sNewName) + ".pz";
     if (newFileName == oldFileName && keys_[index] && *keys_[index] == sNewName) {
         return;
     }
@@ -138,36 +139,89 @@ void CCategories::RenameAt(std::size_t index, const std::string& sNewName) {
     if (clash && *clash != index) {
         throw NumberedError::KeyAlreadyPresent();
     }
+    CheckUnchangedOnDisk(index);
     if (newFileName != oldFileName) {
-        const int error = fileSystem_->RenameNoReplace(PathOf(oldFileName), PathOf(newFileName));
+        std::string reason;
+        const int error =
+            fileSystem_->RenameNoReplace(PathOf(oldFileName), PathOf(newFileName), &reason);
         if (error == ErrorNumber::FileAlreadyExists) {
-            throw NumberedError(error, "File already exists");
+            throw NumberedError(error, "File already exists: " + reason);
         }
         if (error == ErrorNumber::FileNotFound) {
-            throw NumberedError(error, "File not found");
+            throw NumberedError(error, "File not found: " + reason);
         }
         if (error != 0) {
-            throw NumberedError(error, "Path/File access error");
+            throw NumberedError(error, "Path/File access error: " + reason);
         }
     }
-    auto renamed = Load(sNewName);
+    auto renamed = Load(sNewName, newFileName);
     const auto& old = categories_[index];
     if (!old->Unreadable() && !renamed->Unreadable()) {
         // The puzzles as they stand in memory, not as the file last took them: edits whose save
         // failed would otherwise be lost by a rename that succeeds.
+        const bool changed = old->CategoryChanged();
         renamed->SetPhrases(old->GetPhrases());
         renamed->SetEnabled(old->Enabled());
-        renamed->SetCategoryChanged(old->CategoryChanged());
+        renamed->SetCategoryChanged(changed);
+    }
+    EraseAt(index);
+    Append(std::move(renamed), sNewName);
+}
+
+std::shared_ptr<CCategory> CCategories::Load(const std::string& sKey,
+                                             const std::string& fileName) const {
+    auto category = std::make_shared<CCategory>(programFolder_, fileSystem_);
+    category->SetCategoryName(sKey);
+    category->SetFileName(fileName);
+    category->LoadPhrases();
+    return category;
+}
+
+std::string CCategories::FileNameFor(const std::string& passed, const std::string& sKey) const {
+    std::string wanted = AnsiText::NameOnDisk(sKey) + ".pz";
+    const auto slash = passed.rfind('/');
+    const std::string bare = slash == std::string::npos ? passed : passed.substr(slash + 1);
+    if (bare == wanted || !bare.ends_with(".pz") ||
+        AnsiText::NameFromDisk(std::string_view(bare).substr(0, bare.size() - 3)) != sKey) {
+        return wanted;
+    }
+    // A file named before names were UTF-8 keeps the name it has, unless the UTF-8 one is there.
+    if (fileSystem_->Exists(PathOf(bare)) && !fileSystem_->Exists(PathOf(wanted))) {
+        return bare;
+    }
+    return wanted;
+}
+
+void CCategories::CheckUnchangedOnDisk(std::size_t index) {
+    const auto& category = categories_[index];
+    // A file that could not be read at load time cannot be compared; the player sees the
+    // category marked unreadable and may still delete or rename it.
+    if (category->Unreadable() || !category->ChangedOnDisk()) {
+        return;
+    }
+    const std::string path = category->Path();
+    if (category->Missing()) {
+        EraseAt(index);
+        throw NumberedError(ErrorNumber::FileNotFound,
+                            "File not found: " + path + " was removed by another program");
+    }
+    throw NumberedError(ErrorNumber::ChangedElsewhere,
+                        "Another program changed " + path +
+                            " since the game read it; it stays as that program left it");
+}
+
+void CCategories::Append(std::shared_ptr<CCategory> category, const std::string& sKey) {
+    categories_.push_back(std::move(category));
+    keys_.push_back(sKey.empty() ? std::nullopt : std::optional<std::string>(sKey));
+    if (!sKey.empty()) {
+        upperKeys_.insert(AnsiText::ToUpper(sKey));
+    }
+}
+
+void CCategories::EraseAt(std::size_t index) {
+    if (keys_[index]) {
+        upperKeys_.erase(AnsiText::ToUpper(*keys_[index]));
     }
     categories_.erase(categories_.begin() + static_cast<std::ptrdiff_t>(index));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
-    categories_.push_back(std::move(renamed));
-    keys_.push_back(sNewName.empty() ? std::nullopt : std::optional<std::string>(sNewName));
-}
-
-std::shared_ptr<CCategory> CCategories::Load(const std::string& sKey) const {
-    auto category = std::make_shared<CCategory>(programFolder_, fileSystem_);
-    category->SetCategoryName(sKey);
-    category->LoadPhrases();
-    return category;
 }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "AnsiText.h"
 #include "FileSystem.h"
@@ -85,7 +86,7 @@ std::shared_ptr<const PhraseList> CCategory::PhraseSnapshot() const {
 
 void CCategory::SetCategoryName(const std::string& vData) {
     categoryName_ = vData;
-    fileName_ = vData + ".pz";
+    fileName_ = AnsiText::NameOnDisk(vData) + ".pz";
     changed_ = true;
 }
 
@@ -110,38 +111,86 @@ int CCategory::Count() const {
 }
 
 bool CCategory::SavePhrases() {
+    lastFailure_ = {};
     if (!changed_) {
         return true;
     }
     // A file we could not read still holds puzzles that the list lacks; writing would lose them.
-    if (unreadable_ || !FileNameIsSafe()) {
-        return false;
+    if (unreadable_) {
+        return Fail(SaveFailure::Kind::CannotBeRead, unreadableReason_);
     }
-    if (!fileSystem_->ReplaceAtomically(Path(), Format(phrases_.get(), enabled_))) {
-        return false;
+    if (!FileNameIsSafe()) {
+        return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
     }
-    changed_ = false;
-    return true;
+    // Another copy of the game, an editor or a sync tool may have written the file meanwhile;
+    // replacing it from memory would throw their work away.
+    if (ChangedOnDisk()) {
+        return Fail(SaveFailure::Kind::ChangedElsewhere, Path());
+    }
+    const ReplaceResult result =
+        fileSystem_->ReplaceAtomically(Path(), Format(phrases_.get(), enabled_));
+    std::string reason = result.reason;
+    if (!result.leftover.empty()) {
+        reason += "; " + result.leftover;
+    }
+    switch (result.outcome) {
+    case ReplaceResult::Outcome::Replaced:
+        stamp_ = result.stamp;
+        missing_ = false;
+        changed_ = false;
+        return true;
+    case ReplaceResult::Outcome::ReplacedUnsynced:
+        // The file is ours now; the changed flag stays so that the next save flushes again.
+        stamp_ = result.stamp;
+        missing_ = false;
+        return Fail(SaveFailure::Kind::WrittenUnsynced, reason);
+    case ReplaceResult::Outcome::NotReplaced:
+        break;
+    }
+    return Fail(SaveFailure::Kind::NotWritten, reason);
+}
+
+const CCategory::SaveFailure& CCategory::LastSaveFailure() const {
+    return lastFailure_;
 }
 
 void CCategory::LoadPhrases() {
     phrases_.reset();
-    unreadable_ = false;
     if (!FileNameIsSafe()) {
+        changed_ = false;
         return;
     }
     const std::string path = Path();
     // Reading first spares the usual case, a file that is there, a look-up of its own.
-    auto content = fileSystem_->ReadAll(path);
+    FileStamp stamp;
+    std::string reason;
+    auto content = fileSystem_->ReadAll(path, &stamp, &reason);
     if (!content && !fileSystem_->Exists(path)) {
-        fileSystem_->CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd));
-        content = fileSystem_->ReadAll(path);
+        if (fileSystem_->CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd), &reason)) {
+            content = fileSystem_->ReadAll(path, &stamp, &reason);
+        }
     }
-    if (!content) {
-        unreadable_ = fileSystem_->Exists(path);
-        return;
+    Take(std::move(content), stamp, std::move(reason));
+}
+
+bool CCategory::ChangedOnDisk() {
+    if (!FileNameIsSafe()) {
+        return false;
     }
-    phrases_ = Parse(std::move(*content), enabled_);
+    FileStamp now;
+    std::string reason;
+    auto content = fileSystem_->ReadAll(Path(), &now, &reason);
+    const bool same = content ? stamp_ && *stamp_ == now
+                              : !stamp_ && !unreadable_ && !fileSystem_->Exists(Path());
+    if (same) {
+        return false;
+    }
+    Take(std::move(content), now, std::move(reason));
+    return true;
+}
+
+bool CCategory::Missing() const {
+    return missing_;
 }
 
 void CCategory::SetEnabled(bool vData) {
@@ -157,6 +206,10 @@ bool CCategory::Enabled() const {
 
 bool CCategory::Unreadable() const {
     return unreadable_;
+}
+
+const std::string& CCategory::UnreadableReason() const {
+    return unreadableReason_;
 }
 
 std::string CCategory::Path() const {
@@ -223,6 +276,36 @@ std::string CCategory::Format(const PhraseList* phrases, bool enabled) {
     out += enabled ? kMarkerOn : kMarkerOff;
     out += kLineEnd;
     return out;
+}
+
+void CCategory::Take(std::optional<std::string> content, const FileStamp& stamp,
+                     std::string reason) {
+    phrases_.reset();
+    changed_ = false;
+    stamp_.reset();
+    unreadable_ = false;
+    missing_ = false;
+    unreadableReason_.clear();
+    if (!content) {
+        // Something there that cannot be read must never be written over; nothing there at all
+        // is simply an empty category.
+        unreadable_ = fileSystem_->Exists(Path());
+        missing_ = !unreadable_;
+        unreadableReason_ = std::move(reason);
+        return;
+    }
+    try {
+        phrases_ = Parse(std::move(*content), enabled_);
+        stamp_ = stamp;
+    } catch (const std::bad_alloc&) {
+        unreadable_ = true;
+        unreadableReason_ = Path() + ": too big to hold in memory";
+    }
+}
+
+bool CCategory::Fail(SaveFailure::Kind kind, std::string reason) {
+    lastFailure_ = {kind, std::move(reason)};
+    return false;
 }
 
 bool CCategory::FileNameIsSafe() const {

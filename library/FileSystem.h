@@ -1,43 +1,76 @@
 // Every file access of the library goes through this interface, so that tests can make any single
 // step fail and check that nothing is lost. Paths are byte strings (the folder followed by '/' and
-// a Windows-1252 file name); PosixFileSystem is the real one.
+// the file name as it stands on disk); PosixFileSystem is the real one.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "FileStamp.h"
+
+// How a replacement ended. `reason` names the file and what the system said, in UTF-8 (empty on
+// success); `leftover` is set when a temporary file could not be removed again and says where.
+struct ReplaceResult {
+    enum class Outcome {
+        Replaced,         // the new content is in place and flushed to disk
+        ReplacedUnsynced, // the new content is in place, but the folder could not be flushed
+        NotReplaced,      // the old file is untouched
+    };
+    Outcome outcome = Outcome::NotReplaced;
+    std::string reason;
+    std::string leftover;
+    FileStamp stamp; // of the new file, unless NotReplaced
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     // Names (without folder) of the regular files in `folder` whose name ends in ".pz" exactly
-    // (lower case), sorted by byte value. Leftover temporary files of an interrupted save are never
-    // listed.
-    virtual std::vector<std::string> ListCategoryFiles(const std::string& folder) = 0;
+    // (lower case), sorted by byte value. The temporary files of a save never end in ".pz".
+    // `skipped`, when given, receives a line per "*.pz" entry that is not a regular file.
+    virtual std::vector<std::string> ListCategoryFiles(const std::string& folder,
+                                                       std::vector<std::string>* skipped) = 0;
+    std::vector<std::string> ListCategoryFiles(const std::string& folder) {
+        return ListCategoryFiles(folder, nullptr);
+    }
 
     // True when something (a file, a folder, a dangling link) is at `path`.
     virtual bool Exists(const std::string& path) = 0;
 
     // The whole content of the regular file at `path`; nullopt when it cannot be read to the end.
-    virtual std::optional<std::string> ReadAll(const std::string& path) = 0;
+    // `stamp` receives what the content was read as; `reason` why it could not be read.
+    virtual std::optional<std::string> ReadAll(const std::string& path, FileStamp* stamp,
+                                               std::string* reason) = 0;
+    std::optional<std::string> ReadAll(const std::string& path) {
+        return ReadAll(path, nullptr, nullptr);
+    }
 
     // Creates a new file holding `content`; fails (false) when anything already is at `path`. The
-    // file appears whole or not at all.
-    virtual bool CreateNew(const std::string& path, const std::string& content) = 0;
+    // file appears whole or not at all. `reason` says why it failed.
+    virtual bool CreateNew(const std::string& path, const std::string& content,
+                           std::string* reason) = 0;
 
     // Replaces the file at `path` with `content` so that at every moment either the whole old or
     // the whole new content is on disk: temporary file in the same folder, checked writes, fsync,
     // rename over the old file, fsync of the folder. On failure before the rename the old file is
-    // untouched; in every case no temporary file is left behind. False when any step failed (a
-    // failed folder sync after the rename also reports false, although the new content is then in
-    // place).
-    virtual bool ReplaceAtomically(const std::string& path, const std::string& content) = 0;
+    // untouched, and no temporary file stays unless the folder refuses to let it be removed.
+    virtual ReplaceResult ReplaceAtomically(const std::string& path,
+                                            const std::string& content) = 0;
 
     // Renames `from` to `to` but never replaces an existing `to`. Error number of NumberedError on
-    // failure: 0 when it succeeded.
-    virtual int RenameNoReplace(const std::string& from, const std::string& to) = 0;
+    // failure (0 when it succeeded); `reason` says what the system said.
+    virtual int RenameNoReplace(const std::string& from, const std::string& to,
+                                std::string* reason) = 0;
 
-    // Deletes the file; error number (0 on success).
-    virtual int Remove(const std::string& path) = 0;
+    // Deletes the file; error number (0 on success) and the system's reason.
+    virtual int Remove(const std::string& path, std::string* reason) = 0;
+
+    // Removes the temporary files that saves in `folder` left behind (killed part-way, or a
+    // removal the folder refused) once they are older than `minimumAgeSeconds`, so that a save
+    // running right now in another copy of the game keeps its own. Returns a line per file that
+    // could not be removed.
+    virtual std::vector<std::string> RemoveStaleTemporaries(const std::string& folder,
+                                                            int minimumAgeSeconds) = 0;
 };

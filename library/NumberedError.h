@@ -17,6 +17,9 @@ constexpr int NothingToDraw = 94;     // the jukebox has no enabled puzzle
 constexpr int KeyAlreadyPresent =
     457; // "This key is already associated with an element of this collection"
 constexpr int InvalidPicture = 481; // "Invalid picture"
+// A category file that another program changed or removed since the game last read or wrote it;
+// the game leaves it as it is. No number of the original set fits, so it takes one of its own.
+constexpr int ChangedElsewhere = 1001;
 } // namespace ErrorNumber
 
 class NumberedError : public std::runtime_error {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <new>
 #include <random>
 
 #include "NumberedError.h"
@@ -38,6 +41,21 @@ int ErrorNumberOf(int error) {
     }
 }
 
+// "<path>: <what the system said>", from errno as the failed call left it.
+std::string Reason(const std::string& path, int error = errno) {
+    return path + ": " + std::strerror(error);
+}
+
+void Tell(std::string* reason, std::string text) {
+    if (reason != nullptr) {
+        *reason = std::move(text);
+    }
+}
+
+std::int64_t ModifiedNs(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 // A name that no other save picks at the same time; O_EXCL settles any clash.
 std::string TemporaryName() {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -47,12 +65,25 @@ std::string TemporaryName() {
     for (int i = 0; i < 12; ++i, value >>= 4) {
         name += digits[value & 0xF];
     }
-    return name + ".tmp";
+    return name + PosixFileSystem::kTempSuffix;
 }
 
 } // namespace
 
-std::vector<std::string> PosixFileSystem::ListCategoryFiles(const std::string& folder) {
+bool PosixFileSystem::IsTemporaryName(const std::string& name) {
+    const std::string_view prefix = kTempPrefix;
+    const std::string_view suffix = kTempSuffix;
+    if (name.size() != prefix.size() + 12 + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::vector<std::string> PosixFileSystem::ListCategoryFiles(const std::string& folder,
+                                                            std::vector<std::string>* skipped) {
     std::vector<std::string> names;
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
@@ -60,7 +91,7 @@ std::vector<std::string> PosixFileSystem::ListCategoryFiles(const std::string& f
     }
     while (const dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (!EndsWithPz(name) || name.starts_with(kTempPrefix)) {
+        if (!EndsWithPz(name)) {
             continue;
         }
         // The entry's type, where the file system gives it, saves a stat per file; links and
@@ -72,10 +103,15 @@ std::vector<std::string> PosixFileSystem::ListCategoryFiles(const std::string& f
         }
         if (regular) {
             names.push_back(std::move(name));
+        } else if (skipped != nullptr) {
+            skipped->push_back(name + " is not a file");
         }
     }
     closedir(dir);
     std::sort(names.begin(), names.end());
+    if (skipped != nullptr) {
+        std::sort(skipped->begin(), skipped->end());
+    }
     return names;
 }
 
@@ -86,69 +122,110 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-std::optional<std::string> PosixFileSystem::ReadAll(const std::string& path) {
+std::optional<std::string> PosixFileSystem::ReadAll(const std::string& path, FileStamp* stamp,
+                                                    std::string* reason) {
     // O_NONBLOCK keeps a FIFO named like a category from blocking the load; it is refused below.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
+        Tell(reason, Reason(path));
         return std::nullopt;
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Tell(reason, path + ": not a regular file");
         close(fd);
         return std::nullopt;
     }
-    // One byte more than the size, so that a file read whole needs no second buffer.
-    std::string data(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+    std::string data;
     std::size_t used = 0;
-    for (;;) {
-        if (used == data.size()) {
-            data.resize(data.size() * 2);
+    try {
+        // One byte more than the size, so that a file read whole needs no second buffer.
+        data.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+        for (;;) {
+            if (used == data.size()) {
+                data.resize(data.size() * 2);
+            }
+            const ssize_t n = ReadSome(fd, data.data() + used, data.size() - used);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                Tell(reason, Reason(path));
+                close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) {
+                break;
+            }
+            used += static_cast<std::size_t>(n);
         }
-        const ssize_t n = ReadSome(fd, data.data() + used, data.size() - used);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        used += static_cast<std::size_t>(n);
+    } catch (const std::bad_alloc&) {
+        Tell(reason, path + ": too big to hold in memory");
+        close(fd);
+        return std::nullopt;
     }
+    // The stamp after the read: a change made while reading then shows at the next save.
+    struct stat after {};
+    const bool stamped = fstat(fd, &after) == 0;
     close(fd);
     data.resize(used);
+    if (stamp != nullptr) {
+        *stamp = {static_cast<std::uint64_t>(used), stamped ? ModifiedNs(after) : 0,
+                  FileStamp::HashOf(data)};
+    }
     return data;
 }
 
-bool PosixFileSystem::CreateNew(const std::string& path, const std::string& content) {
-    const std::string temp = WriteTemporary(path, content);
-    if (temp.empty()) {
+bool PosixFileSystem::CreateNew(const std::string& path, const std::string& content,
+                                std::string* reason) {
+    const Temporary temp = WriteTemporary(path, content);
+    if (temp.path.empty()) {
+        Tell(reason, temp.leftover.empty() ? temp.reason : temp.reason + "; " + temp.leftover);
         return false;
     }
-    if (MoveWithoutReplacing(temp, path) != 0) {
-        unlink(temp.c_str());
+    if (MoveWithoutReplacing(temp.path, path) != 0) {
+        std::string why = Reason(path);
+        const std::string leftover = Discard(temp.path);
+        Tell(reason, leftover.empty() ? why : why + "; " + leftover);
         return false;
     }
-    return SyncFolder(FolderOf(path)) == 0;
+    if (SyncFolder(FolderOf(path)) != 0) {
+        Tell(reason, Reason(FolderOf(path)));
+        return false;
+    }
+    return true;
 }
 
-bool PosixFileSystem::ReplaceAtomically(const std::string& path, const std::string& content) {
-    const std::string temp = WriteTemporary(path, content);
-    if (temp.empty()) {
-        return false;
+ReplaceResult PosixFileSystem::ReplaceAtomically(const std::string& path,
+                                                 const std::string& content) {
+    ReplaceResult result;
+    const Temporary temp = WriteTemporary(path, content);
+    if (temp.path.empty()) {
+        result.reason = temp.reason;
+        result.leftover = temp.leftover;
+        return result;
     }
-    if (RenameOver(temp, path) != 0) {
-        unlink(temp.c_str());
-        return false;
+    if (RenameOver(temp.path, path) != 0) {
+        result.reason = Reason(path);
+        result.leftover = Discard(temp.path);
+        return result;
     }
-    return SyncFolder(FolderOf(path)) == 0;
+    result.stamp = temp.stamp;
+    if (SyncFolder(FolderOf(path)) != 0) {
+        result.outcome = ReplaceResult::Outcome::ReplacedUnsynced;
+        result.reason = Reason(FolderOf(path));
+        return result;
+    }
+    result.outcome = ReplaceResult::Outcome::Replaced;
+    return result;
 }
 
-int PosixFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+int PosixFileSystem::RenameNoReplace(const std::string& from, const std::string& to,
+                                     std::string* reason) {
     if (MoveWithoutReplacing(from, to) != 0) {
-        return ErrorNumberOf(errno);
+        const int error = errno;
+        Tell(reason, Reason(error == EEXIST ? to : from, error));
+        return ErrorNumberOf(error);
     }
     // The rename has happened; a failed folder sync only weakens its durability.
     SyncFolder(FolderOf(to));
@@ -158,45 +235,97 @@ int PosixFileSystem::RenameNoReplace(const std::string& from, const std::string&
     return 0;
 }
 
-int PosixFileSystem::Remove(const std::string& path) {
+int PosixFileSystem::Remove(const std::string& path, std::string* reason) {
     struct stat st {};
     if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        Tell(reason, Reason(path, EISDIR));
         return ErrorNumber::PathAccessError;
     }
-    if (unlink(path.c_str()) != 0) {
-        return ErrorNumberOf(errno);
+    if (RemoveFile(path) != 0) {
+        const int error = errno;
+        Tell(reason, Reason(path, error));
+        return ErrorNumberOf(error);
     }
     SyncFolder(FolderOf(path));
     return 0;
 }
 
-std::string PosixFileSystem::WriteTemporary(const std::string& path, const std::string& content) {
+std::vector<std::string> PosixFileSystem::RemoveStaleTemporaries(const std::string& folder,
+                                                                 int minimumAgeSeconds) {
+    std::vector<std::string> failures;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return failures;
+    }
+    const std::time_t cutoff = std::time(nullptr) - minimumAgeSeconds;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        // Only our own names, only plain files, and never one a save may still be writing.
+        if (!IsTemporaryName(name) ||
+            fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_mtim.tv_sec > cutoff) {
+            continue;
+        }
+        const std::string path = folder + "/" + name;
+        if (RemoveFile(path) != 0) {
+            failures.push_back(Reason(path));
+        }
+    }
+    closedir(dir);
+    std::sort(failures.begin(), failures.end());
+    return failures;
+}
+
+PosixFileSystem::Temporary PosixFileSystem::WriteTemporary(const std::string& path,
+                                                           const std::string& content) {
     const std::string folder = FolderOf(path);
-    std::string temp;
+    Temporary temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = folder + "/" + TemporaryName();
-        fd = OpenNew(temp);
+        temp.path = folder + "/" + TemporaryName();
+        fd = OpenNew(temp.path);
         if (fd < 0 && errno != EEXIST) {
-            return {};
+            break;
         }
     }
     if (fd < 0) {
-        return {};
+        temp.reason = Reason(folder);
+        temp.path.clear();
+        return temp;
     }
     // A rewritten category keeps the permissions its file had.
     struct stat old {};
     if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         fchmod(fd, old.st_mode & 07777);
     }
-    const bool written = WriteAll(fd, content) && SyncFile(fd) == 0;
+    bool written = WriteAll(fd, content) && SyncFile(fd) == 0;
+    if (!written) {
+        temp.reason = Reason(path);
+    }
+    // The rename keeps the modification time, so the file's stamp can be taken here.
+    struct stat st {};
+    if (written && fstat(fd, &st) == 0) {
+        temp.stamp = {static_cast<std::uint64_t>(st.st_size), ModifiedNs(st),
+                      FileStamp::HashOf(content)};
+    }
     // close() can report a deferred write error (NFS), so its result counts too.
-    const bool closed = CloseFile(fd) == 0;
-    if (!written || !closed) {
-        unlink(temp.c_str());
-        return {};
+    if (CloseFile(fd) != 0 && written) {
+        temp.reason = Reason(path);
+        written = false;
+    }
+    if (!written) {
+        temp.leftover = Discard(temp.path);
+        temp.path.clear();
     }
     return temp;
+}
+
+std::string PosixFileSystem::Discard(const std::string& temp) {
+    if (RemoveFile(temp) == 0) {
+        return {};
+    }
+    return "the temporary file " + Reason(temp) + " stays behind";
 }
 
 bool PosixFileSystem::WriteAll(int fd, const std::string& content) {
@@ -277,4 +406,8 @@ int PosixFileSystem::SyncFolder(const std::string& folder) {
 
 ssize_t PosixFileSystem::ReadSome(int fd, char* buffer, size_t size) {
     return read(fd, buffer, size);
+}
+
+int PosixFileSystem::RemoveFile(const std::string& path) {
+    return unlink(path.c_str());
 }

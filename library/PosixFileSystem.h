@@ -11,17 +11,27 @@
 
 class PosixFileSystem : public FileSystem {
 public:
-    // Temporary files of a save start with this; they never end in ".pz", so an interrupted save
-    // never shows up as a category.
+    // A save's temporary file is this prefix, twelve lower-case hex digits and this suffix; it
+    // never ends in ".pz", so an interrupted save never shows up as a category.
     static constexpr const char* kTempPrefix = ".gallowby-save-";
+    static constexpr const char* kTempSuffix = ".tmp";
+    static bool IsTemporaryName(const std::string& name);
 
-    std::vector<std::string> ListCategoryFiles(const std::string& folder) override;
+    using FileSystem::ListCategoryFiles;
+    using FileSystem::ReadAll;
+    std::vector<std::string> ListCategoryFiles(const std::string& folder,
+                                               std::vector<std::string>* skipped) override;
     bool Exists(const std::string& path) override;
-    std::optional<std::string> ReadAll(const std::string& path) override;
-    bool CreateNew(const std::string& path, const std::string& content) override;
-    bool ReplaceAtomically(const std::string& path, const std::string& content) override;
-    int RenameNoReplace(const std::string& from, const std::string& to) override;
-    int Remove(const std::string& path) override;
+    std::optional<std::string> ReadAll(const std::string& path, FileStamp* stamp,
+                                       std::string* reason) override;
+    bool CreateNew(const std::string& path, const std::string& content,
+                   std::string* reason) override;
+    ReplaceResult ReplaceAtomically(const std::string& path, const std::string& content) override;
+    int RenameNoReplace(const std::string& from, const std::string& to,
+                        std::string* reason) override;
+    int Remove(const std::string& path, std::string* reason) override;
+    std::vector<std::string> RemoveStaleTemporaries(const std::string& folder,
+                                                    int minimumAgeSeconds) override;
 
 protected:
     // The seams. Each returns what the system call returns and leaves errno set on failure.
@@ -34,11 +44,19 @@ protected:
     virtual int LinkFile(const std::string& from, const std::string& to);        // link
     virtual int SyncFolder(const std::string& folder);           // open + fsync of the folder
     virtual ssize_t ReadSome(int fd, char* buffer, size_t size); // read
+    virtual int RemoveFile(const std::string& path);             // unlink
 
 private:
-    // Writes `content` to a new temporary file beside `path`, synced and closed; its path, or
-    // empty when any step failed (the temporary file is then gone).
-    std::string WriteTemporary(const std::string& path, const std::string& content);
+    // A file written beside its final place, synced and closed.
+    struct Temporary {
+        std::string path; // empty when any step failed
+        std::string reason;
+        std::string leftover; // set when the failed file could not be removed again
+        FileStamp stamp;
+    };
+    Temporary WriteTemporary(const std::string& path, const std::string& content);
+    // Removes a temporary file that is no longer wanted; what to tell when that fails, else "".
+    std::string Discard(const std::string& temp);
     bool WriteAll(int fd, const std::string& content);
     // renameat2(RENAME_NOREPLACE); link + unlink where the file system has no such flag.
     int MoveWithoutReplacing(const std::string& from, const std::string& to);

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
+#include <filesystem>
 
 #include "editors_support.h"
 #include "frmCategoryOptions.h"
@@ -97,8 +99,8 @@ TEST_F(CategoryOptions, OkWritesEachMarkIntoTheMarkerLineOfItsFile) {
     EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu"}, false));
     EXPECT_EQ(File("Caf\xE9"), "Cr\xEApe\r\nCATEGORY=OFF\r\n");
     EXPECT_EQ(File("zoo"), FileOf({"Lion", "Tiger"}, true));
-    // Every category is saved once after loading, so the untouched one gets its marker line.
-    EXPECT_EQ(File("birds"), FileOf({"Robin", "Wren"}, true));
+    // A category whose mark stays is not written: its file may be another program's work.
+    EXPECT_EQ(File("birds"), kBirds);
 }
 
 TEST_F(CategoryOptions, NothingCheckedIsRefusedAndCancelThenLeavesEverythingAsItWas) {
@@ -239,9 +241,12 @@ TEST_F(CategoryOptions, AFailedSaveIsToldForTheChangedMarksAndTheChoiceHoldsForT
     prompter.Press("Options Not Saved");
     options.cmdOK->click();
 
-    EXPECT_EQ(prompter.Last().text,
-              "Your choice could not be saved in the files of these categories:\n\nAnimals\nzoo"
-              "\n\nIt applies until you quit the game; their files are unchanged.");
+    // Each names the file (the folder refuses the new one beside it) and the system's reason.
+    const std::string refused = " (" + folder.Path() + ": " + std::strerror(EPERM) + ")";
+    EXPECT_EQ(prompter.Last().text.toStdString(),
+              "Your choice could not be saved in the files of these categories:\n\nAnimals" +
+                  refused + "\nzoo" + refused +
+                  "\n\nIt applies until you quit the game; their files are unchanged.");
     EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Warning);
     EXPECT_EQ(options.result(), QDialog::Accepted);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true, true}));
@@ -249,6 +254,43 @@ TEST_F(CategoryOptions, AFailedSaveIsToldForTheChangedMarksAndTheChoiceHoldsForT
     EXPECT_EQ(File("Animals"), kAnimals);
     EXPECT_EQ(File("birds"), kBirds);
     EXPECT_EQ(File("Caf\xE9"), kCafe);
+}
+
+TEST_F(CategoryOptions, OkKeepsWhatAnotherCopyOfTheGameDidMeanwhile) {
+    LoadFour();
+    // Another copy adds a puzzle to Animals and deletes zoo.
+    WriteFile(folder / "Animals.pz", FileOf({"Yak", "Gnu", "Ox"}));
+    std::filesystem::remove(folder / "zoo.pz");
+    {
+        frmCategoryOptions options(categories, prompter);
+        options.cmdOK->click();
+    }
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu", "Ox"}));
+    EXPECT_EQ(File("zoo"), "<missing>");
+
+    // A mark the player changes on such a file is refused, and the file stays as it is.
+    frmCategoryOptions options(categories, prompter);
+    SetMark(*options.lstCategories, "Animals", false);
+    prompter.Press("Options Not Saved");
+    options.cmdOK->click();
+    EXPECT_EQ(prompter.Last().text.toStdString(),
+              "Another program changed the files of these categories since the game read them, "
+              "so your choice was not saved in them:\n\nAnimals (" +
+                  folder / "Animals.pz" +
+                  ")\n\nThe files stay as that program left them, and the game now uses what "
+                  "they hold.");
+    EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu", "Ox"}));
+    EXPECT_TRUE(categories.Item("Animals")->Enabled());
+    EXPECT_EQ(categories.Item("Animals")->Count(), 3);
+}
+
+TEST_F(CategoryOptions, AnUnreadableCategorySaysSoInItsRow) {
+    AddAll(categories, folder.Path(), {{"Films", FileOf({"Jaws"})}});
+    std::filesystem::create_directory(folder / "Odd.pz");
+    categories.Add("Odd.pz", "Odd");
+    frmCategoryOptions options(categories, prompter);
+    EXPECT_EQ(Marks(*options.lstCategories), QStringList({"Films:1", "Odd (cannot be read):0"}));
 }
 
 // A file named ".pz" alone gives a category without a name, which no name can look up.

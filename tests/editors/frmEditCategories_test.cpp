@@ -129,7 +129,8 @@ TEST_P(CategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
         EXPECT_EQ(editor->lstCategories->currentItem()->text(), row);
         EXPECT_EQ(editCategoryName, name);
         EXPECT_EQ(NamesOf(categories), (Names{"Films", name}));
-        EXPECT_EQ(ReadFile(folder / (name + ".pz")), "CATEGORY=ON\r\n");
+        // File names on disk are UTF-8, whatever the files hold.
+        EXPECT_EQ(ReadFile(folder / (std::string(c.typed) + ".pz")), "CATEGORY=ON\r\n");
         EXPECT_TRUE(categories.Item(name)->Enabled());
     } else {
         EXPECT_EQ(prompter.Last().text, kInvalidName);
@@ -247,8 +248,10 @@ TEST_P(CategoryRename, GivesTheFileTheNewNameAndKeepsItsBytes) {
     EXPECT_EQ(prompter.shown.front().text, "Enter the new name of the category");
     EXPECT_EQ(prompter.shown.front().defaultText, QString::fromUtf8(c.from));
     EXPECT_EQ(NamesOf(categories), (Names{"Songs", to}));
-    EXPECT_EQ(ListFolder(folder.Path()), (Names{to + ".pz", "Songs.pz"}));
-    EXPECT_EQ(ReadFile(folder / (to + ".pz")), content);
+    // File names on disk are UTF-8; the content keeps its Windows-1252 bytes.
+    const std::string toFile = std::string(c.to) + ".pz";
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{toFile, "Songs.pz"}));
+    EXPECT_EQ(ReadFile(folder / toFile), content);
     EXPECT_FALSE(categories.Item(to)->Enabled());
     EXPECT_TRUE(Rows(*editor->lstCategories).contains(QString::fromUtf8(c.row)));
     EXPECT_EQ(editor->lstCategories->currentRow(), 0);
@@ -584,4 +587,29 @@ TEST_F(CategoryEditor, EnterInTheListPressesNoButtonButEnterOnAButtonPressesIt) 
     QTest::keyClick(editor->cmdRename, Qt::Key_Return);
     EXPECT_EQ(prompter.shown.size(), 1u);
     editor->close();
+}
+
+TEST_F(CategoryEditor, AnUnreadableCategorySaysSoInsteadOfEmpty) {
+    LoadFilmsAndSongs();
+    std::filesystem::create_directory(folder / "Odd.pz");
+    categories.Add("Odd.pz", "Odd");
+    auto editor = Open();
+    EXPECT_EQ(Rows(*editor->lstCategories),
+              QStringList({"Films (2)", "Odd (cannot be read)", "Songs (1)"}));
+}
+
+TEST_F(CategoryEditor, DeleteOfAFileAnotherProgramChangedIsRefusedAndTheRowShowsTheFile) {
+    LoadFilmsAndSongs();
+    WriteFile(folder / "Songs.pz", FileOf({"Yesterday", "Help"}));
+    auto editor = Open();
+    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Songs (1)"));
+    prompter.Press("Delete Category?", Answer::Yes).Press("Category Not Deleted");
+    editor->cmdDelete->click();
+
+    EXPECT_EQ(prompter.Last().text.toStdString(),
+              "The category \"Songs\" could not be deleted.\n\nAnother program changed " +
+                  folder / "Songs.pz" +
+                  " since the game read it; it stays as that program left it");
+    EXPECT_EQ(ReadFile(folder / "Songs.pz"), FileOf({"Yesterday", "Help"}));
+    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (2)"}));
 }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
 
 #include "editors_support.h"
 #include "frmEdit.h"
@@ -316,9 +317,12 @@ TEST_F(PuzzleEditor, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile) {
     editor.cmdAdd->click();
     editor.cmdOK->click();
 
-    EXPECT_EQ(prompter.Last().text,
-              "The puzzles of the Films category could not be saved in its file.\n\nYour changes "
-              "apply until you quit the game; the file still holds the puzzles it had before.");
+    // The file and the system's reason: the folder refuses the new file beside the old one.
+    EXPECT_EQ(prompter.Last().text.toStdString(),
+              "The puzzles of the Films category could not be saved in its file.\n\n" +
+                  folder.Path() + ": " + std::strerror(EPERM) +
+                  "\n\nYour changes apply until you quit the game; the file still holds the "
+                  "puzzles it had before.");
     EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Warning);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(PuzzlesOf(categories, "Films"), (std::vector<std::string>{"Alien", "Heat", "Jaws"}));

@@ -1,12 +1,14 @@
 // What the main window makes of its program folder at startup.
 #include <QLabel>
 #include <QTextLayout>
+#include <cstring>
 #include <utility>
 
 #include "CategoryFolder.h"
 #include "CategoryStartup.h"
 #include "LetterButton.h"
 #include "ScopedEnv.h"
+#include "faulty_file_system.h"
 #include "library_support.h"
 #include "window_test_support.h"
 
@@ -27,7 +29,6 @@ TEST(StartupTest, AddsOneCategoryPerFileNamedWithoutItsExtension) {
     WriteCategory(folder, "Sports.pz", {"Golf"});
     WriteCategory(folder, "Cities.pz", {"Paris"});
     WriteCategory(folder, "notes.txt", {"Not a category"});
-    WriteCategory(folder, ".pz", {"No name"});
     Game game(folder);
     EXPECT_EQ(Names(game.categories), (std::vector<std::string>{"Cities", "Sports"}));
     EXPECT_EQ(game.Status(), "");
@@ -167,6 +168,49 @@ TEST(StartupTest, AFolderThatCannotBeWrittenStillPlaysAndSaysWhy) {
     EXPECT_EQ(game.Status().toStdString(),
               "Cannot write to " + CategoryStartup::Quoted(folder.Path()) +
                   " (Operation not permitted): changes are not saved.");
+}
+
+TEST(StartupTest, TellsWhichFilesWereLeftOutAndWhy) {
+    const std::string folder = FreshFolder("left-out");
+    WriteCategory(folder, "ANIMALS.pz", {"Yak"});
+    WriteCategory(folder, "Animals.pz", {"Gnu", "Emu"});
+    WriteCategory(folder, "Secret.pz", {"Hidden"});
+    WriteCategory(folder, ".pz", {"No name"});
+    std::filesystem::create_directory(folder + "/Folder.pz");
+    // Reads go one byte at a time; the first read of Secret.pz fails (ANIMALS.pz takes its
+    // size and one more to see the end, and Animals.pz is never opened).
+    const auto animalsReads = static_cast<int>(ReadFile(folder + "/ANIMALS.pz").size()) + 1;
+    auto fs = std::make_shared<FaultyFileSystem>(Step::Read, animalsReads + 1, EIO);
+    CCategories categories(folder, fs);
+
+    const std::string status = CategoryStartup::AddCategoryFiles(categories);
+
+    EXPECT_EQ(status, "Not every category file could be used: Folder.pz is not a file; .pz has "
+                      "no category name; Animals.pz has the name of ANIMALS.pz; Secret.pz cannot "
+                      "be read (" +
+                          std::string(std::strerror(EIO)) + ").");
+    EXPECT_EQ(Names(categories), (std::vector<std::string>{"ANIMALS", "Secret"}));
+    EXPECT_TRUE(categories.Item("Secret")->Unreadable());
+}
+
+TEST(StartupTest, FileNamesAreUtf8AndOtherNamesStillLoadUnderTheirOwnName) {
+    const std::string folder = FreshFolder("utf8-names");
+    WriteCategory(folder, "Caf\xC3\xA9.pz", {"Latte"}); // UTF-8, as on any Linux desktop
+    WriteCategory(folder, "Cr\xEApes.pz", {"Suzette"}); // Windows-1252, from an older copy
+    WriteCategory(folder, "\xE6\x97\xA5.pz", {"Sun"});  // UTF-8 without a Windows-1252 form
+    Game game(folder);
+    EXPECT_EQ(Names(game.categories),
+              (std::vector<std::string>{"Caf\xE9", "Cr\xEApes", "\xE6\x97\xA5"}));
+    EXPECT_EQ(game.categories.Item("Caf\xE9")->FileName(), "Caf\xC3\xA9.pz");
+    // Both keep the name they have on disk when they are saved.
+    for (const char* name : {"Cr\xEApes", "\xE6\x97\xA5"}) {
+        auto category = game.categories.Item(name);
+        category->SetEnabled(false);
+        ASSERT_TRUE(category->SavePhrases());
+    }
+    EXPECT_EQ(ReadFile(folder + "/Cr\xEApes.pz"), "Suzette\r\nCATEGORY=OFF\r\n");
+    EXPECT_EQ(ReadFile(folder + "/\xE6\x97\xA5.pz"), "Sun\r\nCATEGORY=OFF\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
 }
 
 } // namespace

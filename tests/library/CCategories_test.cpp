@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "NumberedError.h"
@@ -121,12 +122,20 @@ TEST_F(CollectionTest, RemoveWhoseFileIsGoneStillDropsTheCategory) {
     EXPECT_EQ(NamesOf(categories), (Names{"A", "C"}));
 }
 
-TEST_F(CollectionTest, RemoveThatCannotDeleteKeepsTheCategory) {
-    // A folder in the file's place cannot be unlinked.
-    std::filesystem::remove(folder / "B.pz");
-    std::filesystem::create_directory(folder / "B.pz");
-    EXPECT_EQ(ErrorOf([&] { categories.Remove("B"); }), ErrorNumber::PathAccessError);
-    EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"}));
+TEST_F(CollectionTest, RemoveThatCannotDeleteKeepsTheCategoryAndTellsTheFileAndReason) {
+    CCategories other(folder.Path(), std::make_shared<FaultyFileSystem>(Step::Unlink, 1, EACCES));
+    other.Add("A.pz", "A");
+    other.Add("B.pz", "B");
+    try {
+        other.Remove("B");
+        ADD_FAILURE() << "a file that stays was reported deleted";
+    } catch (const NumberedError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::PathAccessError);
+        EXPECT_NE(std::string(e.what()).find(folder / "B.pz"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos);
+    }
+    EXPECT_EQ(NamesOf(other), (Names{"A", "B"}));
+    EXPECT_EQ(ReadFile(folder / "B.pz"), "b1\r\nCATEGORY=OFF\r\n");
 }
 
 TEST_F(CollectionTest, RenameMovesTheFileAndReaddsTheCategoryAtTheEndWithItsPuzzlesInMemory) {

@@ -125,6 +125,7 @@ TEST_P(CategoryReading, ReadsPuzzlesAndMarkerAndSavesWithoutLoss) {
     EXPECT_EQ(category->Enabled(), c.enabled) << c.what;
     EXPECT_EQ(category->Count(), static_cast<int>(c.phrases.size()));
 
+    category->SetCategoryChanged(true); // as an edit would
     ASSERT_TRUE(category->SavePhrases());
     EXPECT_EQ(ReadFile(folder / "Films.pz"), c.saved) << c.what;
     auto reloaded = LoadedCategory(folder, "Films");
@@ -143,13 +144,15 @@ TEST(CategoryFile, MissingFileIsCreatedEnabledAndEmpty) {
     EXPECT_FALSE(category->Unreadable());
 }
 
-TEST(CategoryFile, LoadingLeavesTheChangedFlagAsTheNameSetIt) {
+TEST(CategoryFile, ALoadedCategoryIsUnchangedAndItsSaveLeavesTheFileAsItIs) {
     TempFolder folder;
-    WriteFile(folder / "Films.pz", "Jaws\r\nCATEGORY=OFF\r\n");
+    // Not as the game would write it (lower-case marker, empty line), so a rewrite would show.
+    const std::string content = "Jaws\r\n\r\ncategory=off\r\n";
+    WriteFile(folder / "Films.pz", content);
     auto category = LoadedCategory(folder, "Films");
-    EXPECT_TRUE(category->CategoryChanged());
-    ASSERT_TRUE(category->SavePhrases());
     EXPECT_FALSE(category->CategoryChanged());
+    ASSERT_TRUE(category->SavePhrases());
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), content);
 }
 
 TEST(CategoryFile, AVeryLongLineIsOnePuzzle) {
@@ -270,7 +273,9 @@ TEST(CategoryBadFile, FolderNamedLikeACategoryIsNeverSavedOver) {
     auto category = LoadedCategory(folder, "Odd");
     EXPECT_TRUE(category->Unreadable());
     EXPECT_EQ(category->Count(), 0);
+    category->SetPhrases({"Jaws"});
     EXPECT_FALSE(category->SavePhrases());
+    EXPECT_EQ(category->LastSaveFailure().kind, CCategory::SaveFailure::Kind::CannotBeRead);
     EXPECT_TRUE(category->CategoryChanged());
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Odd.pz"));
 }
@@ -280,6 +285,7 @@ TEST(CategoryBadFile, DanglingLinkIsNeitherFollowedNorReplaced) {
     ASSERT_EQ(symlink("nowhere.txt", (folder / "Link.pz").c_str()), 0);
     auto category = LoadedCategory(folder, "Link");
     EXPECT_EQ(category->Count(), 0);
+    category->SetPhrases({"Jaws"});
     EXPECT_FALSE(category->SavePhrases());
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "Link.pz"));
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere.txt"));

@@ -1,6 +1,9 @@
 // A save that fails at any step must leave the old file whole and no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "CCategories.h"
@@ -58,12 +61,66 @@ TEST_P(SaveFault, OldFileStaysWholeAndNoStrayFileIsLeft) {
     EXPECT_GE(fs->calls, c.nth) << "the step under test was never reached";
     EXPECT_TRUE(films->CategoryChanged()) << "the next save must try again";
     const std::string now = ReadFile(folder / "Films.pz");
+    const auto& failure = films->LastSaveFailure();
+    // The player is told the file (or its folder) and what the system said.
+    EXPECT_NE(failure.reason.find(folder.Path()), std::string::npos) << failure.reason;
+    EXPECT_NE(failure.reason.find(std::strerror(ENOSPC)), std::string::npos) << failure.reason;
     if (c.newContentInPlace) {
         EXPECT_EQ(now, "A much longer puzzle than before\r\nHeat\r\nRan\r\nCATEGORY=ON\r\n");
+        EXPECT_EQ(failure.kind, CCategory::SaveFailure::Kind::WrittenUnsynced);
+        // The file is the game's own now: the next save is no change by another program.
+        EXPECT_FALSE(films->ChangedOnDisk());
     } else {
         EXPECT_EQ(now, kOld);
+        EXPECT_EQ(failure.kind, CCategory::SaveFailure::Kind::NotWritten);
     }
     EXPECT_EQ(ListFolder(folder.Path()), Names{"Films.pz"});
+}
+
+TEST(SaveFaultCleanUp, ATemporaryFileThatCannotBeRemovedIsToldWithTheFailure) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOld);
+    auto fs = std::make_shared<FaultyFileSystem>(Step::Write, 1, EIO);
+    fs->AlsoFail(Step::Unlink); // as in a folder that takes new files but lets none go
+    CCategories categories(folder.Path(), fs);
+    auto films = categories.Add("Films.pz", "Films");
+    films->SetPhrases({"Heat"});
+
+    EXPECT_FALSE(films->SavePhrases());
+    const auto names = ListFolder(folder.Path());
+    ASSERT_EQ(names.size(), 2U);
+    const std::string& leftover = names[0]; // the temporary name sorts before "Films.pz"
+    EXPECT_TRUE(PosixFileSystem::IsTemporaryName(leftover)) << leftover;
+    EXPECT_NE(films->LastSaveFailure().reason.find(leftover), std::string::npos)
+        << films->LastSaveFailure().reason;
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), kOld);
+}
+
+TEST(SaveFaultCleanUp, StaleTemporaryFilesOfTheGameAreRemovedAndNothingElse) {
+    TempFolder folder;
+    const std::string prefix = PosixFileSystem::kTempPrefix;
+    const std::string stale = prefix + "0123456789ab.tmp";
+    const std::string young = prefix + "ba9876543210.tmp";
+    const Names others = {prefix + "0123456789ab.tmp.keep", prefix + "0123456789AB.tmp",
+                          prefix + "notes.tmp", "Films.pz", "mine.tmp"};
+    for (const auto& name : others) {
+        WriteFile(folder / name, "x");
+    }
+    WriteFile(folder / stale, "x");
+    WriteFile(folder / young, "x");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11);
+    for (const auto& name : others) {
+        std::filesystem::last_write_time(folder / name, old);
+    }
+    std::filesystem::last_write_time(folder / stale, old);
+
+    PosixFileSystem fs;
+    EXPECT_TRUE(fs.RemoveStaleTemporaries(folder.Path(), 600).empty());
+
+    Names expected = others;
+    expected.push_back(young); // a save in another copy may still be writing it
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ListFolder(folder.Path()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, SaveFault, ::testing::ValuesIn(kFaults));
@@ -107,12 +164,17 @@ TEST(SaveFaultListing, TemporaryFilesOfAnInterruptedSaveAreNoCategories) {
     TempFolder folder;
     WriteFile(folder / "Films.pz", kOld);
     WriteFile(folder / (std::string(PosixFileSystem::kTempPrefix) + "0123456789ab.tmp"), "x");
+    // A category may have any name: only the save's own temporary names are no category.
+    WriteFile(folder / (std::string(PosixFileSystem::kTempPrefix) + "a.pz"), "x");
     WriteFile(folder / "Songs.PZ", "x");
     WriteFile(folder / "notes.pz.txt", "x");
     std::filesystem::create_directory(folder / "Folder.pz");
     ASSERT_EQ(symlink("missing", (folder / "Dangling.pz").c_str()), 0);
     PosixFileSystem fs;
-    EXPECT_EQ(fs.ListCategoryFiles(folder.Path()), Names{"Films.pz"});
+    Names skipped;
+    EXPECT_EQ(fs.ListCategoryFiles(folder.Path(), &skipped),
+              (Names{std::string(PosixFileSystem::kTempPrefix) + "a.pz", "Films.pz"}));
+    EXPECT_EQ(skipped, (Names{"Dangling.pz is not a file", "Folder.pz is not a file"}));
 }
 
 namespace {} // namespace

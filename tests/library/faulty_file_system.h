@@ -7,7 +7,19 @@
 
 #include "PosixFileSystem.h"
 
-enum class Step { None, Open, Write, Sync, Close, Rename, RenameExclusive, Link, SyncFolder, Read };
+enum class Step {
+    None,
+    Open,
+    Write,
+    Sync,
+    Close,
+    Rename,
+    RenameExclusive,
+    Link,
+    SyncFolder,
+    Read,
+    Unlink
+};
 
 class FaultyFileSystem : public PosixFileSystem {
 public:
@@ -16,6 +28,12 @@ public:
         : step_(step), nth_(nth), error_(error) {}
 
     int calls = 0; // calls of the failing step so far
+
+    // Makes every call of a second step fail too, with the same error.
+    FaultyFileSystem& AlsoFail(Step step) {
+        also_ = step;
+        return *this;
+    }
 
 protected:
     int OpenNew(const std::string& path) override {
@@ -49,8 +67,16 @@ protected:
         return Fails(Step::Read) ? -1 : PosixFileSystem::ReadSome(fd, buffer, size > 0 ? 1 : 0);
     }
 
+    int RemoveFile(const std::string& path) override {
+        return Fails(Step::Unlink) ? -1 : PosixFileSystem::RemoveFile(path);
+    }
+
 private:
     bool Fails(Step step) {
+        if (step == also_ && step != Step::None) {
+            errno = error_;
+            return true;
+        }
         if (step != step_) {
             return false;
         }
@@ -62,6 +88,7 @@ private:
     }
 
     Step step_;
+    Step also_ = Step::None;
     int nth_;
     int error_;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What the game knew of a file when it last read or wrote it: enough to tell whether another
+// program has changed it since. The hash covers the bytes, since a quick edit can keep both the
+// size and a coarse modification time.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::uint64_t hash = 0;
+
+    static std::uint64_t HashOf(std::string_view bytes);
+    bool operator==(const FileStamp&) const = default;
+};

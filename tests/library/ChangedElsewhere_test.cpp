@@ -1,0 +1,170 @@
+// Another copy of the game, a text editor or a sync tool may change a category file while the game
+// runs: no save, rename or delete may then throw that work away.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "CCategories.h"
+#include "NumberedError.h"
+#include "library_support.h"
+
+using testsupport::ListFolder;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+using Phrases = std::vector<std::string>;
+using Names = std::vector<std::string>;
+using Kind = CCategory::SaveFailure::Kind;
+
+namespace {
+
+const std::string kOurs = "Jaws\r\nAlien\r\nCATEGORY=ON\r\n";
+
+// Writes `content` over the file and gives it back the modification time it had, so that only the
+// bytes tell the change.
+void RewriteKeepingTime(const std::string& path, const std::string& content) {
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    WriteFile(path, content);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+struct OtherProgram {
+    const char* what;
+    void (*change)(const std::string& path);
+    std::string left; // the file as the other program leaves it; "<missing>" when removed
+    Phrases phrases;  // what the category holds when read again
+};
+
+void PrintTo(const OtherProgram& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const OtherProgram kChanges[] = {
+    {"adds a puzzle",
+     [](const std::string& path) { WriteFile(path, "Jaws\r\nAlien\r\nHeat\r\nCATEGORY=ON\r\n"); },
+     "Jaws\r\nAlien\r\nHeat\r\nCATEGORY=ON\r\n",
+     {"Jaws", "Alien", "Heat"}},
+    {"changes one letter within the same second and size",
+     [](const std::string& path) { RewriteKeepingTime(path, "Jaws\r\nAlieN\r\nCATEGORY=ON\r\n"); },
+     "Jaws\r\nAlieN\r\nCATEGORY=ON\r\n",
+     {"Jaws", "AlieN"}},
+    {"deletes the file",
+     [](const std::string& path) { std::filesystem::remove(path); },
+     "<missing>",
+     {}},
+};
+
+class ChangedElsewhere : public ::testing::TestWithParam<OtherProgram> {
+protected:
+    void SetUp() override {
+        WriteFile(folder / "Films.pz", kOurs);
+        WriteFile(folder / "Songs.pz", "Help\r\nCATEGORY=ON\r\n");
+        categories.Add("Films.pz", "Films");
+        categories.Add("Songs.pz", "Songs");
+    }
+    TempFolder folder;
+    CCategories categories{folder.Path()};
+};
+
+} // namespace
+
+TEST_P(ChangedElsewhere, ASaveIsRefusedTheFileStaysAndTheCategoryShowsTheFile) {
+    const OtherProgram& c = GetParam();
+    auto films = categories.Item("Films");
+    films->SetPhrases({"Ran"});
+    c.change(folder / "Films.pz");
+
+    EXPECT_FALSE(films->SavePhrases());
+    EXPECT_EQ(films->LastSaveFailure().kind, Kind::ChangedElsewhere);
+    EXPECT_EQ(films->LastSaveFailure().reason, folder / "Films.pz");
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), c.left);
+    EXPECT_EQ(films->GetPhrases(), c.phrases) << "the category is read again from the file";
+    EXPECT_FALSE(films->CategoryChanged());
+    EXPECT_EQ(ListFolder(folder.Path()).size(), c.left == "<missing>" ? 1U : 2U)
+        << "no temporary file is left";
+
+    // What the game read again is its own now: the next edit saves normally.
+    films->SetPhrases({"Ran"});
+    EXPECT_TRUE(films->SavePhrases());
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Ran\r\nCATEGORY=ON\r\n");
+}
+
+TEST_P(ChangedElsewhere, DeleteIsRefusedAndTheFileStays) {
+    const OtherProgram& c = GetParam();
+    c.change(folder / "Films.pz");
+    int error = 0;
+    try {
+        categories.Remove("Films");
+    } catch (const NumberedError& e) {
+        error = e.Number();
+    }
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), c.left);
+    if (c.left == "<missing>") {
+        // What the player asked for has happened already.
+        EXPECT_EQ(error, ErrorNumber::FileNotFound);
+        EXPECT_EQ(categories.Count(), 1);
+    } else {
+        EXPECT_EQ(error, ErrorNumber::ChangedElsewhere);
+        EXPECT_EQ(categories.Item("Films")->GetPhrases(), c.phrases);
+    }
+}
+
+TEST_P(ChangedElsewhere, RenameIsRefusedAndTheFileKeepsItsName) {
+    const OtherProgram& c = GetParam();
+    c.change(folder / "Films.pz");
+    int error = 0;
+    try {
+        categories.Rename("Films", "Movies");
+    } catch (const NumberedError& e) {
+        error = e.Number();
+    }
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), c.left);
+    EXPECT_EQ(ReadFile(folder / "Movies.pz"), "<missing>");
+    if (c.left == "<missing>") {
+        EXPECT_EQ(error, ErrorNumber::FileNotFound);
+        EXPECT_EQ(categories.Count(), 1) << "a category without a file leaves the lists";
+    } else {
+        EXPECT_EQ(error, ErrorNumber::ChangedElsewhere);
+        EXPECT_EQ(categories.Item("Films")->GetPhrases(), c.phrases);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, ChangedElsewhere, ::testing::ValuesIn(kChanges));
+
+TEST(ChangedElsewhereTwoCopies, EachCopysSavesKeepTheOthersWork) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOurs);
+    CCategories first(folder.Path());
+    CCategories second(folder.Path());
+    first.Add("Films.pz", "Films");
+    second.Add("Films.pz", "Films");
+
+    first.Item("Films")->SetPhrases({"Jaws", "Alien", "Heat"});
+    ASSERT_TRUE(first.Item("Films")->SavePhrases());
+    second.Item("Films")->SetEnabled(false);
+    EXPECT_FALSE(second.Item("Films")->SavePhrases()) << "the first copy's puzzle would be lost";
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Jaws\r\nAlien\r\nHeat\r\nCATEGORY=ON\r\n");
+    EXPECT_EQ(second.Item("Films")->Count(), 3);
+
+    // The game's own saves in a row are no change by another program.
+    first.Item("Films")->SetPhrases({"Heat"});
+    EXPECT_TRUE(first.Item("Films")->SavePhrases());
+    first.Item("Films")->SetEnabled(false);
+    EXPECT_TRUE(first.Item("Films")->SavePhrases());
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Heat\r\nCATEGORY=OFF\r\n");
+}
+
+TEST(ChangedElsewhereNewFile, AFileThatAppearedUnderANewCategorysNameIsNotReplaced) {
+    TempFolder folder;
+    CCategory category(folder.Path(), nullptr);
+    category.SetCategoryName("Films");
+    category.SetPhrases({"Jaws"});
+    WriteFile(folder / "Films.pz", "Alien\r\nCATEGORY=ON\r\n");
+    EXPECT_FALSE(category.SavePhrases()) << "the game never read that file";
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Alien\r\nCATEGORY=ON\r\n");
+    EXPECT_EQ(category.GetPhrases(), Phrases{"Alien"});
+}
