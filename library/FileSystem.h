@@ -51,6 +51,9 @@ public:
     // file appears whole or not at all. `reason` says why it failed.
     virtual bool CreateNew(const std::string& path, const std::string& content,
                            std::string* reason) = 0;
+    bool CreateNew(const std::string& path, const std::string& content) {
+        return CreateNew(path, content, nullptr);
+    }
 
     // Replaces the file at `path` with `content` so that at every moment either the whole old or
     // the whole new content is on disk: temporary file in the same folder, checked writes, fsync,

@@ -18,6 +18,7 @@ public:
     static bool IsTemporaryName(const std::string& name);
 
     using FileSystem::ListCategoryFiles;
+    using FileSystem::CreateNew;
     using FileSystem::ReadAll;
     std::vector<std::string> ListCategoryFiles(const std::string& folder,
                                                std::vector<std::string>* skipped) override;
