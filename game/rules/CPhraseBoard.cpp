@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "AnsiText.h"
+#include "BoardFont.h"
 #include "TextMeasurer.h"
 
 namespace {
@@ -16,17 +17,8 @@ int RoundPixels(double value) {
 } // namespace
 
 CPhraseBoard::CPhraseBoard() {
-    Recreate(0);
-}
-
-void CPhraseBoard::Recreate(int length) {
-    phraseLength_ = length;
-    const auto size = static_cast<std::size_t>(length) + 1;
-    left_.assign(size, 0);
-    top_.assign(size, 0);
-    letter_.assign(size, std::string());
-    shown_.assign(size, std::string());
-    red_.assign(size, false);
+    PhraseCells none;
+    Commit(std::string(), none, 0);
 }
 
 bool CPhraseBoard::IsLetter(std::string_view upperChar) {
@@ -38,67 +30,61 @@ bool CPhraseBoard::IsHidden(int i) const {
 }
 
 void CPhraseBoard::LayoutPhrase(const std::string& phrase, const TextMeasurer& measurer) {
-    phrase_ = phrase;
-    Recreate(static_cast<int>(phrase.size()));
-    const double W = measurer.TextWidth("X");
-    const double H = measurer.TextHeight("X");
+    PhraseCells cells;
+    PhraseLayout::Place(phrase, measurer, BoardArea(), false, cells);
+    Commit(phrase, cells, 0);
+}
 
-    int penX = LeftMargin;
-    int lineTop = RoundPixels(H + 20);
-    for (int i = 1; i <= phraseLength_; ++i) {
-        const char c = phrase_[i - 1];
-        const bool breakPoint = c == ' ' || (c == '-' && penX > LeftMargin);
-        bool placed = false;
-        if (breakPoint) {
-            const int k = NextBreakDistance(i);
-            const float estimate = static_cast<float>(penX) +
-                                   static_cast<float>(measurer.TextWidth(
-                                       std::string(static_cast<std::size_t>(k), ' '))) +
-                                   2.0f * static_cast<float>(k);
-            if (estimate > static_cast<float>(RightLimit)) {
-                // The break character takes no cell: the new line starts like the first one.
-                lineTop = RoundPixels(lineTop + 3 + H);
-                left_[i] = LeftMargin;
-                top_[i] = lineTop;
-                penX = LeftMargin;
-                placed = true;
-            }
-        }
-        if (!placed) {
-            left_[i] = penX + 2;
-            top_[i] = lineTop + 3;
-            penX = RoundPixels(penX + 2 + W);
-        }
-        letter_[i] = std::string(1, AnsiText::ToUpper(c));
-        if (!IsLetter(letter_[i]) && letter_[i] != " ") {
-            shown_[i] = letter_[i];
+void CPhraseBoard::LayoutPhrase(const std::string& phrase, const BoardFont& font, BoardArea area) {
+    PhraseCells cells;
+    const int last = font.SizeCount() - 1;
+    int size = 0;
+    // Each try that fails gives up where the phrase first leaves the area, so trying the larger
+    // sizes costs no more than the room they offer.
+    while (size < last && !PhraseLayout::Place(phrase, font.AtSize(size), area, true, cells)) {
+        ++size;
+    }
+    if (size == last) {
+        PhraseLayout::Place(phrase, font.AtSize(size), area, false, cells);
+    }
+    Commit(phrase, cells, size);
+}
+
+void CPhraseBoard::Commit(const std::string& phrase, PhraseCells& cells, int fontSize) {
+    // Everything is built aside first; the swaps below cannot throw.
+    std::string newPhrase = phrase;
+    const auto size = phrase.size() + 1;
+    cells.left.resize(size, 0);
+    cells.top.resize(size, 0);
+    std::vector<std::string> letters(size);
+    std::vector<std::string> shown(size);
+    std::vector<bool> red(size, false);
+    bool allFound = true;
+    for (std::size_t i = 1; i < size; ++i) {
+        letters[i].assign(1, AnsiText::ToUpper(phrase[i - 1]));
+        if (IsLetter(letters[i])) {
+            allFound = false;
+        } else if (letters[i] != " ") {
+            shown[i] = letters[i]; // never guessed: shown from the start
         }
     }
-    allFound_ = CountHiddenLetters() == 0;
+    phrase_.swap(newPhrase);
+    left_.swap(cells.left);
+    top_.swap(cells.top);
+    letter_.swap(letters);
+    shown_.swap(shown);
+    red_.swap(red);
+    phraseLength_ = static_cast<int>(size - 1);
+    allFound_ = allFound;
+    fontSize_ = fontSize;
 }
 
 int CPhraseBoard::NextBreakDistance(int i) const {
-    const int n = phraseLength_;
-    int s = 0;
-    int d = 0;
-    for (int j = i + 1; j <= n && (s == 0 || d == 0); ++j) {
-        const char c = phrase_[j - 1];
-        if (c == ' ' && s == 0) {
-            s = j;
-        } else if (c == '-' && d == 0) {
-            d = j;
-        }
-    }
-    if (s == 0 && d == 0) {
-        return i < n ? n - i : 0;
-    }
-    if (s == 0) {
-        return d - i;
-    }
-    if (d == 0) {
-        return s - i + 1;
-    }
-    return s < d ? s - i : d - i + 1;
+    const auto after = [&](char c) {
+        const auto at = phrase_.find(c, static_cast<std::size_t>(i));
+        return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+    };
+    return PhraseLayout::BreakDistance(i, phraseLength_, after(' '), after('-'));
 }
 
 std::vector<BoardGlyph> CPhraseBoard::DrawPhrase(const TextMeasurer& measurer) const {
@@ -108,11 +94,11 @@ std::vector<BoardGlyph> CPhraseBoard::DrawPhrase(const TextMeasurer& measurer) c
         if (!shown_[i].empty()) {
             const double x = left_[i] + w / 2.0 - measurer.TextWidth(letter_[i]) / 2.0;
             glyphs.push_back({x, static_cast<double>(top_[i]), shown_[i],
-                              red_[i] ? Colours::Red : Colours::Black});
+                              red_[i] ? Colours::Red : Colours::Black, fontSize_});
         }
         if (IsLetter(letter_[i])) {
-            glyphs.push_back(
-                {static_cast<double>(left_[i]), static_cast<double>(top_[i]), "_", Colours::Black});
+            glyphs.push_back({static_cast<double>(left_[i]), static_cast<double>(top_[i]), "_",
+                              Colours::Black, fontSize_});
         }
     }
     return glyphs;

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "Colours.h"
+#include "PhraseLayout.h"
 
+class BoardFont;
 class TextMeasurer;
 
 // One text to draw on the board surface: its top left corner in pixels, the text, the colour.
@@ -22,6 +24,7 @@ struct BoardGlyph {
     double y = 0;
     std::string text;
     ColourValue colour = Colours::Black;
+    int size = 0; // the board font's size (see BoardFont), 0 the design size
 
     bool operator==(const BoardGlyph&) const = default;
 };
@@ -35,15 +38,25 @@ struct RevealResult {
 class CPhraseBoard {
 public:
     // Lines wrap when the estimated end of the next segment passes this x (pixels).
-    static constexpr int RightLimit = 261;
-    static constexpr int LeftMargin = 20;
+    static constexpr int RightLimit = PhraseLayout::RightLimit;
+    static constexpr int LeftMargin = PhraseLayout::LeftMargin;
 
     // An empty board (PhraseLength 0, AllFound true).
     CPhraseBoard();
 
-    // Lays out `phrase` afresh: PhraseLength, the five arrays, every cell and class. Widths and
-    // heights come from `measurer` (W and H are the width and height of "X").
+    // Lays out `phrase` afresh by the design's rule alone, at the design size and with no edges:
+    // PhraseLength, the five arrays, every cell and class. Widths and heights come from
+    // `measurer` (W and H are the width and height of "X"). Strong guarantee: when it throws, the
+    // board is unchanged.
     void LayoutPhrase(const std::string& phrase, const TextMeasurer& measurer);
+
+    // Lays out `phrase` afresh within `area`: at the largest size of `font` at which it fits
+    // (no cell right of or below the area, no word split), else at the smallest size, where it may
+    // run below the area and a word longer than a line is split. Strong guarantee as above.
+    void LayoutPhrase(const std::string& phrase, const BoardFont& font, BoardArea area);
+
+    // The size of the board font the phrase was laid out in (0 = the design size).
+    int FontSize() const { return fontSize_; }
 
     // How far the text after the break at position i (1-based) reaches before the next break.
     int NextBreakDistance(int i) const;
@@ -100,7 +113,8 @@ public:
     bool IsHidden(int i) const;
 
 private:
-    void Recreate(int length);
+    // Replaces the phrase and every array at once; nothing changes when it throws.
+    void Commit(const std::string& phrase, PhraseCells& cells, int fontSize);
     template <typename T> void CheckSize(const std::vector<T>& value) const;
 
     std::string phrase_;
@@ -111,4 +125,5 @@ private:
     std::vector<std::string> shown_;
     std::vector<bool> red_;
     bool allFound_ = true;
+    int fontSize_ = 0;
 };

@@ -25,11 +25,21 @@ std::string ScoreCaption(std::int32_t value) {
 } // namespace
 
 CRound::CRound(PhraseSource& source, RoundView& view, const TextMeasurer& measurer)
-    : source_(source), view_(view), measurer_(measurer) {}
+    : source_(source), view_(view), designFont_(std::make_unique<SingleSizeFont>(measurer)),
+      font_(*designFont_) {}
+
+CRound::CRound(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area)
+    : source_(source), view_(view), font_(font), area_(area) {}
 
 const std::string& CRound::NothingToPlayStatus() {
     static const std::string text =
         "No puzzles to play. Add puzzles or turn on a category in the Categories menu.";
+    return text;
+}
+
+const std::string& CRound::TooBigToPlayStatus() {
+    static const std::string text =
+        "This puzzle is too long to show. Press F2 or Enter to draw another.";
     return text;
 }
 
@@ -107,7 +117,7 @@ void CRound::DisableAllLetters() {
 }
 
 void CRound::DrawPhrase() {
-    view_.DrawBoard(board_.DrawPhrase(measurer_));
+    view_.DrawBoard(board_.DrawPhrase(font_.AtSize(board_.FontSize())));
     DescribeBoard();
 }
 
@@ -162,6 +172,22 @@ bool CRound::DrawPair() {
     return true;
 }
 
+// Returns false when the phrase could not be laid out (its arrays did not fit in memory). The
+// board is then emptied and the phrase dropped, so that the round never plays the old board under
+// the new phrase's category, nor a board half laid out.
+bool CRound::LayOut() {
+    try {
+        board_.LayoutPhrase(currentPhrase_, font_, area_);
+        return true;
+    } catch (const std::exception&) {
+    }
+    currentPhrase_.clear();
+    currentCategory_.clear();
+    board_ = CPhraseBoard();
+    RunStep([&] { view_.SetCategoryCaption(currentCategory_); });
+    return false;
+}
+
 void CRound::NewGame() {
     RunStep([&] { view_.StopWinAnimation(); });
     RunStep([&] { view_.ShowRope(true); });
@@ -190,16 +216,16 @@ void CRound::NewGame() {
         drawn = DrawPair();
         view_.SetCategoryCaption(currentCategory_);
     });
-    RunStep([&] { board_.LayoutPhrase(currentPhrase_, measurer_); });
+    const bool laidOut = LayOut();
     RunStep([&] { DrawPhrase(); });
     RunStep([&] { UpdateSolveCaption(); });
-    if (!drawn) {
+    if (!drawn || !laidOut) {
         // Nothing to play: no letter can be taken, and the Solve button (Enter) tries again once
         // the player has mended the categories.
         RunStep([&] {
             DisableAllLetters();
             SetSolveCaption(NewGameCaption);
-            SetStatus(NothingToPlayStatus());
+            SetStatus(drawn ? TooBigToPlayStatus() : NothingToPlayStatus());
         });
     }
     RunStep([&] { SetSolveEnabled(true); });

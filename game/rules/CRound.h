@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "BoardFont.h"
 #include "CPhraseBoard.h"
 
 class PhraseSource;
@@ -26,8 +28,12 @@ public:
 
     static constexpr const char* NewGameCaption = "New Game {F2}";
 
-    // All three must outlive the round.
+    // Lays phrases out by the design's rule alone, at the design size of `measurer`, with no
+    // edges. All three must outlive the round.
     CRound(PhraseSource& source, RoundView& view, const TextMeasurer& measurer);
+    // Lays phrases out within `area`, at the largest size of `font` at which they fit. All three
+    // must outlive the round.
+    CRound(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area);
 
     // Shows the scores and an empty status line, as at program start. Call once before the first
     // NewGame.
@@ -68,6 +74,8 @@ public:
 
     // Status line shown when the jukebox has nothing to draw.
     static const std::string& NothingToPlayStatus();
+    // Status line shown when the phrase drawn is too big to lay out in the memory there is.
+    static const std::string& TooBigToPlayStatus();
 
 private:
     void AddPoints(std::int64_t points);
@@ -88,11 +96,14 @@ private:
     void LoseByMisses();
     void JudgeSolve(std::int32_t stake);
     bool DrawPair();
+    bool LayOut();
     static void RunStep(const std::function<void()>& step);
 
     PhraseSource& source_;
     RoundView& view_;
-    const TextMeasurer& measurer_;
+    std::unique_ptr<SingleSizeFont> designFont_; // the font when the round was given a measurer
+    const BoardFont& font_;
+    BoardArea area_;
 
     CPhraseBoard board_;
     std::string currentPhrase_;

@@ -6,11 +6,14 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <initializer_list>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BoardFont.h"
 #include "CPhraseBoard.h"
 #include "NumberedError.h"
 #include "PhraseSource.h"
@@ -34,6 +37,39 @@ public:
 private:
     double letterWidth_;
     double height_;
+};
+
+// Fixed metrics that can run out: while `failing`, every measurement throws std::bad_alloc, as a
+// layout does when the memory for a phrase's arrays runs out.
+class FailingMeasurer : public FixedMeasurer {
+public:
+    double TextWidth(std::string_view text) const override {
+        Check();
+        return FixedMeasurer::TextWidth(text);
+    }
+    double TextHeight(std::string_view text) const override {
+        Check();
+        return FixedMeasurer::TextHeight(text);
+    }
+    bool failing = false;
+
+private:
+    void Check() const {
+        if (failing) {
+            throw std::bad_alloc();
+        }
+    }
+};
+
+// A board font whose sizes have fixed metrics, given largest first.
+class FixedFont : public BoardFont {
+public:
+    FixedFont(std::initializer_list<FixedMeasurer> sizes) : sizes_(sizes) {}
+    int SizeCount() const override { return static_cast<int>(sizes_.size()); }
+    const TextMeasurer& AtSize(int size) const override { return sizes_.at(size); }
+
+private:
+    std::vector<FixedMeasurer> sizes_;
 };
 
 // Hands out the queued pairs in order; with none left it throws as the jukebox does when it has

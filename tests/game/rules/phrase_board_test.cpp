@@ -1,6 +1,8 @@
 // The phrase board: layout, reveal, counting, drawing and the spoken state, with fixed metrics.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <new>
 #include <stdexcept>
 
 #include "CPhraseBoard.h"
@@ -190,6 +192,176 @@ TEST(PhraseBoardSpokenState, ReadsShownCellsHiddenBlanksAndWordBreaks) {
             board.RevealLetter(std::string(1, letter));
         }
         EXPECT_EQ(board.SpokenState("Movies", c.misses), c.expected);
+    }
+}
+
+// --- Layout within the board's area ------------------------------------------------------------
+
+// The main window's board: cells must end left of the gallows picture and above the Solve button.
+constexpr BoardArea kBoard{346, 254};
+// Three sizes of the fixed metrics: 15 x 24 (the design size), 11 x 18, 7 x 12.
+const FixedFont& ThreeSizes() {
+    static const FixedFont font{FixedMeasurer(15, 24), FixedMeasurer(11, 18), FixedMeasurer(7, 12)};
+    return font;
+}
+
+CPhraseBoard Fitted(const std::string& phrase, BoardArea area = kBoard,
+                    const BoardFont& font = ThreeSizes()) {
+    CPhraseBoard board;
+    board.LayoutPhrase(phrase, font, area);
+    return board;
+}
+
+// Every visible cell ends left of the area's right edge; unless the board runs at its smallest
+// size, every cell also ends above its bottom.
+void ExpectWithin(const CPhraseBoard& board, BoardArea area, const BoardFont& font) {
+    const TextMeasurer& size = font.AtSize(board.FontSize());
+    const bool last = board.FontSize() == font.SizeCount() - 1;
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        if (board.Letter(i) == " ") {
+            continue;
+        }
+        ASSERT_LE(board.Left(i) + size.TextWidth("X"), area.right) << "cell " << i;
+        if (!last) {
+            ASSERT_LE(board.Top(i) + size.TextHeight("X"), area.bottom) << "cell " << i;
+        }
+    }
+}
+
+TEST(PhraseBoardFit, APhraseThatFitsKeepsTheDesignLayoutExactly) {
+    const std::string phrases[] = {
+        "Chicken Noodle Soup",
+        "-AB",
+        "ABCDEFGHIJKLMN-OP",
+        "Don't Stop",
+        "Wake Me Up Before You Go-Go",
+        "A  B",
+        "Ab Cd Ef Gh Ij Kl Mn Op Qr St Uv Wx Yz",
+        "",
+    };
+    for (const std::string& phrase : phrases) {
+        SCOPED_TRACE(phrase);
+        const CPhraseBoard design = Laid(phrase);
+        const CPhraseBoard fitted = Fitted(phrase);
+        EXPECT_EQ(fitted.FontSize(), 0);
+        EXPECT_EQ(fitted.PhraseLettersLeft(), design.PhraseLettersLeft());
+        EXPECT_EQ(fitted.PhraseLettersTop(), design.PhraseLettersTop());
+    }
+}
+
+TEST(PhraseBoardFit, ALineBreaksWhereItsCellsWouldCrossTheRightEdge) {
+    // The design's estimate (pen 105 + 16 spaces of 5 + 2 x 16 = 217) keeps the second word on
+    // the first line, where its cells would run to x = 394, past the edge at 346.
+    const std::string phrase = "Abcde Abcdefghijklmnop";
+    EXPECT_EQ(Laid(phrase).Left(22), 379) << "the design's rule alone";
+    const CPhraseBoard board = Fitted(phrase);
+    EXPECT_EQ(board.FontSize(), 0);
+    EXPECT_EQ(board.Left(5), 90);
+    EXPECT_EQ(board.Left(6), 20) << "the space takes no cell";
+    EXPECT_EQ(board.Top(6), 71);
+    EXPECT_EQ(board.Left(7), 22);
+    EXPECT_EQ(board.Top(7), 74);
+    EXPECT_EQ(board.Left(22), 277);
+    ExpectWithin(board, kBoard, ThreeSizes());
+}
+
+TEST(PhraseBoardFit, ADashThatStillFitsEndsItsLineAndTheNextWordStartsTheNext) {
+    const CPhraseBoard board = Fitted("Abcdefgh-Ijklmnopqrstu");
+    EXPECT_EQ(board.FontSize(), 0);
+    EXPECT_EQ(board.Left(9), 158);
+    EXPECT_EQ(board.Top(9), 47);
+    EXPECT_EQ(board.Shown(9), "-");
+    EXPECT_EQ(board.Left(10), 22);
+    EXPECT_EQ(board.Top(10), 74);
+    ExpectWithin(board, kBoard, ThreeSizes());
+}
+
+TEST(PhraseBoardFit, APhraseTooBigForTheBoardShrinksStepByStep) {
+    struct Case {
+        std::string name;
+        std::string phrase;
+        int size;
+    };
+    std::string eightLines; // eight lines of one 12-letter word each at the design size
+    for (int line = 0; line < 8; ++line) {
+        eightLines += line == 0 ? "" : " ";
+        eightLines += "Abcdefghijkl";
+    }
+    const Case cases[] = {
+        {"a word longer than a line", std::string(22, 'W'), 1},
+        {"too tall", eightLines, 1},
+        {"a word longer than a line even at 11 wide", std::string(30, 'W'), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CPhraseBoard board = Fitted(c.phrase);
+        EXPECT_EQ(board.FontSize(), c.size);
+        ExpectWithin(board, kBoard, ThreeSizes());
+        const auto glyphs = board.DrawPhrase(ThreeSizes().AtSize(board.FontSize()));
+        ASSERT_FALSE(glyphs.empty());
+        EXPECT_EQ(glyphs.front().size, c.size) << "drawn in the size it was laid out in";
+    }
+}
+
+TEST(PhraseBoardFit, APhraseTooBigEvenAtTheSmallestSizeRunsBelowAndSplitsOnlyWhatIsTooLong) {
+    // 7 wide cells in steps of 9: 36 to a line.
+    const CPhraseBoard word = Fitted(std::string(60, 'W'));
+    EXPECT_EQ(word.FontSize(), 2);
+    EXPECT_EQ(word.Top(36), word.Top(1));
+    EXPECT_EQ(word.Left(37), 22);
+    EXPECT_GT(word.Top(37), word.Top(36));
+    ExpectWithin(word, kBoard, ThreeSizes());
+
+    std::string many;
+    for (int i = 0; i < 400; ++i) {
+        many += i == 0 ? "" : " ";
+        many += "Quick-Fox";
+    }
+    const CPhraseBoard board = Fitted(many);
+    EXPECT_EQ(board.FontSize(), 2);
+    ExpectWithin(board, kBoard, ThreeSizes());
+    EXPECT_GT(board.Top(board.PhraseLength()) + 12, kBoard.bottom) << "it runs below: it scrolls";
+    for (int i = 2; i <= board.PhraseLength(); ++i) {
+        ASSERT_GE(board.Top(i), board.Top(i - 1)) << "cells go down the board in order";
+    }
+}
+
+TEST(PhraseBoardFit, AMillionCharactersOfShortWordsAreLaidOutInOnePass) {
+    // Each break used to rescan the rest of the phrase: this took hours.
+    std::string phrase;
+    while (phrase.size() < 2'000'000) {
+        phrase += "ab cd ef ";
+    }
+    const CPhraseBoard design = Laid(phrase);
+    EXPECT_EQ(design.Top(1), 47);
+    EXPECT_EQ(design.NextBreakDistance(3), 4);
+    const CPhraseBoard fitted = Fitted(phrase);
+    EXPECT_EQ(fitted.FontSize(), 2);
+    EXPECT_EQ(fitted.PhraseLength(), static_cast<int>(phrase.size()));
+}
+
+// --- Failures ------------------------------------------------------------------------------------
+
+TEST(PhraseBoardFailure, ALayoutThatRunsOutOfMemoryLeavesTheBoardAsItWas) {
+    for (const bool fitted : {false, true}) {
+        SCOPED_TRACE(fitted ? "within an area" : "design rule");
+        CPhraseBoard board = Laid("Abc Def");
+        board.RevealLetter("B");
+        FailingMeasurer failing;
+        failing.failing = true;
+        const SingleSizeFont font(failing);
+        if (fitted) {
+            EXPECT_THROW(board.LayoutPhrase("Longer phrase", font, kBoard), std::bad_alloc);
+        } else {
+            EXPECT_THROW(board.LayoutPhrase("Longer phrase", failing), std::bad_alloc);
+        }
+        ASSERT_EQ(board.PhraseLength(), 7);
+        EXPECT_EQ(board.PhraseLettersLeft().size(), 8u);
+        EXPECT_EQ(board.Letter(7), "F");
+        EXPECT_EQ(board.Shown(2), "B");
+        EXPECT_EQ(board.Left(5), 90);
+        EXPECT_EQ(board.CountHiddenLetters(), 5);
+        EXPECT_EQ(board.DrawPhrase(FixedMeasurer()).size(), 7u);
     }
 }
 

@@ -414,4 +414,37 @@ TEST_F(RoundTest, TheStakeDoesNotWrapPastOneHundredSixtyThreeLetters) {
     EXPECT_EQ(view.thisRound, " -40000");
 }
 
+TEST(RoundFailure, APhraseTooBigToLayOutEndsInAnEmptyBoardNotAHalfOne) {
+    FailingMeasurer measurer;
+    ScriptedSource source;
+    FakeView view;
+    CRound round(source, view, measurer);
+    source.Queue("Movies", "Abc Def");
+    source.Queue("Songs", "A much longer phrase");
+    round.ShowInitialState();
+    round.NewGame();
+    round.LetterClick(IndexOf('B'));
+    ASSERT_EQ(round.TotalScore(), 50);
+
+    measurer.failing = true; // the next phrase's arrays do not fit in memory
+    round.NewGame();
+    measurer.failing = false;
+    EXPECT_EQ(round.Board().PhraseLength(), 0) << "neither the old board nor a half-made new one";
+    EXPECT_EQ(round.Board().PhraseLettersShown().size(), 1u);
+    EXPECT_EQ(round.CurrentPhrase(), "");
+    EXPECT_EQ(view.category, "");
+    EXPECT_EQ(view.status, CRound::TooBigToPlayStatus());
+    EXPECT_EQ(view.EnabledLetters(), 0);
+    EXPECT_EQ(view.solveCaption, "New Game {F2}");
+    EXPECT_TRUE(view.solveEnabled);
+    round.LetterClick(IndexOf('C'));
+    EXPECT_EQ(round.TotalScore(), 50);
+
+    source.Queue("Places", "Oslo");
+    round.SolveClick(); // Enter draws the next phrase
+    EXPECT_EQ(round.CurrentPhrase(), "Oslo");
+    EXPECT_EQ(view.EnabledLetters(), 26);
+    EXPECT_EQ(view.status, "");
+}
+
 } // namespace
