@@ -1,14 +1,14 @@
 #include "frmGuess.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
-#include "BoardSurface.h"
+#include "BoardFontSizes.h"
+#include "PhraseView.h"
 #include "ResourcePicture.h"
 #include "TextMeasurer.h"
 #include "WindowMetrics.h"
@@ -26,35 +26,52 @@ constexpr int kLabelTop = 2640;
 constexpr int kLabelWidth = 6495;
 constexpr int kCancelLeft = 2160;
 constexpr int kCancelTop = 3120;
+constexpr int kArrowSize = 32; // the arrow picture at the design size
+constexpr int kCellGap = 2;    // kept clear between the last cell and the instruction
 
 } // namespace
 
+frmGuess::frmGuess(const CPhraseBoard& board, const BoardFontSizes& fonts, QWidget* parent)
+    : frmGuess(board, nullptr, fonts, fonts.Fonts(), parent) {}
+
 frmGuess::frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWidget* parent)
-    : QDialog(parent), attempt_(board), measurer_(measurer) {
+    : frmGuess(board, std::make_unique<SingleSizeFont>(measurer), SingleSizeFont(measurer),
+               {WindowMetrics::BoardFont()}, parent) {}
+
+frmGuess::frmGuess(const CPhraseBoard& board, std::unique_ptr<SingleSizeFont> own,
+                   const BoardFont& font, std::vector<QFont> drawing, QWidget* parent)
+    : QDialog(parent), attempt_(board), ownFont_(std::move(own)),
+      font_(ownFont_ ? *ownFont_ : font) {
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Guess the remaining letters"));
     ResourcePicture::GiveProgramIcon(*this);
     setFont(WindowMetrics::BoardFont());
     setModal(true);
-    BuildControls();
-    FitToBoard();
-    ShowArrow();
+    attempt_.FitTo(font_, PhraseArea());
+    BuildControls(std::move(drawing));
+    PlaceControls();
     DrawPhrase();
+    ShowArrow();
 }
 
-void frmGuess::BuildControls() {
-    scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(false);
-    surface = new BoardSurface(WindowMetrics::BoardFont());
-    surface->setObjectName(QStringLiteral("GuessBoard"));
-    scroller->setWidget(surface);
+BoardArea frmGuess::PhraseArea() {
+    BoardArea area;
+    area.right = Px(kWidth) - kCellGap;
+    area.bottom = Px(kLabelTop) - kCellGap;
+    area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return area;
+}
 
-    imgArrow = new QLabel(surface);
+void frmGuess::BuildControls(std::vector<QFont> drawing) {
+    scroller = new PhraseView(font_, std::move(drawing), this);
+    scroller->setObjectName(QStringLiteral("GuessBoard"));
+
+    imgArrow = new QLabel(scroller->viewport());
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgArrow->setScaledContents(true);
     imgArrow->setPixmap(ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW")));
-    imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, 32, 32);
+    imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
     imgArrow->setAccessibleName(QStringLiteral("Arrow"));
 
     Label1 = new QLabel(
@@ -73,42 +90,13 @@ void frmGuess::BuildControls() {
     });
 }
 
-void frmGuess::FitToBoard() {
-    const int boardTop = Px(kLabelTop);
-    int right = Px(kWidth);
-    int bottom = boardTop;
-    const int cellWidth = static_cast<int>(std::lround(measurer_.TextWidth("X")));
-    const int cellHeight = static_cast<int>(std::ceil(measurer_.TextHeight("X")));
-    const CPhraseBoard& board = attempt_.Board();
-    for (int i = 1; i <= board.PhraseLength(); ++i) {
-        right = std::max(right, board.Left(i) + cellWidth + 20);
-        bottom = std::max(bottom, board.Top(i) + cellHeight + 8);
-    }
-    surface->setFixedSize(right, bottom);
-
-    // Grow to the board; past what the screen holds, scroll.
-    QSize room(4096, 4096);
-    if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
-        room = s->availableGeometry().size() - QSize(40, 80);
-    }
-    const int below = Px(kHeight) - boardTop;
-    const int viewWidth = std::min(right, room.width());
-    const int viewHeight = std::min(bottom, std::max(boardTop, room.height() - below));
-    const bool scrollsDown = viewHeight < bottom;
-    const bool scrollsAcross = viewWidth < right;
-    const int barWidth = scroller->verticalScrollBar()->sizeHint().width();
-    const int barHeight = scroller->horizontalScrollBar()->sizeHint().height();
-    const int areaWidth = viewWidth + (scrollsDown ? barWidth : 0);
-    const int areaHeight = viewHeight + (scrollsAcross ? barHeight : 0);
-    scroller->setGeometry(0, 0, areaWidth, areaHeight);
-
-    const int labelTop = areaHeight;
+void frmGuess::PlaceControls() {
+    const int labelTop = Px(kLabelTop);
     Label1->setGeometry(Px(kLabelLeft), labelTop, Px(kLabelWidth), Px(375));
-    cmdCancel->setGeometry(Px(kCancelLeft), labelTop + Px(kCancelTop - kLabelTop), Px(2655),
-                           Px(345));
+    cmdCancel->setGeometry(Px(kCancelLeft), Px(kCancelTop), Px(2655), Px(345));
     // The instruction keeps its whole line even where the desktop's font is wider than designed.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
-    const int width = std::max({Px(kWidth), areaWidth, Label1->width() + Px(120)});
+    const int width = std::max(Px(kWidth), Label1->width() + Px(120));
     // At the design width both keep their designed places; a wider dialog moves them by half
     // of what it grew, and an instruction wider than designed is centred.
     const int shift = (width - Px(kWidth)) / 2;
@@ -116,7 +104,8 @@ void frmGuess::FitToBoard() {
                                                    : Px(kLabelLeft) + shift,
                  labelTop);
     cmdCancel->move(Px(kCancelLeft) + shift, cmdCancel->y());
-    setFixedSize(width, areaHeight + below);
+    scroller->setGeometry(0, 0, width, labelTop);
+    setFixedSize(width, Px(kHeight));
 }
 
 void frmGuess::ShowArrow() {
@@ -125,14 +114,21 @@ void frmGuess::ShowArrow() {
         return;
     }
     // Whole pixels, halves to the even neighbour, as the board's own layout rounds.
-    const SolveAttempt::Point place = attempt_.ArrowPlace(measurer_);
-    imgArrow->move(static_cast<int>(std::lrint(place.x)), static_cast<int>(std::lrint(place.y)));
-    scroller->ensureWidgetVisible(imgArrow, 8, 40);
+    const SolveAttempt::Point place = attempt_.ArrowPlace(font_);
+    const int size = static_cast<int>(std::lrint(kArrowSize * place.scale));
+    imgArrow->resize(size, size);
+    const int x = static_cast<int>(std::lrint(place.x));
+    const int y = static_cast<int>(std::lrint(place.y));
+    const CPhraseBoard& board = attempt_.Board();
+    const int cellBottom = board.Top(attempt_.ArrowPos()) +
+                           static_cast<int>(font_.AtSize(board.FontSize()).TextHeight("X"));
+    scroller->ShowBand(std::max(0, y), cellBottom);
+    scroller->PlaceOverlay(imgArrow, QPoint(x, y));
     Describe();
 }
 
 void frmGuess::DrawPhrase() {
-    surface->Draw(attempt_.Board().DrawPhrase(measurer_));
+    scroller->Draw(attempt_.Board());
 }
 
 void frmGuess::HandBack() {
@@ -208,5 +204,5 @@ void frmGuess::Describe() {
             spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board.Shown(i));
         }
     }
-    surface->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
+    scroller->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
 }

@@ -3,26 +3,34 @@
 // entered in black, a wrong one puts the true letter there in red. When every hidden position is
 // answered the board is handed back. Until the first letter the player may cancel (Cancel, Esc or
 // the window's close button); after it, Esc is ignored and closing the window judges every
-// unanswered letter wrong, so a close can never pass for a solve. A phrase taller or wider than the
-// dialog's design size makes it grow, and scroll beyond the screen.
+// unanswered letter wrong, so a close can never pass for a solve. The dialog keeps its design size
+// and lays the board out in its own room as the main window does: smaller when it does not fit,
+// scrolling with the arrow when it does not fit even then.
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "BoardFont.h"
 #include "CPhraseBoard.h"
 #include "SolveAttempt.h"
 
-class BoardSurface;
-class QScrollArea;
+class BoardFontSizes;
+class PhraseView;
 class TextMeasurer;
 
 class frmGuess : public QDialog {
     Q_OBJECT
 public:
-    // `measurer` measures in the board font; it must outlive the dialog.
+    // The board font in all its sizes; `fonts` must outlive the dialog.
+    frmGuess(const CPhraseBoard& board, const BoardFontSizes& fonts, QWidget* parent = nullptr);
+    // The board font at its design size only, measured by `measurer`, which must outlive the
+    // dialog.
     frmGuess(const CPhraseBoard& board, const TextMeasurer& measurer, QWidget* parent = nullptr);
 
     // The answered board once every hidden position was answered; nullopt when cancelled.
@@ -40,15 +48,19 @@ public:
     QLabel* imgArrow = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* cmdCancel = nullptr;
-    BoardSurface* surface = nullptr;
-    QScrollArea* scroller = nullptr;
+    PhraseView* scroller = nullptr; // the board
+
+    // Where the board's cells must stay: above the instruction, inside the design width.
+    static BoardArea PhraseArea();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void BuildControls();
-    void FitToBoard();
+    frmGuess(const CPhraseBoard& board, std::unique_ptr<SingleSizeFont> own, const BoardFont& font,
+             std::vector<QFont> drawing, QWidget* parent);
+    void BuildControls(std::vector<QFont> drawing);
+    void PlaceControls();
     void ShowArrow();
     void DrawPhrase();
     // Whether the typed character answered the position under the arrow.
@@ -58,7 +70,8 @@ private:
 
     // The rules of the attempt; the dialog shows its board and arrow.
     SolveAttempt attempt_;
-    const TextMeasurer& measurer_;
+    std::unique_ptr<SingleSizeFont> ownFont_;
+    const BoardFont& font_;
     bool handedBack_ = false;
     std::optional<CPhraseBoard> result_;
 };

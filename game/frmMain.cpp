@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStyle>
 
+#include "BoardFontSizes.h"
 #include "BoardMeasurer.h"
 #include "BoardSurface.h"
 #include "CAnimate.h"
@@ -18,6 +20,7 @@
 #include "JukeboxPhraseSource.h"
 #include "LibraryDialogs.h"
 #include "OleColor.h"
+#include "PhraseView.h"
 #include "ProgramFiles.h"
 #include "ResourcePicture.h"
 #include "SoftLetterButton.h"
@@ -43,6 +46,10 @@ constexpr int kWinClip = 102;
 // The client area; every control lies inside it.
 constexpr int kClientWidth = 9510;
 constexpr int kClientHeight = 6000;
+// The phrase board's corner: the gallows picture's left and the Solve button's top.
+constexpr int kBoardRight = 5220;
+constexpr int kBoardBottom = 3840;
+constexpr int kCellGap = 2; // kept clear between the last cell and a control
 
 QByteArray ResourceBytes(const QString& path) {
     QFile file(path);
@@ -77,8 +84,9 @@ frmMain::frmMain(QWidget* parent)
 frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
     : QMainWindow(parent), categories_(categories), jukebox_(jukebox),
       measurer_(std::make_unique<BoardMeasurer>(WindowMetrics::BoardFont())),
+      fonts_(std::make_unique<BoardFontSizes>()),
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
-      round_(std::make_unique<CRound>(*source_, *this, *measurer_)) {
+      round_(std::make_unique<CRound>(*source_, *this, *fonts_, PhraseArea())) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -102,6 +110,10 @@ void frmMain::BuildControls() {
     board->setObjectName(QStringLiteral("PhraseBoard"));
     board->setFixedSize(WindowMetrics::Px(kClientWidth), WindowMetrics::Px(kClientHeight));
     setCentralWidget(board);
+
+    phrase = new PhraseView(*fonts_, fonts_->Fonts(), board);
+    phrase->setObjectName(QStringLiteral("Phrase"));
+    phrase->setGeometry(0, 0, WindowMetrics::Px(kBoardRight), WindowMetrics::Px(kBoardBottom));
 
     Picture1 = new GallowsPicture(board);
 
@@ -245,6 +257,14 @@ void frmMain::Load() {
         // or which files were left out and why.
         ShowFolderNotice(notice);
     }
+}
+
+BoardArea frmMain::PhraseArea() {
+    BoardArea area;
+    area.right = WindowMetrics::Px(kBoardRight) - kCellGap;
+    area.bottom = WindowMetrics::Px(kBoardBottom) - kCellGap;
+    area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return area;
 }
 
 void frmMain::RefillJukebox() {
@@ -416,11 +436,11 @@ void frmMain::PlayMissSound() {
 }
 
 void frmMain::ClearBoard() {
-    board->Clear();
+    phrase->Clear();
 }
 
-void frmMain::DrawBoard(const std::vector<BoardGlyph>& glyphs) {
-    board->Draw(glyphs);
+void frmMain::DrawBoard(const CPhraseBoard& phraseBoard) {
+    phrase->Draw(phraseBoard);
 }
 
 void frmMain::SetBoardDescription(const std::string& text) {
@@ -433,7 +453,7 @@ void frmMain::ProcessPendingEvents() {
 }
 
 std::optional<CPhraseBoard> frmMain::RunSolveDialog(const CPhraseBoard& phraseBoard) {
-    frmGuess dialog(phraseBoard, *measurer_, this);
+    frmGuess dialog(phraseBoard, *fonts_, this);
     dialog.exec();
     return dialog.Result();
 }

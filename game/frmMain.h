@@ -14,6 +14,7 @@
 
 #include "RoundView.h"
 
+class BoardFontSizes;
 class BoardMeasurer;
 class BoardSurface;
 class CCategories;
@@ -22,6 +23,7 @@ class CRound;
 class GallowsPicture;
 class JukeboxPhraseSource;
 class LetterButton;
+class PhraseView;
 class WavePlayer;
 class clsWinHelp;
 
@@ -36,12 +38,17 @@ public:
 
     CRound& Round() { return *round_; }
     const BoardMeasurer& Measurer() const { return *measurer_; }
+    // The board font at every size the phrase may be drawn in.
+    const BoardFontSizes& BoardFonts() const { return *fonts_; }
+    // Where the phrase's cells must stay: left of the gallows picture and above the Solve button.
+    static BoardArea PhraseArea();
     // Gives the new round's phrases a fresh start: refills the jukebox from the enabled categories
     // (after a category dialog has closed, however it was closed).
     void RefillJukebox();
 
     // Controls, named as the design names them.
-    BoardSurface* board = nullptr; // the client area: the phrase board is drawn straight onto it
+    BoardSurface* board = nullptr; // the client area
+    PhraseView* phrase = nullptr;  // the phrase board, at the client area's top left
     GallowsPicture* Picture1 = nullptr;
     QPushButton* cmdSolve = nullptr;
     QWidget* picLetters = nullptr;
@@ -92,7 +99,7 @@ public:
     void PlayHitSound() override;
     void PlayMissSound() override;
     void ClearBoard() override;
-    void DrawBoard(const std::vector<BoardGlyph>& glyphs) override;
+    void DrawBoard(const CPhraseBoard& board) override;
     void SetBoardDescription(const std::string& text) override;
     void ProcessPendingEvents() override;
     std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) override;
@@ -121,6 +128,7 @@ private:
     CCategories& categories_;
     CJukebox& jukebox_;
     std::unique_ptr<BoardMeasurer> measurer_;
+    std::unique_ptr<BoardFontSizes> fonts_;
     std::unique_ptr<JukeboxPhraseSource> source_;
     std::unique_ptr<CRound> round_;
     WavePlayer* sounds_ = nullptr;

@@ -1,5 +1,6 @@
 #include "CPhraseBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,17 +38,32 @@ void CPhraseBoard::LayoutPhrase(const std::string& phrase, const TextMeasurer& m
 
 void CPhraseBoard::LayoutPhrase(const std::string& phrase, const BoardFont& font, BoardArea area) {
     PhraseCells cells;
-    const int last = font.SizeCount() - 1;
-    int size = 0;
+    const int size = Fit(phrase, font, area, cells);
+    Commit(phrase, cells, size);
+}
+
+void CPhraseBoard::Relayout(const BoardFont& font, BoardArea area) {
+    PhraseCells cells;
+    const int size = Fit(phrase_, font, area, cells);
+    left_.swap(cells.left);
+    top_.swap(cells.top);
+    fontSize_ = size;
+}
+
+int CPhraseBoard::Fit(const std::string& phrase, const BoardFont& font, BoardArea area,
+                      PhraseCells& cells) {
     // Each try that fails gives up where the phrase first leaves the area, so trying the larger
     // sizes costs no more than the room they offer.
-    while (size < last && !PhraseLayout::Place(phrase, font.AtSize(size), area, true, cells)) {
-        ++size;
+    const int count = font.SizeCount();
+    for (int size = 0; size < count; ++size) {
+        if (PhraseLayout::Place(phrase, font.AtSize(size), area, true, cells)) {
+            return size;
+        }
     }
-    if (size == last) {
-        PhraseLayout::Place(phrase, font.AtSize(size), area, false, cells);
-    }
-    Commit(phrase, cells, size);
+    BoardArea scrolling = area;
+    scrolling.right -= area.scrollBarWidth;
+    PhraseLayout::Place(phrase, font.AtSize(count - 1), scrolling, false, cells);
+    return count - 1;
 }
 
 void CPhraseBoard::Commit(const std::string& phrase, PhraseCells& cells, int fontSize) {
@@ -88,9 +104,14 @@ int CPhraseBoard::NextBreakDistance(int i) const {
 }
 
 std::vector<BoardGlyph> CPhraseBoard::DrawPhrase(const TextMeasurer& measurer) const {
+    return DrawPhrase(measurer, 1, phraseLength_);
+}
+
+std::vector<BoardGlyph> CPhraseBoard::DrawPhrase(const TextMeasurer& measurer, int first,
+                                                 int last) const {
     std::vector<BoardGlyph> glyphs;
     const int w = RoundPixels(measurer.TextWidth("X"));
-    for (int i = 1; i <= phraseLength_; ++i) {
+    for (int i = std::max(first, 1); i <= std::min(last, phraseLength_); ++i) {
         if (!shown_[i].empty()) {
             const double x = left_[i] + w / 2.0 - measurer.TextWidth(letter_[i]) / 2.0;
             glyphs.push_back({x, static_cast<double>(top_[i]), shown_[i],
@@ -102,6 +123,10 @@ std::vector<BoardGlyph> CPhraseBoard::DrawPhrase(const TextMeasurer& measurer) c
         }
     }
     return glyphs;
+}
+
+int CPhraseBoard::FirstPositionFrom(int y) const {
+    return static_cast<int>(std::lower_bound(top_.begin() + 1, top_.end(), y) - top_.begin());
 }
 
 RevealResult CPhraseBoard::RevealLetter(std::string_view letter) {

@@ -65,6 +65,16 @@ public:
     // cell (red when its Red flag is set, else black), then a black "_" under every letter. Nothing
     // is erased: the window paints these over what its surface already holds.
     std::vector<BoardGlyph> DrawPhrase(const TextMeasurer& measurer) const;
+    // The same for positions first..last only (clamped to 1..PhraseLength), so that a window
+    // showing part of a long phrase paints only that part.
+    std::vector<BoardGlyph> DrawPhrase(const TextMeasurer& measurer, int first, int last) const;
+    // The first position whose cell's top is at or below y (PhraseLength + 1 when none is): cells
+    // go down the board in the order of their positions.
+    int FirstPositionFrom(int y) const;
+
+    // Lays the same phrase out anew, as LayoutPhrase does, keeping what every cell shows (the
+    // solve dialog fits the board to its own window). Strong guarantee.
+    void Relayout(const BoardFont& font, BoardArea area);
 
     // Shows every position whose character equals `letter` without regard to case (clearing its Red
     // flag) and recomputes AllFound over the whole board.
@@ -113,6 +123,9 @@ public:
     bool IsHidden(int i) const;
 
 private:
+    // The cells of `phrase` laid out within `area`; returns the size chosen.
+    static int Fit(const std::string& phrase, const BoardFont& font, BoardArea area,
+                   PhraseCells& cells);
     // Replaces the phrase and every array at once; nothing changes when it throws.
     void Commit(const std::string& phrase, PhraseCells& cells, int fontSize);
     template <typename T> void CheckSize(const std::vector<T>& value) const;

@@ -117,7 +117,7 @@ void CRound::DisableAllLetters() {
 }
 
 void CRound::DrawPhrase() {
-    view_.DrawBoard(board_.DrawPhrase(font_.AtSize(board_.FontSize())));
+    view_.DrawBoard(board_);
     DescribeBoard();
 }
 

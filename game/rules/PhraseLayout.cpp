@@ -132,11 +132,21 @@ private:
             PhraseLayout::RightLimit) {
             return true;
         }
-        const float estimate =
-            static_cast<float>(penX_) +
-            static_cast<float>(measurer_.TextWidth(std::string(static_cast<std::size_t>(k), ' '))) +
-            2.0f * static_cast<float>(k);
+        const float estimate = static_cast<float>(penX_) + static_cast<float>(SpacesWidth(k)) +
+                               2.0f * static_cast<float>(k);
         return estimate > static_cast<float>(PhraseLayout::RightLimit);
+    }
+
+    // The width of k spaces, measured once per k: measuring text is what costs the most here.
+    double SpacesWidth(int k) {
+        const auto index = static_cast<std::size_t>(k);
+        if (index >= spacesWidth_.size()) {
+            spacesWidth_.resize(index + 1, -1);
+        }
+        if (spacesWidth_[index] < 0) {
+            spacesWidth_[index] = measurer_.TextWidth(std::string(index, ' '));
+        }
+        return spacesWidth_[index];
     }
 
     // The cells from the break at i up to the next space or dash, placed on this line, would
@@ -172,6 +182,7 @@ private:
     int penX_ = Margin;
     int lineTop_ = 0;
     bool breakBeforeNext_ = false;
+    std::vector<double> spacesWidth_; // by count; -1 until measured
 };
 
 } // namespace

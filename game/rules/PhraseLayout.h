@@ -18,6 +18,8 @@ class TextMeasurer;
 struct BoardArea {
     int right = std::numeric_limits<int>::max();
     int bottom = std::numeric_limits<int>::max();
+    // Taken off the right when the phrase runs below the area: the room of a scroll bar.
+    int scrollBarWidth = 0;
 
     bool Bounded() const { return right != std::numeric_limits<int>::max(); }
 };

@@ -50,10 +50,12 @@ public:
     virtual void PlayHitSound() = 0;
     virtual void PlayMissSound() = 0;
 
-    // The board surface. ClearBoard erases everything drawn; DrawBoard paints `glyphs` over what
-    // the surface holds (see CPhraseBoard::DrawPhrase).
+    // The board surface. ClearBoard erases everything drawn; DrawBoard paints the board's glyphs
+    // (CPhraseBoard::DrawPhrase) over what the surface holds. A window that shows part of a long
+    // board paints only that part, and the rest as it scrolls there; `board` stays valid until
+    // the next ClearBoard.
     virtual void ClearBoard() = 0;
-    virtual void DrawBoard(const std::vector<BoardGlyph>& glyphs) = 0;
+    virtual void DrawBoard(const CPhraseBoard& board) = 0;
     // The accessible name of the board, e.g. "Category Movies: B _ _ _ A, 2 of 6 misses".
     virtual void SetBoardDescription(const std::string& text) = 0;
 

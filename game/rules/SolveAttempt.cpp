@@ -1,5 +1,6 @@
 #include "SolveAttempt.h"
 
+#include "BoardFont.h"
 #include "TextMeasurer.h"
 
 SolveAttempt::SolveAttempt(const CPhraseBoard& board) : board_(board) {
@@ -57,6 +58,17 @@ SolveAttempt::Point SolveAttempt::ArrowPlace(const TextMeasurer& measurer) const
     }
     return {board_.Left(arrowPos_) - measurer.TextWidth("X") + 3,
             board_.Top(arrowPos_) - measurer.TextHeight("X") - 5};
+}
+
+SolveAttempt::Point SolveAttempt::ArrowPlace(const BoardFont& font) const {
+    if (Finished()) {
+        return {};
+    }
+    const TextMeasurer& size = font.AtSize(board_.FontSize());
+    const double scale = size.TextHeight("X") / font.AtSize(0).TextHeight("X");
+    // At the design size (scale 1) these are the design's Left - W + 3 and Top - H - 5.
+    return {board_.Left(arrowPos_) - size.TextWidth("X") + 3 * scale,
+            board_.Top(arrowPos_) - size.TextHeight("X") - 5 * scale, scale};
 }
 
 std::optional<CPhraseBoard> SolveAttempt::Result() const {

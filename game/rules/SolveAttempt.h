@@ -8,6 +8,7 @@
 
 #include "CPhraseBoard.h"
 
+class BoardFont;
 class TextMeasurer;
 
 class SolveAttempt {
@@ -18,6 +19,7 @@ public:
     struct Point {
         double x = 0;
         double y = 0;
+        double scale = 1; // of the arrow picture: the board's size against its design size
     };
 
     // Copies `board` and points the arrow at its first hidden letter (Finished at once when there
@@ -46,6 +48,12 @@ public:
     // Top left of the arrow picture in board pixels: just above the arrow's cell, tip pointing at
     // it.
     Point ArrowPlace(const TextMeasurer& measurer) const;
+    // The same for a board laid out in one of the sizes of `font`: at a smaller size the arrow
+    // shrinks with the letters and keeps pointing at the cell's centre.
+    Point ArrowPlace(const BoardFont& font) const;
+
+    // Lays the board out anew within the dialog's own area (see CPhraseBoard::Relayout).
+    void FitTo(const BoardFont& font, BoardArea area) { board_.Relayout(font, area); }
 
     const CPhraseBoard& Board() const { return board_; }
     // The answered board once Finished; nullopt before.

@@ -10,6 +10,7 @@
 #include "CAnimate.h"
 #include "GallowsPicture.h"
 #include "LetterButton.h"
+#include "PhraseView.h"
 #include "modGallowby.h"
 #include "window_test_support.h"
 
@@ -269,7 +270,7 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
 
     // Something dark is drawn in the board's area (underscores, letters) and in the red of the
     // letter buttons: the grab is of a painted window, not a blank one.
-    const QImage board = game->window->board->Image();
+    const QImage board = game->window->phrase->Image();
     int dark = 0;
     for (int y = 30; y < 120; ++y) {
         for (int x = 0; x < 330; ++x) {

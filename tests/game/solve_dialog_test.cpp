@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "BoardMeasurer.h"
+#include "PhraseView.h"
 #include "WindowMetrics.h"
 #include "window_test_support.h"
 

@@ -162,7 +162,8 @@ public:
         surface.clear();
         log.push_back("clear");
     }
-    void DrawBoard(const std::vector<BoardGlyph>& glyphs) override {
+    void DrawBoard(const CPhraseBoard& board) override {
+        const std::vector<BoardGlyph> glyphs = board.DrawPhrase(FixedMeasurer());
         surface.insert(surface.end(), glyphs.begin(), glyphs.end());
         log.push_back("draw");
     }

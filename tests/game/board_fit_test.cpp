@@ -1,0 +1,153 @@
+// The phrase board in the real board font: every shipped puzzle keeps the design's layout in the
+// main window and in the solve dialog; a phrase that would run under the gallows picture or the
+// Solve button breaks its lines earlier, shrinks, and at last scrolls, and stays playable.
+#include <QScrollBar>
+#include <filesystem>
+
+#include "BoardFontSizes.h"
+#include "GallowsPicture.h"
+#include "PhraseView.h"
+#include "WindowMetrics.h"
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+// The puzzles of every shipped category file, as their bytes stand.
+std::vector<std::string> ShippedPuzzles() {
+    std::vector<std::string> puzzles;
+    const auto folder = std::filesystem::path(GALLOWBY_SOURCE_DIR) / "resources" / "categories";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".pz") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (line.rfind("CATEGORY=", 0) != 0) {
+                puzzles.push_back(line);
+            }
+        }
+    }
+    return puzzles;
+}
+
+TEST(BoardFitTest, EveryShippedPuzzleKeepsTheDesignLayoutInBothWindows) {
+    const BoardFontSizes fonts;
+    const std::vector<std::string> puzzles = ShippedPuzzles();
+    ASSERT_GT(puzzles.size(), 400u);
+    for (const std::string& puzzle : puzzles) {
+        SCOPED_TRACE(puzzle);
+        CPhraseBoard design;
+        design.LayoutPhrase(puzzle, fonts.AtSize(0));
+        CPhraseBoard main;
+        main.LayoutPhrase(puzzle, fonts, frmMain::PhraseArea());
+        EXPECT_EQ(main.FontSize(), 0);
+        EXPECT_EQ(main.PhraseLettersLeft(), design.PhraseLettersLeft());
+        EXPECT_EQ(main.PhraseLettersTop(), design.PhraseLettersTop());
+        CPhraseBoard dialog = main;
+        dialog.Relayout(fonts, frmGuess::PhraseArea());
+        EXPECT_EQ(dialog.FontSize(), 0);
+        EXPECT_EQ(dialog.PhraseLettersLeft(), design.PhraseLettersLeft());
+        EXPECT_EQ(dialog.PhraseLettersTop(), design.PhraseLettersTop());
+    }
+}
+
+// Every visible cell of the round's board ends left of the gallows picture and, unless the board
+// scrolls, above the Solve button.
+void ExpectClearOfTheControls(Game& game) {
+    frmMain& w = *game.window;
+    const CPhraseBoard& board = game.round().Board();
+    const TextMeasurer& size = w.BoardFonts().AtSize(board.FontSize());
+    const bool scrolls = w.phrase->verticalScrollBar()->maximum() > 0;
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        if (board.Letter(i) == " ") {
+            continue;
+        }
+        ASSERT_LE(board.Left(i) + size.TextWidth("X"), w.Picture1->x()) << "cell " << i;
+        if (!scrolls) {
+            ASSERT_LE(board.Top(i) + size.TextHeight("X"), w.cmdSolve->y()) << "cell " << i;
+        }
+    }
+}
+
+TEST(BoardFitTest, APhraseTooWideOrTooTallForTheBoardStaysClearOfTheControls) {
+    struct Case {
+        std::string phrase;
+        bool smaller;
+    };
+    std::string long130;
+    while (long130.size() < 130) {
+        long130 += "Sing a song of sixpence ";
+    }
+    const Case cases[] = {
+        {"The Counterrevolutionary", false},
+        {"Abcde Abcdefghijklmnopqrst", false},
+        {long130, true},
+        {"Supercalifragilisticexpialidocious", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        auto game = OnePuzzle("fit", c.phrase);
+        game->ShowActive();
+        ExpectClearOfTheControls(*game);
+        EXPECT_EQ(game->round().Board().FontSize() > 0, c.smaller);
+        EXPECT_EQ(game->window->phrase->verticalScrollBar()->maximum(), 0) << "it fits: no scroll";
+    }
+}
+
+TEST(BoardFitTest, APhraseTooBigEvenAtTheSmallestSizeScrollsAndStaysPlayable) {
+    std::string phrase;
+    while (phrase.size() < 20'000) {
+        phrase += "Jack and Jill went up the hill ";
+    }
+    auto game = OnePuzzle("scroll", phrase);
+    game->ShowActive();
+    frmMain& w = *game->window;
+    const CPhraseBoard& board = game->round().Board();
+    EXPECT_EQ(board.FontSize(), w.BoardFonts().SizeCount() - 1);
+    ExpectClearOfTheControls(*game);
+    QScrollBar* bar = w.phrase->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(w.phrase->Image().size(), w.phrase->viewport()->size() * w.devicePixelRatioF())
+        << "only what is in view is held";
+
+    game->Type("j");
+    const std::size_t jacksAndJills = 2 * (phrase.size() / 31);
+    EXPECT_EQ(
+        game->Status(),
+        QString("%1 Letters found! You get %2 points.").arg(jacksAndJills).arg(50 * jacksAndJills));
+    bar->setValue(bar->maximum()); // the last line is painted once scrolled to
+    int dark = 0;
+    const QImage& shown = w.phrase->Image();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            dark += qGray(shown.pixel(x, y)) < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 100);
+}
+
+TEST(BoardFitTest, TheSolveDialogOnAVeryLongWordHoldsOnlyWhatItShows) {
+    const BoardFontSizes fonts;
+    CPhraseBoard board;
+    board.LayoutPhrase(std::string(200'000, 'Q'), fonts, frmMain::PhraseArea());
+    frmGuess dialog(board, fonts);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.height(), WindowMetrics::Px(3525)) << "the dialog keeps its design height";
+    EXPECT_EQ(dialog.scroller->Image().size(),
+              dialog.scroller->viewport()->size() * dialog.devicePixelRatioF());
+    EXPECT_EQ(dialog.Board().FontSize(), fonts.SizeCount() - 1);
+    for (int typed = 0; typed < 200; ++typed) {
+        QTest::keyClick(&dialog, 'q');
+    }
+    EXPECT_EQ(dialog.ArrowPos(), 201);
+    const QRect view = dialog.scroller->viewport()->rect();
+    EXPECT_TRUE(view.contains(dialog.imgArrow->geometry().center())) << "the arrow is in view";
+}
+
+} // namespace
