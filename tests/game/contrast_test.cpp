@@ -7,11 +7,13 @@
 #include <QPalette>
 #include <map>
 
+#include "BoardFontSizes.h"
 #include "BoardMeasurer.h"
 #include "BoardSurface.h"
 #include "ColourContrast.h"
 #include "GallowsPicture.h"
 #include "LetterButton.h"
+#include "PhraseView.h"
 #include "QtPrompter.h"
 #include "frmAbout.h"
 #include "frmCategoryOptions.h"
@@ -196,7 +198,7 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
     EXPECT_GE(InkRatio(shot, phrase), ColourContrast::Text) << "phrase under " << Name();
     // A blank alone: the underscore of the still hidden "h" (the second cell of the first line).
     const QColor boardGround = w.board->palette().color(QPalette::Window);
-    const QImage board = w.board->Image();
+    const QImage board = w.phrase->Image();
     double blank = 1.0;
     for (int y = 0; y < board.height() / 2; ++y) {
         for (int x = 0; x < 60; ++x) {
@@ -249,10 +251,10 @@ TEST_P(ContrastTest, SolveDialogKeepsThePhraseTheInstructionAndTheArrowReadable)
     auto game = OnePuzzle(std::string("contrast-solve-") + Name(), "Abc Def");
     game->ShowActive();
     game->Type("b");
-    frmGuess dialog(game->round().Board(), game->window->Measurer(), game->window.get());
+    frmGuess dialog(game->round().Board(), game->window->BoardFonts(), game->window.get());
     dialog.show();
     const QImage shot = Shot(dialog);
-    const QRect board = In(&dialog, dialog.surface);
+    const QRect board = In(&dialog, dialog.scroller);
     EXPECT_GE(InkRatio(shot, QRect(board.topLeft() + QPoint(0, 30), QSize(200, 60))),
               ColourContrast::Text)
         << "phrase under " << Name();
@@ -305,7 +307,7 @@ TEST(LightPaletteTest, FixedColoursAreDrawnAsDesigned) {
     EXPECT_EQ(w.Picture1->FigureInk(), QColor(Qt::black));
     EXPECT_EQ(w.Picture1->NewGameLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
     // Anti-aliasing leaves no pixel of the thin blanks wholly black, but their core is near it.
-    const QImage board = w.board->Image();
+    const QImage board = w.phrase->Image();
     int darkest = 255;
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 330; ++x) {
