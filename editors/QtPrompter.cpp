@@ -1,7 +1,9 @@
 #include "QtPrompter.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <limits>
 
 namespace {
 
@@ -23,6 +25,11 @@ QString QtPrompter::InputBox(QWidget* owner, const QString& prompt, const QStrin
                              const QString& defaultText) {
     QInputDialog box(owner);
     box.setInputMode(QInputDialog::TextInput);
+    // The line edit's own limit of 32,767 characters would cut a longer puzzle as soon as it is
+    // offered for editing, and OK would store it cut.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        field->setMaxLength(std::numeric_limits<int>::max());
+    }
     box.setLabelText(prompt);
     box.setWindowTitle(title);
     box.setTextValue(defaultText);

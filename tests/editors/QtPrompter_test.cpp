@@ -87,3 +87,17 @@ TEST(QtPrompterMessage, ShowsTheTextTitleAndIconWithOneOkButton) {
               Answer::OK);
     EXPECT_TRUE(box.Reached());
 }
+
+// A puzzle of any length, offered for editing and confirmed unchanged, comes back whole.
+TEST(QtPrompterInputBox, AnswersALongDefaultTextWhole) {
+    for (const int length : {32767, 32768, 100000}) {
+        QtPrompter prompter;
+        const QString puzzle = QStringLiteral("Go ").repeated(length / 3 + 1).left(length);
+        WhenModalOpens<QInputDialog> box([](QInputDialog& dialog) { dialog.accept(); });
+        const QString answer = prompter.InputBox(nullptr, "Edit the text of the current puzzle.",
+                                                 "Edit Puzzle", puzzle);
+        EXPECT_TRUE(box.Reached());
+        EXPECT_EQ(answer.size(), length);
+        EXPECT_TRUE(answer == puzzle) << "length " << length;
+    }
+}
