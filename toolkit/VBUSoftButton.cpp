@@ -15,7 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
-#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -262,18 +262,6 @@ void VBUSoftButton::ReadProperties(const PropertyBag& PropBag) {
     DrawButton();
 }
 
-QSize VBUSoftButton::sizeHint() const {
-    const QFontMetrics metrics(Font());
-    const QSize text(metrics.horizontalAdvance(caption_), metrics.height());
-    const QSize pictureSize(imgPicture.Width(), imgPicture.Height());
-    int width = std::max(text.width(), pictureSize.width()) + 8;
-    int height = text.height() + (HasPicture() ? pictureSize.height() + 4 : 0) + 6;
-    if (dropDownVisible_) {
-        width += 10;
-    }
-    return QSize(width, height);
-}
-
 bool VBUSoftButton::HasPicture() const {
     return picture_.HimetricWidth() > 1;
 }
@@ -308,28 +296,20 @@ void VBUSoftButton::ComputeFace(int SW, int SH, double pw, double ph) {
     }
 }
 
-// A 1-pixel line that paints its start pixel and stops one short of its end.
-void VBUSoftButton::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, OLE_COLOR colour) {
-    const QColor c = Translate(colour);
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    int x = x1;
-    int y = y1;
-    while (x != x2 || y != y2) {
-        painter.fillRect(QRect(x, y, 1, 1), c);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
+// A 1-pixel line that paints its start pixel and stops one short of its end. Every line of the
+// button is horizontal or vertical.
+void VBUSoftButton::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2,
+                             OLE_COLOR colour) const {
+    Q_ASSERT(x1 == x2 || y1 == y2);
+    if (x1 == x2 && y1 == y2) {
+        return;
     }
+    // The last pixel before the end, stepping from the start towards it.
+    const int lastX = x2 == x1 ? x1 : (x2 > x1 ? x2 - 1 : x2 + 1);
+    const int lastY = y2 == y1 ? y1 : (y2 > y1 ? y2 - 1 : y2 + 1);
+    painter.fillRect(QRect(QPoint(std::min(x1, lastX), std::min(y1, lastY)),
+                           QPoint(std::max(x1, lastX), std::max(y1, lastY))),
+                     Translate(colour));
 }
 
 void VBUSoftButton::DrawBorders(QPainter& painter) {
@@ -403,11 +383,7 @@ void VBUSoftButton::DrawPicture(double px, double py, double pw, double ph) {
 }
 
 void VBUSoftButton::DrawButton() {
-    if (isVisible()) {
-        Render();
-    } else {
-        stale_ = true;
-    }
+    stale_ = true;
     update();
 }
 
@@ -422,7 +398,9 @@ QRect VBUSoftButton::Face() {
 }
 
 void VBUSoftButton::RenderIfStale() {
-    if (stale_) {
+    // A move to a screen of another pixel density needs a surface of the new size.
+    const qreal ratio = devicePixelRatioF();
+    if (stale_ || surface_.devicePixelRatio() != ratio) {
         Render();
     }
 }
@@ -497,7 +475,7 @@ void VBUSoftButton::Render() {
 }
 
 void VBUSoftButton::paintEvent(QPaintEvent*) {
-    Render();
+    RenderIfStale();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), surface_);
 }
@@ -546,16 +524,39 @@ void VBUSoftButton::mouseMoveEvent(QMouseEvent* event) {
 
 void VBUSoftButton::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
+    const bool endsDoubleClick = std::exchange(doubleClickRelease_, false);
     emit MouseUp(ButtonState(event->button()), ShiftState(event->modifiers()),
                  static_cast<float>(event->position().x()),
                  static_cast<float>(event->position().y()));
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    // A double click is one Click (at its first release) and then DblClick, never two Clicks.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        !endsDoubleClick) {
         PerformClick();
+    } else if (endsDoubleClick) {
+        DrawButton(); // the second press showed the face sunken
     }
 }
 
-void VBUSoftButton::mouseDoubleClickEvent(QMouseEvent*) {
+void VBUSoftButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    doubleClickRelease_ = event->button() == Qt::LeftButton;
     emit DblClick();
+}
+
+void VBUSoftButton::leaveEvent(QEvent* event) {
+    // Where the platform cannot tell the pointer's screen position (Wayland), the poll cannot see
+    // it go; the window system's own word that it has left ends the hover as well.
+    if (hovering_) {
+        EndHover();
+    }
+    QWidget::leaveEvent(event);
+}
+
+void VBUSoftButton::changeEvent(QEvent* event) {
+    // System colours and the inherited font come from the palette and font of the moment.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        DrawButton();
+    }
+    QWidget::changeEvent(event);
 }
 
 void VBUSoftButton::keyPressEvent(QKeyEvent* event) {

@@ -85,9 +85,9 @@ public:
     // strip, then the strip is released and the button redrawn. Does nothing while disabled.
     void PerformClick();
 
-    // Paints the whole surface from the current state. While the button is hidden the painting
-    // waits for the first paint or look at the surface: a window full of buttons being set up
-    // would otherwise paint each of them several times before it is ever shown.
+    // Marks the surface out of date and asks for a paint. The surface is painted once, at the next
+    // paint or look at it (Surface, Face, a press), however many changes came before: a window full
+    // of buttons being set up would otherwise paint each of them several times.
     void DrawButton();
     const QImage& Surface();
     QRect Face();
@@ -96,8 +96,6 @@ public:
     bool DropDownPressed() const noexcept { return dropDownPressed_; }
     // Whether the hover poll is running.
     bool HasLeaveTimer() const noexcept { return LeaveTimer != nullptr; }
-
-    QSize sizeHint() const override;
 
 signals:
     void DropDown();
@@ -120,12 +118,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool HasPicture() const;
-    // DrawButton without asking for a paint; the paint handler itself uses it.
     void Render();
     void RenderIfStale();
     QColor Translate(OLE_COLOR colour) const;
@@ -135,7 +134,7 @@ private:
     void DrawBorders(QPainter& painter);
     void DrawArrow(QPainter& painter);
     void DrawPicture(double px, double py, double pw, double ph);
-    void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, OLE_COLOR colour);
+    void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, OLE_COLOR colour) const;
     bool IsMouseOver() const;
     void StartHover();
     void EndHover();
@@ -163,6 +162,8 @@ private:
     bool hovering_ = false;
     bool pressed_ = false;
     bool dropDownPressed_ = false;
+    // The release that ends a double click: its click was raised by the first release already.
+    bool doubleClickRelease_ = false;
     std::int32_t faceLeft_ = 0;
     std::int32_t faceTop_ = 0;
     std::int32_t faceWidth_ = 0;

@@ -178,6 +178,58 @@ TEST_F(SoftButtonTest, ClickReportsTheIndexAndADisabledButtonTakesNoClick) {
     EXPECT_EQ(indexed.count(), 1);
 }
 
+TEST_F(SoftButtonTest, ADoubleClickIsOneClickThenOneDblClick) {
+    QSignalSpy clicked(button, &VBUSoftButton::Click);
+    QSignalSpy doubled(button, &VBUSoftButton::DblClick);
+    Hover();
+    // What the window system delivers for a double click: press, release, press, double click,
+    // release.
+    const QPointF at(5, 5);
+    const QPointF global = button->mapToGlobal(at);
+    const std::pair<QEvent::Type, Qt::MouseButtons> sequence[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton},
+        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonDblClick, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton},
+    };
+    for (const auto& [type, held] : sequence) {
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(button, &event);
+    }
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(doubled.count(), 1);
+    EXPECT_FALSE(button->Pressed());
+    EXPECT_EQ(Pixel(1, 1), White) << "raised again after the double click";
+
+    // The next single click is a click again.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+// Where the pointer's screen position cannot be read (Wayland), the poll would see the pointer
+// over the button for ever; the window system's leave ends the hover.
+TEST_F(SoftButtonTest, TheWindowSystemsLeaveEndsTheHoverAtOnce) {
+    QSignalSpy left(button, &VBUSoftButton::Leave);
+    Hover();
+    ASSERT_TRUE(button->Hovering());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_FALSE(button->Hovering());
+    EXPECT_FALSE(button->HasLeaveTimer());
+    EXPECT_EQ(Pixel(1, 1), Face);
+}
+
+// System colours follow the palette of the moment, without a setter being called.
+TEST_F(SoftButtonTest, APaletteChangeShowsAtOnce) {
+    button->SetBackColor(SystemColor::ButtonFace);
+    button->DrawButton();
+    EXPECT_EQ(Pixel(0, 0), button->palette().color(QPalette::Active, QPalette::Button).rgb());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(0xFF203040));
+    button->setPalette(palette);
+    EXPECT_EQ(Pixel(0, 0), 0xFF203040);
+}
+
 TEST_F(SoftButtonTest, TheDropDownStripHasItsOwnBorderArrowAndEvent) {
     Place(40, 20);
     button->SetDropDownVisible(true);
