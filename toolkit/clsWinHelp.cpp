@@ -2,8 +2,25 @@
 
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 #include <utility>
+
+namespace {
+
+bool HasAnchor(const QTextDocument& document, const QString& name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 clsWinHelp::clsWinHelp(QWidget* owner, QString helpFile)
     : owner_(owner), helpFile_(std::move(helpFile)) {}
@@ -56,13 +73,13 @@ void clsWinHelp::ShowAt(const QString& anchor) {
         if (viewer_->source().adjusted(QUrl::RemoveFragment) != url) {
             viewer_->setSource(url);
         }
-        if (anchor.isEmpty()) {
-            viewer_->scrollToAnchor(QStringLiteral("contents"));
-            viewer_->verticalScrollBar()->setValue(0);
-        } else {
+        // A context the file does not know shows the contents, as the contents.
+        if (!anchor.isEmpty() && HasAnchor(*viewer_->document(), anchor)) {
             viewer_->scrollToAnchor(anchor);
+            currentAnchor_ = anchor;
+        } else {
+            viewer_->verticalScrollBar()->setValue(0);
         }
-        currentAnchor_ = anchor;
     }
     viewer_->show();
     viewer_->raise();

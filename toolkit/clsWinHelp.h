@@ -31,7 +31,8 @@ public:
     QString HelpFile() const { return helpFile_; }
     // The help window; nullptr before the first Show... and after QuitHelp.
     QTextBrowser* Viewer() const { return viewer_; }
-    // The anchor the window was last opened at; empty for the contents or a missing file.
+    // The anchor the window was last opened at; empty for the contents (also shown for a context
+    // the file has no anchor for) or a missing file.
     QString CurrentAnchor() const { return currentAnchor_; }
 
 private:

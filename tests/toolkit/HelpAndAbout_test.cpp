@@ -70,8 +70,22 @@ TEST_F(HelpTest, ShowsTheFileAtItsContentsOrAContext) {
     EXPECT_EQ(help.CurrentAnchor(), "helponhelp");
     help.ShowHelpIndex();
     EXPECT_EQ(help.CurrentAnchor(), "");
-    help.ShowHelpContext(-1); // a 16-bit number, widened with its sign
-    EXPECT_EQ(help.CurrentAnchor(), "context--1");
+}
+
+// A context number is a 16-bit number, widened with its sign; one the file has no anchor for
+// shows the contents from the top, and says so.
+TEST_F(HelpTest, AContextWithoutAnAnchorShowsTheContentsAtTheTop) {
+    clsWinHelp help(&owner, helpFile);
+    help.ShowHelpContext(7);
+    QTextBrowser* viewer = help.Viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_GT(viewer->verticalScrollBar()->value(), 0);
+    for (const std::int16_t missing : {std::int16_t{-1}, std::int16_t{8}}) {
+        help.ShowHelpContext(7);
+        help.ShowHelpContext(missing);
+        EXPECT_EQ(help.CurrentAnchor(), "") << missing;
+        EXPECT_EQ(viewer->verticalScrollBar()->value(), 0) << missing;
+    }
 }
 
 TEST_F(HelpTest, QuitHelpAndTheEndOfTheHelpObjectCloseTheWindow) {
@@ -170,9 +184,8 @@ TEST(frmAbout, ShowsTitleVersionAndLayout) {
     EXPECT_EQ(about.lblTitle->text(), "Gallowby");
     EXPECT_TRUE(about.lblTitle->font().bold());
     EXPECT_TRUE(about.lblTitle->font().italic());
-    EXPECT_EQ(about.lblVersion->text(),
-              frmAbout::VersionText(GALLOWBY_VERSION_MAJOR, GALLOWBY_VERSION_MINOR,
-                                    GALLOWBY_VERSION_PATCH));
+    // The project's version as the build states it, not as the about box computes it.
+    EXPECT_EQ(about.lblVersion->text(), "Version " GALLOWBY_PROJECT_VERSION);
     EXPECT_FALSE(about.lblDescription->text().isEmpty());
     EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
     EXPECT_TRUE(about.cmdOK->isDefault());
@@ -191,8 +204,9 @@ TEST(frmAbout, EscapeAndOkCloseTheBox) {
     frmAbout about;
     QTimer::singleShot(0, &about, [&] { about.cmdOK->click(); });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
-    QTimer::singleShot(0, &about, [&] { about.reject(); });
+    QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Escape); });
     EXPECT_EQ(about.exec(), QDialog::Rejected);
+    EXPECT_FALSE(about.isVisible());
 }
 
 TEST(frmAbout, WithoutASystemInformationProgramSaysItIsUnavailable) {
