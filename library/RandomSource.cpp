@@ -10,11 +10,6 @@ std::uint64_t RandomSource::ClockSeed() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-double RandomSource::Next() {
-    // The top 53 bits fill a double's mantissa exactly, so the result never rounds up to 1.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
-
 std::uint64_t RandomSource::Below(std::uint64_t n) {
     // Rejecting the few values below 2^64 mod n keeps every residue equally likely; a plain
     // floor(n * r) would skip positions once n outgrows the precision of r.

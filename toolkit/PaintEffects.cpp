@@ -54,7 +54,7 @@ const QPalette& PaintEffects::PaletteOf(const QPalette* hPal) const noexcept {
 void PaintEffects::CheckPicture(const StdPicture& picture) {
     if (picture.Type() != StdPicture::PictureType::Bitmap &&
         picture.Type() != StdPicture::PictureType::Icon) {
-        throw NumberedError(ErrorNumber::InvalidPicture, "Invalid picture");
+        throw NumberedError::InvalidPicture();
     }
 }
 

@@ -20,9 +20,6 @@ public:
     // Takes the application's palette of this moment as its own.
     PaintEffects();
 
-    // The palette used when an operation is passed no palette.
-    const QPalette& HalftonePalette() const noexcept { return halftonePalette_; }
-
     // "Paints a disabled appearing image (embossed) given a source picture object."
     // Throws NumberedError 481 for an empty picture and paints nothing.
     void PaintDisabledStdPic(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
@@ -71,5 +68,6 @@ private:
     QImage IconOnMask(const StdPicture& picture, int Width, int Height, OLE_COLOR clrMask,
                       const QPalette& palette) const;
 
+    // The palette used when an operation is passed no palette.
     QPalette halftonePalette_;
 };

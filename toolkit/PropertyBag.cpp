@@ -2,18 +2,30 @@
 
 #include <algorithm>
 
+namespace {
+
+// The entry named `Name` in `entries`, const or not, or nullptr.
+template <typename Entries> auto FindIn(Entries& entries, const QString& Name) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& entry) { return entry.name == Name; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 const PropertyBag::Entry* PropertyBag::Find(const QString& Name) const {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const Entry& entry) { return entry.name == Name; });
-    return found == entries_.end() ? nullptr : &*found;
+    return FindIn(entries_, Name);
+}
+
+PropertyBag::Entry* PropertyBag::Find(const QString& Name) {
+    return FindIn(entries_, Name);
 }
 
 void PropertyBag::WriteProperty(const QString& Name, const QVariant& Value,
                                 const QVariant& DefaultValue) {
-    if (const Entry* existing = Find(Name)) {
-        auto& entry = const_cast<Entry&>(*existing);
-        entry.value = Value;
-        entry.defaultValue = DefaultValue;
+    if (Entry* existing = Find(Name)) {
+        existing->value = Value;
+        existing->defaultValue = DefaultValue;
         return;
     }
     entries_.push_back(Entry{Name, Value, DefaultValue});
@@ -22,10 +34,6 @@ void PropertyBag::WriteProperty(const QString& Name, const QVariant& Value,
 QVariant PropertyBag::ReadProperty(const QString& Name, const QVariant& DefaultValue) const {
     const Entry* entry = Find(Name);
     return entry != nullptr ? entry->value : DefaultValue;
-}
-
-bool PropertyBag::Contains(const QString& Name) const {
-    return Find(Name) != nullptr;
 }
 
 QStringList PropertyBag::Names() const {

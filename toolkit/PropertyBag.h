@@ -13,7 +13,6 @@ public:
     void WriteProperty(const QString& Name, const QVariant& Value, const QVariant& DefaultValue);
     QVariant ReadProperty(const QString& Name, const QVariant& DefaultValue) const;
 
-    bool Contains(const QString& Name) const;
     // The names in the order they were first written.
     QStringList Names() const;
     // The default stored beside a name; an invalid QVariant for a name never written.
@@ -26,6 +25,7 @@ private:
         QVariant defaultValue;
     };
     const Entry* Find(const QString& Name) const;
+    Entry* Find(const QString& Name);
 
     std::vector<Entry> entries_;
 };

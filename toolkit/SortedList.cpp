@@ -22,13 +22,12 @@ std::int32_t Midpoint(std::int32_t lo, std::int32_t hi) {
 
 void SortedList::CheckIndex(std::int32_t Index) const {
     if (Index < 1 || Index > count_) {
-        throw NumberedError(ErrorNumber::OutOfRange, "Subscript out of range");
+        throw NumberedError::OutOfRange();
     }
 }
 
 void SortedList::ThrowNoSuchKey(std::int32_t Key) {
-    throw NumberedError(ErrorNumber::NoSuchKey,
-                        "There is no item with the key " + std::to_string(Key) + ".");
+    throw NumberedError::NoSuchKey(std::to_string(Key));
 }
 
 SortedList::ItemType SortedList::ItemByIndex(std::int32_t Index) const {
@@ -52,8 +51,7 @@ SortedList::ItemType SortedList::ItemByKey(std::int32_t Key) const {
 void SortedList::Add(ItemType Item, std::int32_t Key) {
     std::int32_t position = 0;
     if (FindItem(Key, position)) {
-        throw NumberedError(ErrorNumber::KeyAlreadyPresent,
-                            "This key is already associated with an element of this collection");
+        throw NumberedError::KeyAlreadyPresent();
     }
     entries_.resize(static_cast<std::size_t>(count_) + 1);
     ++count_;

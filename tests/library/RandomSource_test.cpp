@@ -4,15 +4,13 @@
 
 #include <vector>
 
-TEST(RandomSource, SameSeedSameSequenceAndValuesInRange) {
+TEST(RandomSource, SameSeedSameSequenceOtherSeedOtherSequence) {
     RandomSource a(123), b(123), c(124);
     bool differs = false;
     for (int i = 0; i < 1000; ++i) {
-        const double x = a.Next();
-        EXPECT_EQ(x, b.Next());
-        EXPECT_GE(x, 0.0);
-        EXPECT_LT(x, 1.0);
-        differs = differs || x != c.Next();
+        const auto x = a.Below(1000000);
+        EXPECT_EQ(x, b.Below(1000000));
+        differs = differs || x != c.Below(1000000);
     }
     EXPECT_TRUE(differs);
 }
