@@ -62,7 +62,6 @@ TEST(objTimer, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
     timer.SetEnabled(true);
     const std::int32_t id = timer.TimerID();
     const int running = modTimer::RunningTimerCount();
-    timer.SetInterval(60000); // same value: nothing happens
     timer.SetInterval(5);
     EXPECT_EQ(timer.TimerID(), id);
     EXPECT_EQ(modTimer::RunningTimerCount(), running);
@@ -72,18 +71,47 @@ TEST(objTimer, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
     EXPECT_TRUE(ticks.wait(2000));
 }
 
+// Setting the period a running timer already has must not re-arm it: a timer whose period is set
+// again and again, more often than it ticks, still ticks.
+TEST(objTimer, SettingTheSameIntervalDoesNotRestartTheCountdown) {
+    objTimer timer;
+    timer.SetInterval(200);
+    timer.SetEnabled(true);
+    QSignalSpy ticks(&timer, &objTimer::Timer);
+    objTimer again;
+    again.SetInterval(20);
+    int settings = 0;
+    QObject::connect(&again, &objTimer::Timer, [&] {
+        ++settings;
+        timer.SetInterval(200);
+    });
+    again.SetEnabled(true);
+    QSignalSpy settingTicks(&again, &objTimer::Timer);
+    // 30 settings 20 ms apart span at least three of the timer's periods.
+    while (settings < 30) {
+        ASSERT_TRUE(settingTicks.wait(2000));
+    }
+    EXPECT_GE(ticks.count(), 1);
+}
+
 TEST(objTimer, EachRunningTimerHasItsOwnIdentifier) {
     objTimer first;
     objTimer second;
     first.SetEnabled(true);
     second.SetEnabled(true);
     EXPECT_NE(first.TimerID(), second.TimerID());
-    const std::int32_t firstId = first.TimerID();
     first.SetEnabled(false);
     first.SetEnabled(true);
     EXPECT_NE(first.TimerID(), 0);
     EXPECT_NE(first.TimerID(), second.TimerID());
-    EXPECT_NE(first.TimerID(), firstId);
+    // Both are listed under their identifiers, and a tick reaches the right one.
+    EXPECT_TRUE(Listed(first));
+    EXPECT_TRUE(Listed(second));
+    QSignalSpy firstTicks(&first, &objTimer::Timer);
+    QSignalSpy secondTicks(&second, &objTimer::Timer);
+    modTimer::TimerProc(first.TimerID());
+    EXPECT_EQ(firstTicks.count(), 1);
+    EXPECT_EQ(secondTicks.count(), 0);
 }
 
 TEST(objTimer, AHandlerMayDestroyItsOwnTimer) {
@@ -122,9 +150,17 @@ TEST(modTimer, IgnoresATickForAnUnknownIdentifier) {
     EXPECT_EQ(ticks.count(), 1);
 }
 
-TEST(modTimer, ResettingAnUnknownTimerFails) {
+TEST(modTimer, AnUnknownIdentifierCannotBeResetOrStopped) {
+    objTimer timer;
+    timer.SetInterval(60000);
+    timer.SetEnabled(true);
+    const int running = modTimer::RunningTimerCount();
     EXPECT_FALSE(modTimer::ResetTimer(10, 0));
-    modTimer::StopTimer(0); // ignored
+    EXPECT_FALSE(modTimer::ResetTimer(10, timer.TimerID() + 1000));
+    modTimer::StopTimer(0);
+    modTimer::StopTimer(timer.TimerID() + 1000);
+    EXPECT_EQ(modTimer::RunningTimerCount(), running);
+    EXPECT_TRUE(modTimer::ResetTimer(60000, timer.TimerID())) << "the real timer still runs";
 }
 
 } // namespace
