@@ -238,6 +238,12 @@ void CRound::LetterClick(int index) {
     }
     const std::string letter = LetterOf(index);
     isVowel_ = letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
+    if (board_.CountHiddenLetters() == 0) {
+        // A puzzle without letters ("1984") is complete from the start. Whichever way the player
+        // ends it, a letter or Solve, it wins the 200 alone: a letter is no miss first.
+        WinByLetter();
+        return;
+    }
     const RevealResult reveal = board_.RevealLetter(letter);
     if (!isVowel_) {
         AddPoints(static_cast<std::int64_t>(LetterPoints) * reveal.count);
@@ -270,13 +276,17 @@ void CRound::LetterClick(int index) {
     }
     ShowScores();
     if (board_.AllFound()) {
-        AddPoints(SolveBonus);
-        SetStatus("Way to GO! You get an extra 200 points for solving the puzzle!");
-        ShowScores();
-        ShowWin();
+        WinByLetter();
     } else {
         UseLetter(index);
     }
+}
+
+void CRound::WinByLetter() {
+    AddPoints(SolveBonus);
+    SetStatus("Way to GO! You get an extra 200 points for solving the puzzle!");
+    ShowScores();
+    ShowWin();
 }
 
 void CRound::LoseByMisses() {

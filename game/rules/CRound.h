@@ -94,6 +94,7 @@ private:
     void ShowWin();
     void ShowLoss();
     void LoseByMisses();
+    void WinByLetter();
     void JudgeSolve(std::int32_t stake);
     bool DrawPair();
     bool LayOut();

@@ -359,16 +359,43 @@ TEST_F(RoundTest, TheSolveButtonStartsANewRoundOnceTheRoundIsOver) {
     EXPECT_EQ(round.RoundScore(), 0);
 }
 
-TEST_F(RoundTest, APuzzleWithoutLettersIsSolvedAtOnceForNoStake) {
-    Start("1984");
-    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 0 points");
-    round.SolveClick();
-    EXPECT_EQ(view.solveDialogs, 0) << "no empty dialog";
-    EXPECT_EQ(round.TotalScore(), 200);
-    EXPECT_EQ(view.status,
-              "Way to GO! You get 0 points and an extra 200 points for solving the puzzle!");
-    EXPECT_TRUE(view.animation);
-    EXPECT_TRUE(round.RoundOver());
+// However the player ends a round on a puzzle without letters, it is won for the same 200 points,
+// with no miss on the way.
+TEST_F(RoundTest, APuzzleWithoutLettersEndsAlikeWhateverThePlayerPresses) {
+    struct Case {
+        const char* press;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"a consonant", "Way to GO! You get an extra 200 points for solving the puzzle!"},
+        {"a vowel", "Way to GO! You get an extra 200 points for solving the puzzle!"},
+        {"Solve", "Way to GO! You get 0 points and an extra 200 points for solving the puzzle!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        FakeView freshView;
+        ScriptedSource freshSource;
+        freshSource.Queue("Books", "1984");
+        CRound fresh(freshSource, freshView, measurer);
+        fresh.NewGame();
+        EXPECT_EQ(freshView.solveCaption, "&Solve puzzle now for 0 points");
+        const std::string press = c.press;
+        if (press == "Solve") {
+            fresh.SolveClick();
+        } else {
+            fresh.LetterClick(IndexOf(press == "a vowel" ? 'E' : 'K'));
+        }
+        EXPECT_EQ(fresh.RoundScore(), 200);
+        EXPECT_EQ(fresh.TotalScore(), 200);
+        EXPECT_EQ(freshView.status, c.status);
+        EXPECT_EQ(fresh.Misses(), 0);
+        EXPECT_EQ(freshView.VisibleFigureParts(), 0);
+        EXPECT_EQ(freshView.missSounds, 0);
+        EXPECT_EQ(freshView.solveDialogs, 0) << "no empty solve dialog";
+        EXPECT_TRUE(fresh.RoundOver());
+        EXPECT_TRUE(freshView.animation);
+        EXPECT_EQ(freshView.EnabledLetters(), 0);
+    }
 }
 
 TEST_F(RoundTest, AnEmptyJukeboxTellsThePlayerAndTakesNoLetter) {
