@@ -179,15 +179,20 @@ TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) 
 TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
     frmGuess dialog(Board("Abc"), measurer);
     using WindowMetrics::Px;
-    // The dialog is wider than designed only when the instruction needs it; both then move by half
-    // of the growth.
-    const int shift = (dialog.width() - Px(6645)) / 2;
-    EXPECT_EQ(dialog.cmdCancel->geometry(),
-              QRect(Px(2160) + shift, dialog.Label1->y() + Px(3120 - 2640), Px(2655), Px(345)));
-    if (dialog.Label1->width() == Px(6495)) {
-        EXPECT_EQ(dialog.Label1->x(), Px(60) + shift);
-    }
-    EXPECT_EQ(dialog.Label1->y(), Px(2640)) << "a board of one line leaves the design height";
+    // Designed in a dialog 6645 twips wide: the instruction from 60 to 6555, Cancel from 2160 to
+    // 4815. Whether or not the dialog grows to show the instruction whole, both keep their places
+    // about its centre: the instruction's centre 15 twips (1 pixel) left of it, or on it once the
+    // instruction sets the width, and Cancel's centre 165 twips (11 pixels) right of it.
+    const double centre = dialog.width() / 2.0;
+    const QRect label = dialog.Label1->geometry();
+    const QRect cancel = dialog.cmdCancel->geometry();
+    EXPECT_NEAR(label.x() + label.width() / 2.0, centre - 0.5, 1.0);
+    EXPECT_NEAR(cancel.x() + cancel.width() / 2.0, centre + 11, 1.0);
+    EXPECT_GE(label.x(), Px(60) - 1) << "the instruction keeps its margin";
+    EXPECT_LE(label.right() + 1, dialog.width() - Px(60) + 1);
+    EXPECT_EQ(cancel.size(), QSize(Px(2655), Px(345)));
+    EXPECT_EQ(cancel.y() - label.y(), Px(3120 - 2640));
+    EXPECT_EQ(label.y(), Px(2640)) << "a board of one line leaves the design height";
 }
 
 } // namespace
