@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ProgramFilesTest, TheProgramFolderIsTheExecutablesFolder) {
-    EXPECT_EQ(ProgramFiles::ExecutableFolder(),
-              fs::read_symlink("/proc/self/exe").parent_path().string());
+    // Where the build puts this test program, not where the code under test looks for it.
+    EXPECT_EQ(fs::path(ProgramFiles::ExecutableFolder()), fs::canonical(GALLOWBY_TEST_BIN_DIR));
 }
 
 TEST(ProgramFilesTest, TheDataAndModuleFoldersLieBesideTheProgramFolderAsInAnInstall) {
