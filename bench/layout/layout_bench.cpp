@@ -3,9 +3,10 @@
 // (120 KB 4.9 s), and the dialog on a 200 KB word 13 s and 2.15 GB.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "BoardFontSizes.h"
@@ -32,14 +33,31 @@ const BoardFontSizes& Fonts() {
     return fonts;
 }
 
-// Resident memory in bytes.
-double Resident() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096;
+// The process's peak resident size in bytes.
+double PeakResident() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024;
 }
+
+// The solve dialog on a one-word puzzle: built, laid out in its own room, shown and painted.
+// It runs first, so that the process's peak resident size is the dialog's doing.
+void BM_SolveDialogOnOneWord(benchmark::State& state) {
+    CPhraseBoard board;
+    board.LayoutPhrase(std::string(static_cast<std::size_t>(state.range(0)), 'Q'), Fonts(),
+                       frmMain::PhraseArea());
+    double image = 0;
+    for (auto _ : state) {
+        frmGuess dialog(board, Fonts());
+        dialog.show();
+        QApplication::processEvents();
+        image = static_cast<double>(dialog.scroller->Image().sizeInBytes());
+        dialog.hide();
+    }
+    state.counters["board_image_KB"] = image / 1e3;
+    state.counters["peak_resident_MB"] = PeakResident() / 1e6;
+}
+BENCHMARK(BM_SolveDialogOnOneWord)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 // The main window's layout: the design's rule, fitted into the board, shrinking as needed.
 void BM_LayoutOnTheBoard(benchmark::State& state) {
@@ -74,27 +92,6 @@ BENCHMARK(BM_LayoutDesignRule)
     ->Arg(120'000)
     ->Arg(5'000'000)
     ->Unit(benchmark::kMillisecond);
-
-// The solve dialog on a one-word puzzle: built, laid out in its own room, shown and painted.
-void BM_SolveDialogOnOneWord(benchmark::State& state) {
-    CPhraseBoard board;
-    board.LayoutPhrase(std::string(static_cast<std::size_t>(state.range(0)), 'Q'), Fonts(),
-                       frmMain::PhraseArea());
-    double growth = 0;
-    double image = 0;
-    for (auto _ : state) {
-        const double before = Resident();
-        frmGuess dialog(board, Fonts());
-        dialog.show();
-        QApplication::processEvents();
-        growth = Resident() - before;
-        image = static_cast<double>(dialog.scroller->Image().sizeInBytes());
-        dialog.hide();
-    }
-    state.counters["resident_growth_MB"] = growth / 1e6;
-    state.counters["board_image_KB"] = image / 1e3;
-}
-BENCHMARK(BM_SolveDialogOnOneWord)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,11 +23,24 @@ CPhraseBoard::CPhraseBoard() {
 }
 
 bool CPhraseBoard::IsLetter(std::string_view upperChar) {
-    return upperChar.size() == 1 && upperChar[0] >= 'A' && upperChar[0] <= 'Z';
+    return upperChar.size() == 1 && IsLetterChar(upperChar[0]);
 }
 
 bool CPhraseBoard::IsHidden(int i) const {
-    return IsLetter(letter_.at(i)) && shown_.at(i).empty();
+    return i > 0 && IsLetterChar(letter_.at(i)) && !shown_.at(i);
+}
+
+std::string CPhraseBoard::Letter(int i) const {
+    const char c = letter_.at(i);
+    return i > 0 ? std::string(1, c) : std::string();
+}
+
+void CPhraseBoard::SetShown(int i, std::string_view text) {
+    const char c = letter_.at(i);
+    if (!text.empty() && (i == 0 || text.size() != 1 || text[0] != c)) {
+        throw std::invalid_argument("a cell shows nothing or its own character");
+    }
+    shown_.at(i) = !text.empty();
 }
 
 void CPhraseBoard::LayoutPhrase(const std::string& phrase, const TextMeasurer& measurer) {
@@ -72,16 +85,16 @@ void CPhraseBoard::Commit(const std::string& phrase, PhraseCells& cells, int fon
     const auto size = phrase.size() + 1;
     cells.left.resize(size, 0);
     cells.top.resize(size, 0);
-    std::vector<std::string> letters(size);
-    std::vector<std::string> shown(size);
+    std::string letters(size, '\0');
+    std::vector<bool> shown(size, false);
     std::vector<bool> red(size, false);
     bool allFound = true;
     for (std::size_t i = 1; i < size; ++i) {
-        letters[i].assign(1, AnsiText::ToUpper(phrase[i - 1]));
-        if (IsLetter(letters[i])) {
+        letters[i] = AnsiText::ToUpper(phrase[i - 1]);
+        if (IsLetterChar(letters[i])) {
             allFound = false;
-        } else if (letters[i] != " ") {
-            shown[i] = letters[i]; // never guessed: shown from the start
+        } else if (letters[i] != ' ') {
+            shown[i] = true; // never guessed: shown from the start
         }
     }
     phrase_.swap(newPhrase);
@@ -112,12 +125,13 @@ std::vector<BoardGlyph> CPhraseBoard::DrawPhrase(const TextMeasurer& measurer, i
     std::vector<BoardGlyph> glyphs;
     const int w = RoundPixels(measurer.TextWidth("X"));
     for (int i = std::max(first, 1); i <= std::min(last, phraseLength_); ++i) {
-        if (!shown_[i].empty()) {
-            const double x = left_[i] + w / 2.0 - measurer.TextWidth(letter_[i]) / 2.0;
-            glyphs.push_back({x, static_cast<double>(top_[i]), shown_[i],
+        const std::string_view letter(&letter_[static_cast<std::size_t>(i)], 1);
+        if (shown_[i]) {
+            const double x = left_[i] + w / 2.0 - measurer.TextWidth(letter) / 2.0;
+            glyphs.push_back({x, static_cast<double>(top_[i]), std::string(letter),
                               red_[i] ? Colours::Red : Colours::Black, fontSize_});
         }
-        if (IsLetter(letter_[i])) {
+        if (IsLetterChar(letter[0])) {
             glyphs.push_back({static_cast<double>(left_[i]), static_cast<double>(top_[i]), "_",
                               Colours::Black, fontSize_});
         }
@@ -134,8 +148,8 @@ RevealResult CPhraseBoard::RevealLetter(std::string_view letter) {
     const std::string wanted = AnsiText::ToUpper(letter);
     allFound_ = true;
     for (int j = 1; j <= phraseLength_; ++j) {
-        if (letter_[j] == wanted) {
-            shown_[j] = letter_[j];
+        if (wanted.size() == 1 && letter_[static_cast<std::size_t>(j)] == wanted[0]) {
+            shown_[j] = true;
             red_[j] = false;
             ++result.count;
         }
@@ -163,14 +177,15 @@ std::string CPhraseBoard::SpokenState(const std::string& category, int misses) c
     bool wordOpen = false;
     bool wordBreak = false;
     for (int i = 1; i <= phraseLength_; ++i) {
-        if (letter_[i] == " ") {
+        const char c = letter_[static_cast<std::size_t>(i)];
+        if (c == ' ') {
             wordBreak = wordOpen;
             continue;
         }
         if (wordOpen) {
             cells += wordBreak ? " / " : " ";
         }
-        cells += shown_[i].empty() ? "_" : shown_[i];
+        cells += shown_[i] ? c : '_';
         wordOpen = true;
         wordBreak = false;
     }
@@ -195,14 +210,45 @@ void CPhraseBoard::SetPhraseLettersTop(const std::vector<int>& value) {
     top_ = value;
 }
 
+std::vector<std::string> CPhraseBoard::PhraseLettersLetter() const {
+    std::vector<std::string> letters(letter_.size());
+    for (int i = 1; i <= phraseLength_; ++i) {
+        letters[static_cast<std::size_t>(i)] = Letter(i);
+    }
+    return letters;
+}
+
+std::vector<std::string> CPhraseBoard::PhraseLettersShown() const {
+    std::vector<std::string> shown(letter_.size());
+    for (int i = 1; i <= phraseLength_; ++i) {
+        shown[static_cast<std::size_t>(i)] = Shown(i);
+    }
+    return shown;
+}
+
 void CPhraseBoard::SetPhraseLettersLetter(const std::vector<std::string>& value) {
     CheckSize(value);
-    letter_ = value;
+    std::string letters(value.size(), '\0');
+    for (std::size_t i = 1; i < value.size(); ++i) {
+        if (value[i].size() != 1) {
+            throw std::invalid_argument("a cell holds one character");
+        }
+        letters[i] = value[i][0];
+    }
+    letter_.swap(letters);
 }
 
 void CPhraseBoard::SetPhraseLettersShown(const std::vector<std::string>& value) {
     CheckSize(value);
-    shown_ = value;
+    std::vector<bool> shown(value.size(), false);
+    for (std::size_t i = 1; i < value.size(); ++i) {
+        const std::string& text = value[i];
+        if (!text.empty() && (text.size() != 1 || text[0] != letter_[i])) {
+            throw std::invalid_argument("a cell shows nothing or its own character");
+        }
+        shown[i] = !text.empty();
+    }
+    shown_.swap(shown);
 }
 
 void CPhraseBoard::SetPhraseLettersRed(const std::vector<bool>& value) {

@@ -5,7 +5,9 @@
 //
 // Invariants while a round is in progress: a letter (A..Z after upper-casing) is hidden exactly
 // when its Shown is empty; a space's Shown is always empty; any other character is shown from
-// layout on. Texts are Windows-1252 bytes.
+// layout on. A cell shows nothing or its own character, so the board keeps one byte and two bits
+// a position besides its two coordinates: a puzzle of millions of characters still fits.
+// Texts are Windows-1252 bytes.
 #pragma once
 
 #include <string>
@@ -98,11 +100,12 @@ public:
 
     // Copy-in, copy-out properties (the solve dialog's view of the board). Each get returns an
     // independent copy; each set replaces the array with a copy of the one given and throws
-    // std::invalid_argument unless it has PhraseLength + 1 elements.
+    // std::invalid_argument unless it has PhraseLength + 1 elements (and, for Letter, one
+    // character a position; for Shown, nothing or the position's own character).
     std::vector<int> PhraseLettersLeft() const { return left_; }
     std::vector<int> PhraseLettersTop() const { return top_; }
-    std::vector<std::string> PhraseLettersLetter() const { return letter_; }
-    std::vector<std::string> PhraseLettersShown() const { return shown_; }
+    std::vector<std::string> PhraseLettersLetter() const;
+    std::vector<std::string> PhraseLettersShown() const;
     std::vector<bool> PhraseLettersRed() const { return red_; }
     void SetPhraseLettersLeft(const std::vector<int>& value);
     void SetPhraseLettersTop(const std::vector<int>& value);
@@ -110,13 +113,16 @@ public:
     void SetPhraseLettersShown(const std::vector<std::string>& value);
     void SetPhraseLettersRed(const std::vector<bool>& value);
 
-    // Direct access to one position (1..PhraseLength; index 0 is the unused element).
+    // Direct access to one position (1..PhraseLength; index 0 is the unused element, whose Letter
+    // and Shown are empty).
     int Left(int i) const { return left_.at(i); }
     int Top(int i) const { return top_.at(i); }
-    const std::string& Letter(int i) const { return letter_.at(i); }
-    const std::string& Shown(int i) const { return shown_.at(i); }
+    std::string Letter(int i) const;
+    std::string Shown(int i) const { return shown_.at(i) ? Letter(i) : std::string(); }
     bool Red(int i) const { return red_.at(i); }
-    void SetShown(int i, const std::string& text) { shown_.at(i) = text; }
+    // `text` is empty or the position's own character; anything else throws
+    // std::invalid_argument.
+    void SetShown(int i, std::string_view text);
     void SetRed(int i, bool value) { red_.at(i) = value; }
 
     // True when the letter at position i is a letter whose Shown is empty.
@@ -129,13 +135,14 @@ private:
     // Replaces the phrase and every array at once; nothing changes when it throws.
     void Commit(const std::string& phrase, PhraseCells& cells, int fontSize);
     template <typename T> void CheckSize(const std::vector<T>& value) const;
+    static bool IsLetterChar(char upper) { return upper >= 'A' && upper <= 'Z'; }
 
     std::string phrase_;
     int phraseLength_ = 0;
     std::vector<int> left_;
     std::vector<int> top_;
-    std::vector<std::string> letter_;
-    std::vector<std::string> shown_;
+    std::string letter_;      // upper-cased characters; [0] unused
+    std::vector<bool> shown_; // the cell shows its character
     std::vector<bool> red_;
     bool allFound_ = true;
     int fontSize_ = 0;

@@ -170,6 +170,12 @@ TEST(PhraseBoardProperties, GetsAreCopiesAndSetsMustMatchTheLength) {
     EXPECT_THROW(board.SetPhraseLettersRed({false, true}), std::invalid_argument);
     EXPECT_THROW(board.SetPhraseLettersShown({"", "", "", ""}), std::invalid_argument);
     EXPECT_FALSE(board.Red(1));
+    // A cell shows nothing or its own character: the board keeps no other text.
+    EXPECT_THROW(board.SetPhraseLettersShown({"", "A", "Z"}), std::invalid_argument);
+    EXPECT_THROW(board.SetShown(2, "A"), std::invalid_argument);
+    EXPECT_EQ(board.Shown(2), "") << "a refused set changes nothing";
+    board.SetShown(2, "B");
+    EXPECT_EQ(board.PhraseLettersShown(), (std::vector<std::string>{"", "A", "B"}));
 }
 
 TEST(PhraseBoardSpokenState, ReadsShownCellsHiddenBlanksAndWordBreaks) {
