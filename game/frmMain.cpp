@@ -106,7 +106,7 @@ frmMain::~frmMain() {
 }
 
 void frmMain::BuildControls() {
-    board = new BoardSurface(WindowMetrics::BoardFont(), this);
+    board = new BoardSurface(this);
     board->setObjectName(QStringLiteral("PhraseBoard"));
     board->setFixedSize(WindowMetrics::Px(kClientWidth), WindowMetrics::Px(kClientHeight));
     setCentralWidget(board);
