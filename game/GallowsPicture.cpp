@@ -6,6 +6,7 @@
 #include "ColourContrast.h"
 #include "Colours.h"
 #include "OleColor.h"
+#include "ResourcePicture.h"
 #include "WindowMetrics.h"
 
 using WindowMetrics::Px;
@@ -95,9 +96,20 @@ void GallowsPicture::changeEvent(QEvent* event) {
     }
 }
 
-void GallowsPicture::SetTreePicture(const QPixmap& picture) {
-    tree_ = picture;
+void GallowsPicture::SetTreePicture(const QString& resource) {
+    treeResource_ = resource;
+    tree_ = QPixmap();
+    treeScale_ = 0;
     update();
+}
+
+const QPixmap& GallowsPicture::Tree() {
+    const int scale = ResourcePicture::ScaleFor(devicePixelRatioF());
+    if (scale != treeScale_ && !treeResource_.isEmpty()) {
+        tree_ = ResourcePicture::PngPixmap(treeResource_, devicePixelRatioF());
+        treeScale_ = scale;
+    }
+    return tree_;
 }
 
 void GallowsPicture::ShowPicture(bool visible) {
@@ -139,7 +151,9 @@ void GallowsPicture::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.translate(contentsRect().topLeft());
-    if (pictureShown_ && !tree_.isNull()) {
+    if (pictureShown_ && !Tree().isNull()) {
+        // Between two scales (1.5) the finer picture is drawn smoothly scaled down.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, tree_);
     }
     painter.setRenderHint(QPainter::Antialiasing);

@@ -15,8 +15,9 @@ public:
 
     explicit GallowsPicture(QWidget* parent = nullptr);
 
-    // The gallows picture that New Game puts back and a win removes.
-    void SetTreePicture(const QPixmap& picture);
+    // The gallows picture that New Game puts back and a win removes: a compiled-in picture, drawn
+    // from its 1x, 2x or 3x version as the screen needs and decoded only at that scale.
+    void SetTreePicture(const QString& resource);
     void ShowPicture(bool visible);
     void ShowRope(bool visible);
     void ShowPart(int part, bool visible);
@@ -49,7 +50,12 @@ private:
     QWidget* client_ = nullptr;
     QLabel* lblGameOver_ = nullptr;
     QLabel* lblNewGame_ = nullptr;
+    // The picture for the screen's pixel ratio, decoded when first painted there.
+    const QPixmap& Tree();
+
+    QString treeResource_;
     QPixmap tree_;
+    int treeScale_ = 0; // the scale tree_ was decoded at; 0 = none yet
     bool pictureShown_ = true;
     bool ropeShown_ = true;
     bool winShowing_ = false;

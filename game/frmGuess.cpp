@@ -70,7 +70,8 @@ void frmGuess::BuildControls(std::vector<QFont> drawing) {
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
     imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgArrow->setScaledContents(true);
-    imgArrow->setPixmap(ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW")));
+    imgArrow->setPixmap(
+        ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW"), devicePixelRatioF()));
     imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
     imgArrow->setAccessibleName(QStringLiteral("Arrow"));
 

@@ -243,7 +243,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::Load() {
     modGallowby::Random(); // seeds the random source from the clock, once per run
     helpFile_ = QFile::decodeName(ProgramFiles::HelpFile().c_str());
-    Picture1->SetTreePicture(ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/GALLOWS")));
+    Picture1->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"));
     Picture1->ShowPicture(true);
     missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
     hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));

@@ -4,6 +4,9 @@
 
 #include <QMovie>
 
+#include "ClipWindow.h"
+#include "ResourcePicture.h"
+
 CAnimate::CAnimate() = default;
 
 CAnimate::~CAnimate() {
@@ -102,7 +105,7 @@ void CAnimate::AniCreate() {
     if (!parent_) {
         return; // a child window needs a parent
     }
-    auto* label = new QLabel(parent_);
+    auto* label = new ClipWindow(parent_);
     label->setObjectName(QStringLiteral("CAnimateWindow"));
     label->setAlignment(center_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     // An opaque window paints its own background behind the clip's transparent pixels.
@@ -132,7 +135,12 @@ void CAnimate::AniOpen() {
     if (!window_) {
         return;
     }
-    const QString path = ClipPath();
+    // A resource clip is compiled in at 1x, 2x and 3x; only the one for this screen is opened.
+    const ResourcePicture::ScaledPath clip =
+        resourceId_ != 0 ? ResourcePicture::AtScale(
+                               ClipPath(), ResourcePicture::ScaleFor(window_->devicePixelRatioF()))
+                         : ResourcePicture::ScaledPath{ClipPath(), 1};
+    const QString& path = clip.path;
     bool opened = false;
     // With neither a resource nor a file nothing is opened, so a clip already in the window stays
     // there, stopped, for a later AniPlay.
@@ -151,9 +159,10 @@ void CAnimate::AniOpen() {
         });
         opened = movie->isValid() && movie->jumpToFrame(0);
         if (opened) {
+            static_cast<ClipWindow*>(window_.data())->SetFrameScale(clip.scale);
             window_->setMovie(movie);
             if (!center_) {
-                const QSize frame = movie->currentImage().size();
+                const QSize frame = movie->currentImage().size() / clip.scale;
                 width_ = frame.width();
                 height_ = frame.height();
                 window_->resize(frame);

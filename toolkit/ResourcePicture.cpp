@@ -1,8 +1,11 @@
 #include "ResourcePicture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "PngIconEngine.h"
@@ -32,8 +35,34 @@ QPixmap PngPixmap(const QString& path) {
     return QPixmap::fromImage(Png(path));
 }
 
+int ScaleFor(qreal ratio) {
+    // A hair over a whole ratio (as rounding of a scale factor leaves) still takes that scale.
+    return std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, 3);
+}
+
+ScaledPath AtScale(const QString& path, int scale) {
+    for (int at = std::clamp(scale, 1, 3); at > 1; --at) {
+        const QString scaled = path + QStringLiteral("@%1x").arg(at);
+        if (QFile::exists(scaled)) {
+            return {scaled, at};
+        }
+    }
+    return {path, 1};
+}
+
+QPixmap PngPixmap(const QString& path, qreal ratio) {
+    const ScaledPath scaled = AtScale(path, ScaleFor(ratio));
+    QPixmap picture = PngPixmap(scaled.path);
+    picture.setDevicePixelRatio(scaled.scale);
+    return picture;
+}
+
 QIcon ProgramIcon() {
-    return QIcon(new PngIconEngine(QStringLiteral(":/ICON/APP")));
+    // The windows show the icon at the standard icon size of 32, at 1x, 2x or 3x; the window
+    // manager may ask for anything up to the large one.
+    return QIcon(
+        new PngIconEngine({QStringLiteral(":/ICON/APP32"), QStringLiteral(":/ICON/APP32@2x"),
+                           QStringLiteral(":/ICON/APP32@3x"), QStringLiteral(":/ICON/APP")}));
 }
 
 void GiveProgramIcon(QWidget& window) {

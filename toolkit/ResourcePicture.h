@@ -20,6 +20,21 @@ QImage Png(const QString& path);
 QSize PngSize(const QString& path);
 QPixmap PngPixmap(const QString& path);
 
+// Pictures are compiled in at 1x, 2x and 3x, the finer ones beside the 1x one under the same path
+// with "@2x" or "@3x" appended.
+struct ScaledPath {
+    QString path;
+    int scale = 1;
+};
+// The picture scale that serves a screen of device pixel ratio `ratio`: 1, 2 or 3. A ratio between
+// two scales takes the larger one, drawn scaled down (1.5 uses 2x).
+int ScaleFor(qreal ratio);
+// `path` at `scale`, or at the largest scale below it that exists.
+ScaledPath AtScale(const QString& path, int scale);
+// Only the picture of the scale in use is decoded; its device pixel ratio is set, so it is drawn
+// at its 1x size. A null pixmap when no scale of `path` is a PNG.
+QPixmap PngPixmap(const QString& path, qreal ratio);
+
 // The program's icon (":/ICON/APP"), decoded when it is first drawn.
 QIcon ProgramIcon();
 

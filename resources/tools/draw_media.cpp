@@ -2,6 +2,10 @@
 // twelve frames of the win clip. It is a maintainer's tool, built and run by make_media.sh, never
 // part of the normal build; the game ships the PNG and GIF files it leads to.
 //
+// Every picture is drawn at 1x, 2x and 3x (files named "@2x" and "@3x" beside the 1x one): the
+// same shapes in the same logical coordinates, rendered at the finer resolution rather than blown
+// up, so that the game stays sharp on high-density screens.
+//
 // Usage: draw_media <media folder> <frames folder> [<preview folder>]
 // Everything is drawn from fixed seeds, so two runs give the same pictures.
 
@@ -67,13 +71,17 @@ QColor mix(const QColor& a, const QColor& b, float t) {
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-// A plank's face: the grain runs along x; stretched rings, fine streaks and a few knots.
-QImage woodTexture(int length, int width, int seed) {
+// A plank's face: the grain runs along x; stretched rings, fine streaks and a few knots. The
+// texture covers `length` × `width` logical pixels at `scale` image pixels each, sampling the same
+// grain at the finer points.
+QImage woodTexture(int length, int width, int seed, qreal scale) {
     const QColor light(201, 150, 96), mid(166, 112, 64), dark(112, 68, 34);
-    QImage img(length, width, QImage::Format_RGB32);
-    for (int y = 0; y < width; ++y) {
-        for (int x = 0; x < length; ++x) {
-            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const int w = std::max(1, static_cast<int>(std::lround(length * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(width * scale)));
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float fx = static_cast<float>(x / scale), fy = static_cast<float>(y / scale);
             const float warp = 9.0f * fbm(fx * 0.012f, fy * 0.08f, seed);
             const float ring = 0.5f + 0.5f * std::sin((fy + warp) * 0.9f);
             const float streak = fbm(fx * 0.03f, fy * 0.9f, seed + 101);
@@ -106,11 +114,14 @@ template <typename Fn> void alongPlank(QPainter& p, const Plank& plank, Fn fn) {
     p.restore();
 }
 
-void drawPlank(QPainter& p, const Plank& plank) {
-    const QImage texture = woodTexture(420, 40, plank.seed);
+// `scale`: image pixels per logical pixel of the painter, for the grain's resolution.
+void drawPlank(QPainter& p, const Plank& plank, qreal scale) {
+    const QImage texture = woodTexture(420, 40, plank.seed, scale);
     alongPlank(p, plank, [&](const QRectF& r) {
         QBrush grain(texture);
-        grain.setTransform(QTransform::fromTranslate(-(plank.seed % 7) * 23.0, r.top()));
+        QTransform place = QTransform::fromTranslate(-(plank.seed % 7) * 23.0, r.top());
+        place.scale(1 / scale, 1 / scale);
+        grain.setTransform(place);
         p.setPen(Qt::NoPen);
         p.setBrush(grain);
         p.drawRect(r);
@@ -165,24 +176,31 @@ QImage blurred(const QImage& src, int radius) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The gallows: 280 x 289 on white. The game draws the rope as a 3-pixel line at x 108 from
-// y 20 to y 68 and hangs the head's circle below y 68, so the beam's underside is at y 20 and
-// the rope painted here runs down the same line and ends at the head's top.
+// The gallows: 280 x 289 on white. The game draws the rope as a 3-pixel line centred on x 108
+// (from 106.5 to 109.5) from y 20 to y 68 and hangs the head's circle below y 68, so the beam's
+// underside is at y 20 and the rope painted here runs down the same line and ends at the head's
+// top. The painted cord is narrower than the game's line and centred on it, so that the line
+// covers it whole at every scale: a cord a half pixel off showed as a tan dotted line beside it.
 
 constexpr int kGallowsW = 280, kGallowsH = 289;
-constexpr qreal kRopeX = 108.5; // centre of the game's 3-pixel rope line at x 108
+constexpr qreal kRopeX = 108.0;   // centre of the game's 3-pixel rope line
+constexpr qreal kCordWidth = 2.0; // inside the game's line, with a half pixel to spare each side
 constexpr qreal kBeamBottom = 20, kHeadTop = 68;
 
 void drawRope(QPainter& p) {
     const QColor hemp(214, 186, 128), hempDark(150, 118, 70);
-    // The hanging part, twisted: diagonal strands across a 3-pixel cord.
+    // The hanging part, twisted: diagonal strands across the cord.
+    const qreal half = kCordWidth / 2;
     p.setPen(Qt::NoPen);
     p.setBrush(hemp);
-    p.drawRect(QRectF(kRopeX - 1.5, kBeamBottom - 1, 3, kHeadTop - kBeamBottom + 1));
+    p.drawRect(QRectF(kRopeX - half, kBeamBottom - 1, kCordWidth, kHeadTop - kBeamBottom + 1));
+    p.save();
+    p.setClipRect(QRectF(kRopeX - half, kBeamBottom - 1, kCordWidth, kHeadTop - kBeamBottom + 1));
     p.setPen(QPen(hempDark, 0.8));
     for (qreal y = kBeamBottom; y < kHeadTop - 1; y += 3) {
-        p.drawLine(QPointF(kRopeX - 1.5, y + 2), QPointF(kRopeX + 1.5, y));
+        p.drawLine(QPointF(kRopeX - half, y + 2), QPointF(kRopeX + half, y));
     }
+    p.restore();
     // The lashing round the beam: three turns, a little wider than the beam.
     for (int turn = 0; turn < 3; ++turn) {
         const qreal x = kRopeX - 5 + turn * 4;
@@ -202,7 +220,14 @@ void drawRope(QPainter& p) {
     }
 }
 
-QImage drawGallows() {
+// An image of `w` × `h` logical pixels at `scale`, with a painter already scaled to draw in logical
+// coordinates.
+QImage canvas(int w, int h, qreal scale, QImage::Format format) {
+    return QImage(static_cast<int>(std::lround(w * scale)),
+                  static_cast<int>(std::lround(h * scale)), format);
+}
+
+QImage drawGallows(qreal scale) {
     // Braces first: their ends run under the post, the beam and the base, as if let into them.
     const std::array<Plank, 5> planks = {{
         {{206, 276}, {252, 222}, 10, 31}, // foot brace
@@ -212,24 +237,26 @@ QImage drawGallows() {
         {{-4, 12}, {268, 12}, 18, 41},    // beam, off the left edge
     }};
 
-    QImage shadowShape(kGallowsW, kGallowsH, QImage::Format_ARGB32_Premultiplied);
+    QImage shadowShape = canvas(kGallowsW, kGallowsH, scale, QImage::Format_ARGB32_Premultiplied);
     shadowShape.fill(Qt::transparent);
     {
         QPainter p(&shadowShape);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 255));
         for (const Plank& plank : planks) {
             alongPlank(p, plank, [&](const QRectF& r) { p.drawRect(r.translated(3, 0)); });
         }
     }
-    const QImage shadow = blurred(shadowShape, 2);
+    const QImage shadow = blurred(shadowShape, static_cast<int>(std::lround(2 * scale)));
 
-    QImage img(kGallowsW, kGallowsH, QImage::Format_RGB32);
+    QImage img = canvas(kGallowsW, kGallowsH, scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     // A soft patch of ground under the base.
     QRadialGradient ground(QPointF(236, 287), 60);
     ground.setColorAt(0.0, QColor(120, 110, 90, 90));
@@ -238,10 +265,10 @@ QImage drawGallows() {
     p.setBrush(ground);
     p.drawEllipse(QPointF(236, 287), 60, 9);
     p.setOpacity(0.28);
-    p.drawImage(QPointF(2, 3), shadow);
+    p.drawImage(QRectF(2, 3, kGallowsW, kGallowsH), shadow);
     p.setOpacity(1.0);
     for (const Plank& plank : planks) {
-        drawPlank(p, plank);
+        drawPlank(p, plank, scale);
     }
     drawRope(p);
     for (QPointF bolt : {QPointF(244, 12), QPointF(254, 12), QPointF(189, 27), QPointF(233, 78),
@@ -256,11 +283,12 @@ QImage drawGallows() {
 // dialog puts its left edge (text width of "X" - 3) pixels left of the cell, which centres the
 // board font's cell under x 16, so the tip sits on the middle column.
 
-QImage drawArrow() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+QImage drawArrow(qreal scale) {
+    QImage img = canvas(32, 32, scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath arrow;
     arrow.moveTo(11.5, 1.5);
     arrow.lineTo(20.5, 1.5);
@@ -284,15 +312,18 @@ QImage drawArrow() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The program icon, 256 x 256: a small gallows with its hanging figure on a rounded parchment
-// tile. Thick strokes so that it still reads at 16 and 32 pixels.
+// The program icon, designed at 256 x 256: a small gallows with its hanging figure on a rounded
+// parchment tile. Thick strokes so that it still reads at 16 and 32 pixels. Drawn at `size`
+// pixels, from the same shapes.
 
-QImage drawIcon() {
-    QImage img(256, 256, QImage::Format_ARGB32);
+QImage drawIcon(int size) {
+    const qreal scale = size / 256.0;
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     const QRectF tile(10, 10, 236, 236);
     QLinearGradient bg(0, 10, 0, 246);
     bg.setColorAt(0.0, QColor(255, 246, 222));
@@ -308,7 +339,7 @@ QImage drawIcon() {
         {{56, 52}, {204, 52}, 28, 13},   // beam
     }};
     for (const Plank& plank : planks) {
-        drawPlank(p, plank);
+        drawPlank(p, plank, scale);
         // Darker wood than the gallows picture, so the shape holds at 16 pixels.
         p.setCompositionMode(QPainter::CompositionMode_Multiply);
         p.setPen(Qt::NoPen);
@@ -593,11 +624,12 @@ void drawTitle(QPainter& p, int frame) {
     p.restore();
 }
 
-QImage drawClipFrame(int frame, const std::vector<Confetto>& confetti) {
-    QImage img(kClipW, kClipH, QImage::Format_RGB32);
+QImage drawClipFrame(int frame, const std::vector<Confetto>& confetti, qreal scale) {
+    QImage img = canvas(kClipW, kClipH, scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const qreal t = static_cast<qreal>(frame) / kFrames;
     // A pale sunburst behind everything, turning one ray-gap per loop.
     p.save();
@@ -617,7 +649,7 @@ QImage drawClipFrame(int frame, const std::vector<Confetto>& confetti) {
     fade.setColorAt(0.55, QColor(255, 255, 255, 0));
     fade.setColorAt(1.0, QColor(255, 255, 255, 255));
     p.setBrush(fade);
-    p.drawRect(img.rect());
+    p.drawRect(QRectF(0, 0, kClipW, kClipH));
 
     p.setPen(QPen(QColor(170, 160, 140), 1.5));
     p.drawLine(QPointF(40, kGroundY + 3), QPointF(kClipW - 40, kGroundY + 3));
@@ -635,8 +667,9 @@ QImage drawClipFrame(int frame, const std::vector<Confetto>& confetti) {
 QImage previewGallowsWithFigure(const QImage& gallows) {
     QImage img = gallows.copy();
     QPainter p(&img);
-    p.setPen(QPen(Qt::black, 3));
-    p.drawLine(108, 68, 108, 20);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QLineF(108, 68, 108, 20));
     p.setPen(QPen(Qt::black, 2));
     p.drawEllipse(QRectF(96, 68, 25, 25));
     p.setPen(QPen(Qt::black, 3));
@@ -681,21 +714,28 @@ int main(int argc, char** argv) {
     const QString media = QString::fromLocal8Bit(argv[1]);
     const QString frames = QString::fromLocal8Bit(argv[2]);
     bool ok = true;
-    const QImage gallows = drawGallows();
-    ok &= save(gallows, media + "/gallows.png");
-    ok &= save(drawArrow(), media + "/arrow.png");
-    ok &= save(drawIcon(), media + "/icon.png");
+    // The window manager's icon, from one large picture; the launcher's, one drawing per size.
+    ok &= save(drawIcon(256), media + "/icon.png");
     for (const int size : kLauncherIconSizes) {
         ok &= save(drawLauncherIcon(size), QString("%1/icons/%2.png").arg(media).arg(size));
     }
     const std::vector<Confetto> confetti = makeConfetti();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        ok &= save(drawClipFrame(frame, confetti),
-                   QString("%1/frame%2.png").arg(frames).arg(frame, 2, 10, QChar('0')));
-    }
-    if (argc > 3) {
-        ok &= save(previewGallowsWithFigure(gallows),
-                   QString::fromLocal8Bit(argv[3]) + "/gallows_with_figure.png");
+    for (int scale = 1; scale <= 3; ++scale) {
+        const QString at = scale == 1 ? QString() : QString("@%1x").arg(scale);
+        const QImage gallows = drawGallows(scale);
+        ok &= save(gallows, media + "/gallows" + at + ".png");
+        ok &= save(drawArrow(scale), media + "/arrow" + at + ".png");
+        // The icon as the windows show it, at the standard icon size of 32.
+        ok &= save(drawIcon(32 * scale), media + "/icon32" + at + ".png");
+        for (int frame = 0; frame < kFrames; ++frame) {
+            ok &=
+                save(drawClipFrame(frame, confetti, scale),
+                     QString("%1/frame%2%3.png").arg(frames).arg(frame, 2, 10, QChar('0')).arg(at));
+        }
+        if (argc > 3 && scale == 1) {
+            ok &= save(previewGallowsWithFigure(gallows),
+                       QString::fromLocal8Bit(argv[3]) + "/gallows_with_figure.png");
+        }
     }
     return ok ? 0 : 1;
 }

@@ -28,15 +28,18 @@ QT_QPA_PLATFORM=offscreen "$work/draw_media" "$media" "$work/frames" "${preview[
 
 # Twelve frames at 6 a second: GIF delays are whole hundredths, so 17, 17, 16 repeated gives
 # exactly 2 seconds a loop. One palette for all frames keeps the colours steady from frame to
-# frame; -loop 0 repeats for ever.
-frames=("$work"/frames/frame*.png)
-convert "${frames[@]}" +append -colors 256 -unique-colors "$work/palette.png"
-args=()
-for i in "${!frames[@]}"; do
-    if [ $((i % 3)) -eq 2 ]; then args+=(-delay 16); else args+=(-delay 17); fi
-    args+=("${frames[$i]}")
+# frame; -loop 0 repeats for ever. One clip per scale: win.gif, win@2x.gif, win@3x.gif.
+for at in "" "@2x" "@3x"; do
+    frames=()
+    for i in $(seq -w 0 11); do frames+=("$work/frames/frame$i$at.png"); done
+    convert "${frames[@]}" +append -colors 256 -unique-colors "$work/palette$at.png"
+    args=()
+    for i in "${!frames[@]}"; do
+        if [ $((i % 3)) -eq 2 ]; then args+=(-delay 16); else args+=(-delay 17); fi
+        args+=("${frames[$i]}")
+    done
+    convert -dispose none "${args[@]}" -remap "$work/palette$at.png" -loop 0 "$media/win$at.gif"
 done
-convert -dispose none "${args[@]}" -remap "$work/palette.png" -loop 0 "$media/win.gif"
 
 python3 "$tools/make_waves.py" "$media"
 echo "media written to $media"

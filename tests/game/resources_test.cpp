@@ -245,6 +245,52 @@ TEST(IconPicture, IsASquareImageLargeEnoughForTheTaskBar) {
     EXPECT_TRUE(icon.hasAlphaChannel());
 }
 
+// Each picture at 2x and 3x: the 1x picture's size times the scale, and the same picture (its
+// 1x reduction stays close to the 1x one), not another drawing.
+struct ScaledCase {
+    const char* path;
+    QSize size;
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) {
+    *out << c.path;
+}
+
+class ScaledPicture : public testing::TestWithParam<ScaledCase> {};
+
+TEST_P(ScaledPicture, ComesAt2xAnd3xAsTheSamePictureDrawnFiner) {
+    const QString path = QString::fromLatin1(GetParam().path);
+    QImageReader one(path);
+    const QImage base = one.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(base.size(), GetParam().size);
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        QImageReader reader(path + QStringLiteral("@%1x").arg(scale));
+        EXPECT_EQ(reader.imageCount() > 0 ? reader.imageCount() : 1,
+                  one.imageCount() > 0 ? one.imageCount() : 1);
+        const QImage fine = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(fine.size(), GetParam().size * scale);
+        const QImage reduced =
+            fine.scaled(base.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        long long difference = 0;
+        for (int y = 0; y < base.height(); ++y) {
+            for (int x = 0; x < base.width(); ++x) {
+                const QRgb a = base.pixel(x, y), b = reduced.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        }
+        EXPECT_LT(difference / (base.width() * base.height()), 24)
+            << "mean difference per pixel from the 1x picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ScaledPicture,
+                         testing::Values(ScaledCase{":/BITMAP/GALLOWS", QSize(280, 289)},
+                                         ScaledCase{":/BITMAP/ARROW", QSize(32, 32)},
+                                         ScaledCase{":/ICON/APP32", QSize(32, 32)},
+                                         ScaledCase{":/AVI/102", QSize(250, 232)}));
+
 // ---- Shipped categories ------------------------------------------------------------------------
 
 // The category files that ship beside the program: the exact format the game writes (CR LF after
