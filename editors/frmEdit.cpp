@@ -2,18 +2,17 @@
 
 #include <vector>
 
-#include <QByteArray>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include "CCategories.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
 #include "Prompter.h"
-#include "SortedRows.h"
+#include "PuzzleListModel.h"
 
 using DialogGeometry::Place;
 
@@ -21,26 +20,17 @@ namespace {
 
 constexpr std::size_t kMaxWordLength = 20;
 
-std::string RowPuzzle(const QListWidgetItem* row) {
-    return row->data(Qt::UserRole).toByteArray().toStdString();
-}
-
-void SetRowPuzzle(QListWidgetItem* row, const std::string& puzzle) {
-    row->setText(EditorText::ToDisplay(puzzle));
-    row->setData(Qt::UserRole, QByteArray::fromStdString(puzzle));
-}
-
 } // namespace
 
 frmEdit::frmEdit(CCategories& categories, const std::string& editCategoryName, Prompter& prompter,
                  QWidget* parent)
-    : QDialog(parent), lblCategory(new QLabel(this)), lstPhrases(new QListWidget(this)),
+    : QDialog(parent), lblCategory(new QLabel(this)), lstPhrases(new QListView(this)),
       cmdAdd(new QPushButton(QStringLiteral("&Add Puzzle"), this)),
       cmdEdit(new QPushButton(QStringLiteral("&Edit Puzzle"), this)),
       cmdDeletePuzzle(new QPushButton(QStringLiteral("&Delete Puzzle"), this)),
       cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
       cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
-      prompter_(prompter) {
+      prompter_(prompter), rows_(new PuzzleListModel(this)) {
     DialogGeometry::MakeFixedDialog(*this, 6585, 5715);
 
     QFont captionFont(QStringLiteral("MS Sans Serif"), 18);
@@ -49,6 +39,11 @@ frmEdit::frmEdit(CCategories& categories, const std::string& editCategoryName, P
     lblCategory->setAlignment(Qt::AlignCenter);
     Place(*lblCategory, 360, 60, 6015, 495);
     Place(*lstPhrases, 240, 840, 4335, 4740);
+    // Rows of one height let the view place any row without measuring the others.
+    lstPhrases->setUniformItemSizes(true);
+    lstPhrases->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPhrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstPhrases->setModel(rows_);
     Place(*cmdAdd, 4800, 840, 1575, 375);
     Place(*cmdEdit, 4800, 1320, 1575, 375);
     Place(*cmdDeletePuzzle, 4800, 1800, 1575, 375);
@@ -99,25 +94,23 @@ void frmEdit::Load(const std::string& editCategoryName) {
     }
     const std::string& name = category_ ? category_->CategoryName() : editCategoryName;
     if (category_) {
-        const std::vector<std::string> phrases = category_->GetPhrases();
-        const int count = category_->Count();
-        for (int index = 0; index < count; ++index) {
-            InsertRow(phrases[static_cast<std::size_t>(index)]);
-        }
+        std::vector<std::string> phrases = category_->GetPhrases();
+        phrases.resize(static_cast<std::size_t>(category_->Count()));
+        rows_->Reset(std::move(phrases));
     }
     setWindowTitle(QStringLiteral("Edit ") + EditorText::ToDisplay(name));
     lblCategory->setText(EditorText::ToDisplay(name));
 }
 
-int frmEdit::InsertRow(const std::string& puzzle) {
-    auto* row = new QListWidgetItem();
-    SetRowPuzzle(row, puzzle);
-    return SortedRows::Insert(*lstPhrases, row);
+void frmEdit::SelectRow(int row) {
+    const QModelIndex index = rows_->index(row, 0);
+    lstPhrases->setCurrentIndex(index);
+    lstPhrases->scrollTo(index);
 }
 
-QListWidgetItem* frmEdit::SelectedRow() const {
-    const QList<QListWidgetItem*> selected = lstPhrases->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.front();
+int frmEdit::SelectedRow() const {
+    const QModelIndexList selected = lstPhrases->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 std::optional<std::string> frmEdit::TakePuzzle(const QString& typed) {
@@ -149,41 +142,41 @@ void frmEdit::cmdAdd_Click() {
     if (typed.isEmpty()) {
         return;
     }
-    if (const auto puzzle = TakePuzzle(typed)) {
-        lstPhrases->setCurrentRow(InsertRow(*puzzle));
+    if (auto puzzle = TakePuzzle(typed)) {
+        SelectRow(rows_->Insert(std::move(*puzzle)));
     }
 }
 
 void frmEdit::cmdEdit_Click() {
-    QListWidgetItem* row = SelectedRow();
-    if (row == nullptr) {
+    const int row = SelectedRow();
+    if (row < 0) {
         return;
     }
-    const QString typed =
-        prompter_.InputBox(this, QStringLiteral("Edit the text of the current puzzle."),
-                           QStringLiteral("Edit Puzzle"), row->text());
+    const QString typed = prompter_.InputBox(
+        this, QStringLiteral("Edit the text of the current puzzle."), QStringLiteral("Edit Puzzle"),
+        EditorText::ToDisplay(rows_->Puzzle(row)));
     if (typed.isEmpty()) {
         prompter_.MsgBox(this, QStringLiteral("You cannot have a blank puzzle."),
                          QStringLiteral("Blank Puzzle"), Prompter::Icon::Information,
                          Prompter::Buttons::OK);
         return;
     }
-    const auto puzzle = TakePuzzle(typed);
+    auto puzzle = TakePuzzle(typed);
     if (!puzzle) {
         return;
     }
     // The edited row moves to its sorted place at once and stays selected.
-    delete lstPhrases->takeItem(lstPhrases->row(row));
-    lstPhrases->setCurrentRow(InsertRow(*puzzle));
+    rows_->Remove(row);
+    SelectRow(rows_->Insert(std::move(*puzzle)));
 }
 
 void frmEdit::cmdDeletePuzzle_Click() {
-    QListWidgetItem* row = SelectedRow();
-    if (row == nullptr) {
+    const int row = SelectedRow();
+    if (row < 0) {
         return;
     }
-    delete lstPhrases->takeItem(lstPhrases->row(row));
-    lstPhrases->setCurrentRow(-1);
+    rows_->Remove(row);
+    lstPhrases->setCurrentIndex(QModelIndex());
     lstPhrases->clearSelection();
 }
 
@@ -222,10 +215,7 @@ void frmEdit::ShowSaveFailure() {
 
 void frmEdit::cmdOK_Click() {
     if (category_) {
-        std::vector<std::string> phrases;
-        for (int index = 0; index < lstPhrases->count(); ++index) {
-            phrases.push_back(RowPuzzle(lstPhrases->item(index)));
-        }
+        std::vector<std::string> phrases = rows_->Puzzles();
         if (phrases.empty()) {
             phrases.emplace_back();
         }

@@ -12,9 +12,9 @@
 class CCategories;
 class CCategory;
 class Prompter;
+class PuzzleListModel;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPushButton;
 
 class frmEdit : public QDialog {
@@ -28,8 +28,9 @@ public:
     static bool IsValidPuzzle(std::string_view puzzle);
 
     QLabel* const lblCategory;
-    // Row text: the puzzle as shown; Qt::UserRole: its Windows-1252 bytes, stored unchanged.
-    QListWidget* const lstPhrases;
+    // One row per puzzle, in sorted order; a view of uniform rows over a model that keeps the
+    // puzzles' Windows-1252 bytes unchanged.
+    QListView* const lstPhrases;
     QPushButton* const cmdAdd;
     QPushButton* const cmdEdit;
     QPushButton* const cmdDeletePuzzle;
@@ -48,10 +49,12 @@ private:
     void cmdOK_Click();
 
     std::optional<std::string> TakePuzzle(const QString& typed);
-    int InsertRow(const std::string& puzzle);
-    QListWidgetItem* SelectedRow() const;
+    void SelectRow(int row);
+    // The selected row, or -1.
+    int SelectedRow() const;
 
     CCategories& categories_;
     Prompter& prompter_;
+    PuzzleListModel* const rows_;
     std::shared_ptr<CCategory> category_;
 };

@@ -78,22 +78,44 @@ std::vector<Box> ScriptedPrompter::TakeMessages() {
     return messages;
 }
 
-QStringList Rows(const QListWidget& list) {
+QStringList Rows(const QAbstractItemView& list) {
     QStringList rows;
-    for (int row = 0; row < list.count(); ++row) {
-        rows << list.item(row)->text();
+    for (int row = 0; row < RowCount(list); ++row) {
+        rows << list.model()->index(row, 0).data().toString();
     }
     return rows;
 }
 
-bool SelectRow(QListWidget& list, const QString& text) {
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text() == text) {
-            list.setCurrentRow(row);
-            return true;
-        }
+bool SelectRow(QAbstractItemView& list, const QString& text) {
+    const int row = static_cast<int>(Rows(list).indexOf(text));
+    if (row >= 0) {
+        SetCurrentRow(list, row);
     }
-    return false;
+    return row >= 0;
+}
+
+int RowCount(const QAbstractItemView& list) {
+    return list.model()->rowCount();
+}
+
+void SetCurrentRow(QAbstractItemView& list, int row) {
+    list.setCurrentIndex(list.model()->index(row, 0));
+}
+
+int CurrentRow(const QAbstractItemView& list) {
+    return list.currentIndex().isValid() ? list.currentIndex().row() : -1;
+}
+
+QString CurrentText(const QAbstractItemView& list) {
+    return list.currentIndex().data().toString();
+}
+
+QStringList SelectedRows(const QAbstractItemView& list) {
+    QStringList rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedIndexes()) {
+        rows << index.data().toString();
+    }
+    return rows;
 }
 
 void AddAll(CCategories& categories, const std::string& folder,

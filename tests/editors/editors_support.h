@@ -3,6 +3,7 @@
 // shown, and a way to drive a dialog from inside its own modal loop.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
@@ -83,10 +84,19 @@ private:
     std::size_t taken_ = 0;
 };
 
+// The rows of a list, list widget or list view, read through its model.
 // The text of every row, top to bottom.
-QStringList Rows(const QListWidget& list);
-// Selects the row whose text is `text`; false when there is none.
-bool SelectRow(QListWidget& list, const QString& text);
+QStringList Rows(const QAbstractItemView& list);
+// Makes the first row whose text is `text` the current (and selected) row; false when there is
+// none.
+bool SelectRow(QAbstractItemView& list, const QString& text);
+int RowCount(const QAbstractItemView& list);
+void SetCurrentRow(QAbstractItemView& list, int row);
+// The current row, or -1.
+int CurrentRow(const QAbstractItemView& list);
+QString CurrentText(const QAbstractItemView& list);
+// The texts of the selected rows.
+QStringList SelectedRows(const QAbstractItemView& list);
 
 // Category files of a test's program folder, added to the collection in the given order.
 struct CategoryFile {

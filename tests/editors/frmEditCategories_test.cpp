@@ -379,8 +379,8 @@ TEST_F(CategoryEditor, DeletingEveryPuzzleShowsTheCategoryAsEmpty) {
     LoadFilmsAndSongs();
     auto editor = Open();
     WhenModalOpens<frmEdit> puzzleEditor([&](frmEdit& dialog) {
-        while (dialog.lstPhrases->count() > 0) {
-            dialog.lstPhrases->setCurrentRow(0);
+        while (RowCount(*dialog.lstPhrases) > 0) {
+            SetCurrentRow(*dialog.lstPhrases, 0);
             dialog.cmdDeletePuzzle->click();
         }
         dialog.cmdOK->click();
@@ -456,7 +456,7 @@ TEST_F(CategoryEditor, EachRowActsOnTheCategoryItShowsAfterAddsAndRenames) {
         EXPECT_EQ(editCategoryName, name);
         WhenModalOpens<frmEdit> puzzleEditor([&](frmEdit& dialog) {
             EXPECT_EQ(dialog.lblCategory->text(), QString::fromStdString(name));
-            EXPECT_EQ(dialog.lstPhrases->count(), categories.Item(name)->Count());
+            EXPECT_EQ(RowCount(*dialog.lstPhrases), categories.Item(name)->Count());
             dialog.cmdCancel->click();
         });
         editor->cmdEdit->click();

@@ -1,11 +1,13 @@
 // The puzzle editor: one category's puzzles as a sorted list; OK writes them into the category and
 // its file, Cancel throws every change away.
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <cstring>
 
+#include "EditorText.h"
+#include "PuzzleListModel.h"
 #include "editors_support.h"
 #include "frmEdit.h"
 
@@ -43,7 +45,7 @@ TEST_F(PuzzleEditor, OpensWithTheRowsSortedWithoutRegardToCaseAndNoneSelected) {
 
     EXPECT_EQ(Rows(*editor.lstPhrases),
               QStringList({"apple", "Apple pie", "Banana split", "mango", "zebra crossing"}));
-    EXPECT_TRUE(editor.lstPhrases->selectedItems().isEmpty());
+    EXPECT_TRUE(SelectedRows(*editor.lstPhrases).isEmpty());
     EXPECT_EQ(editor.windowTitle(), "Edit Films");
     EXPECT_EQ(editor.lblCategory->text(), "Films");
     EXPECT_TRUE(prompter.shown.empty());
@@ -61,7 +63,7 @@ TEST_F(PuzzleEditor, OkWithoutChangesRewritesThePuzzlesInListOrderWithTheSameMar
 TEST_F(PuzzleEditor, EmptyCategoryOpensEmptyAndOkLeavesTheMarkerAlone) {
     Load("CATEGORY=ON\r\n");
     frmEdit editor(categories, "Films", prompter);
-    EXPECT_EQ(editor.lstPhrases->count(), 0);
+    EXPECT_EQ(RowCount(*editor.lstPhrases), 0);
     editor.cmdOK->click();
     EXPECT_EQ(FilmsFile(), "CATEGORY=ON\r\n");
 }
@@ -128,13 +130,13 @@ TEST_F(PuzzleEditor, AddSelectsTheNewRowWhereverItSortsAndKeepsDuplicates) {
     prompter.Type("New Puzzle", "heat").Type("New Puzzle", "Jaws").Type("New Puzzle", "");
 
     editor.cmdAdd->click();
-    EXPECT_EQ(editor.lstPhrases->currentItem()->text(), "heat");
-    EXPECT_EQ(editor.lstPhrases->currentRow(), 1);
+    EXPECT_EQ(CurrentText(*editor.lstPhrases), "heat");
+    EXPECT_EQ(CurrentRow(*editor.lstPhrases), 1);
     editor.cmdAdd->click();
     EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
-    EXPECT_EQ(editor.lstPhrases->selectedItems().size(), 1);
+    EXPECT_EQ(SelectedRows(*editor.lstPhrases).size(), 1);
     editor.cmdAdd->click(); // Cancel: nothing happens, nothing is said
-    EXPECT_EQ(editor.lstPhrases->count(), 5);
+    EXPECT_EQ(RowCount(*editor.lstPhrases), 5);
     EXPECT_EQ(prompter.TakeMessages().size(), 0u);
 
     editor.cmdOK->click();
@@ -163,7 +165,7 @@ TEST_F(PuzzleEditor, EditReplacesTheSelectedRowAndRefusalsLeaveItAsItWas) {
     editor.cmdEdit->click();
     EXPECT_EQ(prompter.Last().defaultText, "Jaws");
     EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"  The Birds ", "Alien", "Vertigo"}));
-    EXPECT_EQ(editor.lstPhrases->currentItem()->text(), "  The Birds ");
+    EXPECT_EQ(CurrentText(*editor.lstPhrases), "  The Birds ");
 
     editor.cmdOK->click();
     EXPECT_EQ(FilmsFile(), FileOf({"  The Birds ", "Alien", "Vertigo"}));
@@ -176,29 +178,40 @@ TEST_F(PuzzleEditor, DeleteRemovesTheSelectedRowAtOnceAndLeavesNoSelection) {
     editor.cmdDeletePuzzle->click();
 
     EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Vertigo"}));
-    EXPECT_TRUE(editor.lstPhrases->selectedItems().isEmpty());
-    // With no row selected, Edit and Delete change nothing and ask nothing.
-    editor.cmdEdit->click();
-    editor.cmdDeletePuzzle->click();
-    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Vertigo"}));
-    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(SelectedRows(*editor.lstPhrases).isEmpty());
 }
 
-TEST_F(PuzzleEditor, EditAndDeleteWithNoRowSelectedOnOpeningChangeNothing) {
-    Load(FileOf({"Alien", "Jaws"}));
-    frmEdit editor(categories, "Films", prompter);
-    editor.cmdEdit->click();
-    editor.cmdDeletePuzzle->click();
-    editor.cmdOK->click();
-    EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_EQ(FilmsFile(), FileOf({"Alien", "Jaws"}));
+// The list has no selected row when it opens and after a deletion: Edit and Delete then change
+// nothing and ask nothing, and OK saves the rows as they are.
+TEST_F(PuzzleEditor, EditAndDeleteWithNoRowSelectedChangeNothing) {
+    for (const bool afterADeletion : {false, true}) {
+        SCOPED_TRACE(afterADeletion ? "after a deletion" : "on opening");
+        ProgramFolder own;
+        CCategories library(own.Path());
+        AddAll(library, own.Path(), {{"Films", FileOf({"Alien", "Jaws", "Vertigo"})}});
+        frmEdit editor(library, "Films", prompter);
+        if (afterADeletion) {
+            ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Vertigo"));
+            editor.cmdDeletePuzzle->click();
+        }
+        const QStringList rows = Rows(*editor.lstPhrases);
+        editor.cmdEdit->click();
+        editor.cmdDeletePuzzle->click();
+        EXPECT_EQ(Rows(*editor.lstPhrases), rows);
+        EXPECT_TRUE(prompter.shown.empty());
+        editor.cmdOK->click();
+        const std::vector<std::string> saved =
+            afterADeletion ? std::vector<std::string>{"Alien", "Jaws"}
+                           : std::vector<std::string>{"Alien", "Jaws", "Vertigo"};
+        EXPECT_EQ(ReadFile(own / "Films.pz"), FileOf(saved));
+    }
 }
 
 TEST_F(PuzzleEditor, DeletingEveryPuzzleEmptiesTheCategoryAndItsFile) {
     Load(FileOf({"Alien", "Jaws"}, false));
     frmEdit editor(categories, "Films", prompter);
     for (int i = 0; i < 2; ++i) {
-        editor.lstPhrases->setCurrentRow(0);
+        SetCurrentRow(*editor.lstPhrases, 0);
         editor.cmdDeletePuzzle->click();
     }
     editor.cmdOK->click();
@@ -215,7 +228,7 @@ TEST_F(PuzzleEditor, CancelAndTheCloseBoxLeaveTheFileByteForByteAndTheCategoryAs
         frmEdit editor(library, "Films", prompter);
         prompter.Type("New Puzzle", "Heat");
         editor.cmdAdd->click();
-        editor.lstPhrases->setCurrentRow(0);
+        SetCurrentRow(*editor.lstPhrases, 0);
         editor.cmdDeletePuzzle->click();
         if (closeBox) {
             editor.show();
@@ -275,7 +288,7 @@ TEST_P(PuzzleUnstorable, IsRefusedWithAMessageNamingTheCharacters) {
     Load(FileOf({"Jaws"}));
     frmEdit editor(categories, "Films", prompter);
     if (c.edit) {
-        editor.lstPhrases->setCurrentRow(0);
+        SetCurrentRow(*editor.lstPhrases, 0);
         prompter.Type("Edit Puzzle", QString::fromUtf8(c.typed));
     } else {
         prompter.Type("New Puzzle", QString::fromUtf8(c.typed));
@@ -345,4 +358,27 @@ TEST_F(PuzzleEditor, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdits) {
     EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
     editor.cmdOK->click();
     EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
+}
+
+// The editor sorts by the bytes of the puzzles; the order must be the one the player reads, the
+// shown texts compared without regard to case, for every pair of characters a file can hold.
+TEST(PuzzleListOrder, IsTheShownTextsOrderWithoutRegardToCase) {
+    std::vector<std::string> texts;
+    for (int byte = 0; byte < 256; ++byte) {
+        texts.emplace_back(1, static_cast<char>(byte));
+        texts.push_back(std::string("Ab") + static_cast<char>(byte) + "z");
+    }
+    texts.insert(texts.end(), {"", "ab", "AB", "abcdefghijKlmnop", "ABCDEFGHIJklmnopq", "Caf\xE9",
+                               "CAF\xC9", "caf\xE9s", "\xC6on", "\xE6on"});
+    int compared = 0;
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            const int shown = QString::compare(EditorText::ToDisplay(a), EditorText::ToDisplay(b),
+                                               Qt::CaseInsensitive);
+            ASSERT_EQ(PuzzleListModel::SortsBefore(a, b), shown < 0)
+                << "\"" << a << "\" against \"" << b << "\"";
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 522 * 522);
 }

@@ -3,6 +3,7 @@
 // shapes 3:1), and under the light palette the colours the design fixes are drawn exactly.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPalette>
 #include <map>
@@ -163,9 +164,10 @@ void ExpectReadableTexts(QWidget& dialog, const char* palette) {
 }
 
 // The first row of a list: its text on the list's ground.
-void ExpectReadableFirstRow(QWidget& dialog, QListWidget& list, const char* palette) {
-    ASSERT_GT(list.count(), 0);
-    const QRect row = list.visualItemRect(list.item(list.count() - 1));
+void ExpectReadableFirstRow(QWidget& dialog, QAbstractItemView& list, const char* palette) {
+    const int rows = list.model()->rowCount();
+    ASSERT_GT(rows, 0);
+    const QRect row = list.visualRect(list.model()->index(rows - 1, 0));
     const QImage shot = Shot(dialog);
     const QRect at(list.viewport()->mapTo(&dialog, row.topLeft()), row.size());
     EXPECT_GE(InkRatio(shot, at), ColourContrast::Text)

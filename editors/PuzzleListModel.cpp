@@ -1,0 +1,111 @@
+#include "PuzzleListModel.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "EditorText.h"
+
+namespace {
+
+// Every Windows-1252 byte stands for one 16-bit character. Its rank among the case-folded codes
+// of all 256 bytes (equal codes, equal ranks) is what it sorts by, so comparing ranks orders the
+// puzzles as comparing their shown texts without regard to case does.
+const std::array<unsigned char, 256>& FoldedRanks() {
+    static const std::array<unsigned char, 256> ranks = [] {
+        std::array<char16_t, 256> folded{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const QString shown = EditorText::ToDisplay(std::string(1, static_cast<char>(byte)));
+            folded[static_cast<std::size_t>(byte)] =
+                shown.size() == 1 ? shown.toCaseFolded().at(0).unicode() : char16_t(byte);
+        }
+        std::array<char16_t, 256> distinct = folded;
+        std::sort(distinct.begin(), distinct.end());
+        const auto end = std::unique(distinct.begin(), distinct.end());
+        std::array<unsigned char, 256> table{};
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            table[byte] = static_cast<unsigned char>(
+                std::lower_bound(distinct.begin(), end, folded[byte]) - distinct.begin());
+        }
+        return table;
+    }();
+    return ranks;
+}
+
+// The first position from `i` on where the bytes differ, or `n`; eight bytes at a time, as long
+// shared beginnings are common among the puzzles of one category.
+std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::size_t n) {
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) {
+            break;
+        }
+    }
+    while (i < n && a[i] == b[i]) {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+PuzzleListModel::PuzzleListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+bool PuzzleListModel::SortsBefore(const std::string& a, const std::string& b) {
+    const auto& ranks = FoldedRanks();
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = FirstDifference(a.data(), b.data(), 0, n); i < n;
+         i = FirstDifference(a.data(), b.data(), i + 1, n)) {
+        // Bytes that differ only in letter case rank alike: go on past them.
+        const unsigned char x = ranks[static_cast<unsigned char>(a[i])];
+        const unsigned char y = ranks[static_cast<unsigned char>(b[i])];
+        if (x != y) {
+            return x < y;
+        }
+    }
+    return a.size() < b.size();
+}
+
+void PuzzleListModel::Reset(std::vector<std::string> puzzles) {
+    beginResetModel();
+    rows_ = std::move(puzzles);
+    if (!std::is_sorted(rows_.begin(), rows_.end(), SortsBefore)) {
+        std::stable_sort(rows_.begin(), rows_.end(), SortsBefore);
+    }
+    endResetModel();
+}
+
+int PuzzleListModel::Insert(std::string puzzle) {
+    const auto at = std::upper_bound(rows_.begin(), rows_.end(), puzzle, SortsBefore);
+    const int position = static_cast<int>(at - rows_.begin());
+    beginInsertRows(QModelIndex(), position, position);
+    rows_.insert(at, std::move(puzzle));
+    endInsertRows();
+    return position;
+}
+
+void PuzzleListModel::Remove(int row) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+int PuzzleListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant PuzzleListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+        return QVariant();
+    }
+    return EditorText::ToDisplay(Puzzle(index.row()));
+}
