@@ -1,11 +1,14 @@
 // The real main window driven by QTest input events: letters typed and clicked, used letters, F2,
 // Enter on the Solve button in both roles, loss and win as the player sees them.
+#include <cmath>
+
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMovie>
 #include <QPushButton>
 
+#include "BoardFontSizes.h"
 #include "BoardSurface.h"
 #include "CAnimate.h"
 #include "GallowsPicture.h"
@@ -268,16 +271,39 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
     const auto path = std::filesystem::path(GALLOWBY_TEST_TMP) / "main_window_mid_round.png";
     ASSERT_TRUE(shot.save(QString::fromStdString(path.string())));
 
-    // Something dark is drawn in the board's area (underscores, letters) and in the red of the
-    // letter buttons: the grab is of a painted window, not a blank one.
-    const QImage board = game->window->phrase->Image();
-    int dark = 0;
-    for (int y = 30; y < 120; ++y) {
-        for (int x = 0; x < 330; ++x) {
-            dark += qGray(board.pixel(x, y)) < 80 ? 1 : 0;
+    // The board shows each cell where the layout puts it: an underscore under every letter, and
+    // above it ink exactly where the letter was found (the C's and N's), none where it is hidden.
+    const QImage image = game->window->phrase->Image();
+    const CPhraseBoard& board = game->round().Board();
+    const TextMeasurer& size = game->window->BoardFonts().AtSize(board.FontSize());
+    const int w = static_cast<int>(std::lround(size.TextWidth("X")));
+    const int h = static_cast<int>(std::lround(size.TextHeight("X")));
+    const int scroll = game->window->phrase->ScrollTop();
+    const auto ink = [&](const QRect& box) {
+        int dark = 0;
+        const QRect inside = box & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                dark += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+            }
         }
+        return dark;
+    };
+    int found = 0;
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        if (board.Letter(i) == " ") {
+            continue;
+        }
+        SCOPED_TRACE("position " + std::to_string(i) + " " + board.Letter(i));
+        const QRect cell(board.Left(i), board.Top(i) - scroll, w, h);
+        // The letter's body, kept clear of a slanted neighbour's overhang and of the underscore.
+        const QRect letter = cell.adjusted(3, h / 5, -3, -h / 2);
+        const QRect underscore = cell.adjusted(0, h / 2, 0, h / 2);
+        EXPECT_GT(ink(underscore), 0);
+        EXPECT_EQ(ink(letter) > 0, !board.IsHidden(i));
+        found += board.IsHidden(i) ? 0 : 1;
     }
-    EXPECT_GT(dark, 100);
+    EXPECT_EQ(found, 4) << "the C and c and n of Chicken, the N of Noodle";
 }
 
 } // namespace
