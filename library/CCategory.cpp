@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Files up to this size are hashed as they are read; larger ones when they must be compared.
+constexpr std::size_t kHashAtOnce = 64 * 1024;
+
 // Calls `found(position)` for every CR in `data`, in order. Sixteen bytes are tested at a time
 // (eight without SSE2): category files are mostly short lines, where calling memchr once per line
 // costs more than the scan itself.
@@ -76,6 +79,7 @@ std::vector<std::string> CCategory::GetPhrases() const {
 }
 
 void CCategory::SetPhrases(const std::vector<std::string>& sPhrases) {
+    HashLoadedBytes(); // the last moment the file's bytes are at hand
     phrases_ = PhraseList::FromStrings(sPhrases);
     changed_ = true;
 }
@@ -180,8 +184,18 @@ bool CCategory::ChangedOnDisk() {
     FileStamp now;
     std::string reason;
     auto content = fileSystem_->ReadAll(Path(), &now, &reason);
-    const bool same = content ? stamp_ && *stamp_ == now
-                              : !stamp_ && !unreadable_ && !fileSystem_->Exists(Path());
+    bool same = false;
+    if (content) {
+        same = stamp_ && stamp_->size == now.size && stamp_->modifiedNs == now.modifiedNs;
+        HashLoadedBytes();
+        // A stamp without a hash (a large file read as nothing but empty lines) goes by size and
+        // time alone.
+        if (same && stamp_->hashed) {
+            same = stamp_->hash == FileStamp::HashOf(*content);
+        }
+    } else {
+        same = !stamp_ && !unreadable_ && !fileSystem_->Exists(Path());
+    }
     if (same) {
         return false;
     }
@@ -217,21 +231,21 @@ std::string CCategory::Path() const {
 }
 
 std::shared_ptr<const PhraseList> CCategory::Parse(std::string content, bool& enabled) {
-    const char* data = content.data(); // data[size] is the string's NUL, so data[cr + 1] is safe
     const std::size_t size = content.size();
     std::size_t lines = 1;
-    ForEachCr(data, size, [&](std::size_t) { ++lines; });
-    std::vector<PhraseList::Span> spans;
-    spans.reserve(lines);
+    ForEachCr(content.data(), size, [&](std::size_t) { ++lines; });
 
-    // A line ends at CR, and an LF right after that CR belongs to the terminator; a lone LF is
-    // text. Every line but the last is a puzzle unless empty; the last is decided below.
+    // The list keeps the file's bytes and notes where each puzzle starts; a puzzle runs to its CR.
+    PhraseList::Builder builder(std::move(content), lines);
+    const char* data = builder.Data(); // data[size] is the string's NUL, so data[cr + 1] is safe
     std::size_t start = 0;
     std::size_t lastStart = 0;
     std::size_t lastEnd = 0;
     ForEachCr(data, size, [&](std::size_t cr) {
+        // A line ends at CR, and an LF right after that CR belongs to the terminator; a lone LF
+        // is text. Every line but the last is a puzzle unless empty; the last is decided below.
         if (cr > start) {
-            spans.push_back({start, cr - start});
+            builder.Add(start);
         }
         lastStart = start;
         lastEnd = cr;
@@ -251,15 +265,15 @@ std::shared_ptr<const PhraseList> CCategory::Parse(std::string content, bool& en
         const bool marker = upper == kMarkerOn || upper == kMarkerOff;
         enabled = !marker || upper == kMarkerOn;
         if (marker && !unterminated) {
-            spans.pop_back(); // it was taken as a puzzle above
+            builder.DropLast(); // it was taken as a puzzle above
         } else if (!marker && unterminated) {
-            spans.push_back({lastStart, last.size()});
+            builder.Add(lastStart);
         }
     }
-    if (spans.empty()) {
+    if (builder.Size() == 0) {
         return nullptr;
     }
-    return std::make_shared<const PhraseList>(std::move(content), std::move(spans));
+    return builder.Finish();
 }
 
 std::string CCategory::Format(const PhraseList* phrases, bool enabled) {
@@ -295,11 +309,27 @@ void CCategory::Take(std::optional<std::string> content, const FileStamp& stamp,
         return;
     }
     try {
-        phrases_ = Parse(std::move(*content), enabled_);
         stamp_ = stamp;
+        // Small files are hashed at once; a large one's bytes stay in its puzzle list, which is
+        // hashed when it is compared or replaced.
+        if (content->size() <= kHashAtOnce) {
+            stamp_->hash = FileStamp::HashOf(*content);
+            stamp_->hashed = true;
+        }
+        phrases_ = Parse(std::move(*content), enabled_);
     } catch (const std::bad_alloc&) {
         unreadable_ = true;
         unreadableReason_ = Path() + ": too big to hold in memory";
+    }
+}
+
+void CCategory::HashLoadedBytes() {
+    // Until the first hash, the puzzle list is the one read with the stamp, holding the file's
+    // bytes: the list is replaced only through SetPhrases, which hashes first, and every save
+    // stamps with a hash.
+    if (stamp_ && !stamp_->hashed && phrases_) {
+        stamp_->hash = FileStamp::HashOf(phrases_->Bytes());
+        stamp_->hashed = true;
     }
 }
 

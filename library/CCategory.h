@@ -106,6 +106,7 @@ private:
     // unchanged.
     void Take(std::optional<std::string> content, const FileStamp& stamp, std::string reason);
     bool Fail(SaveFailure::Kind kind, std::string reason);
+    void HashLoadedBytes();
 
     std::string programFolder_;
     std::shared_ptr<FileSystem> fileSystem_;

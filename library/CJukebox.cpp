@@ -20,64 +20,82 @@ const std::string& CJukebox::Phrase() const {
 }
 
 void CJukebox::GetNewPhrase() {
-    if (pool_.empty()) {
+    if (remaining_ == 0) {
         ResetList();
     }
-    if (pool_.empty()) {
+    if (remaining_ == 0) {
         throw NumberedError(ErrorNumber::NothingToDraw,
                             "There is no puzzle to draw: no category in play holds a puzzle.");
     }
-    const auto i = static_cast<std::size_t>(random_.Below(pool_.size()));
-    const Entry drawn = pool_[i];
-    const Source& source = sources_[drawn.source];
-    category_ = source.categoryName;
-    phrase_ = (*source.phrases)[drawn.phrase];
-    // The last entry takes the drawn one's place: each draw stays uniform over what is left, and a
-    // cycle costs time in proportion to its length rather than its square.
-    pool_[i] = pool_.back();
-    pool_.pop_back();
+    const std::uint64_t place = random_.Below(remaining_);
+    const CJukeboxItem drawn = ItemOf(NumberAt(place));
+    // The last place's number takes the drawn one's place: each draw stays uniform over what is
+    // left, and a cycle costs time in proportion to its length rather than its square.
+    const std::uint64_t last = remaining_ - 1;
+    if (place != last) {
+        moved_[place] = NumberAt(last);
+    }
+    moved_.erase(last);
+    --remaining_;
+    category_ = drawn.Category();
+    phrase_ = drawn.Phrase();
 }
 
 void CJukebox::ResetList() {
-    pool_.clear();
     sources_.clear();
-    std::size_t total = 0;
-    for (const auto& category : categories_) {
-        total +=
-            category->Enabled() && category->Count() > 0 ? category->PhraseSnapshot()->Size() : 0;
-    }
-    pool_.reserve(total);
+    moved_.clear();
+    remaining_ = 0;
     for (const auto& category : categories_) {
         if (!category->Enabled() || category->Count() <= 0) {
             continue;
         }
-        auto phrases = category->PhraseSnapshot();
-        if (sources_.size() > UINT32_MAX) {
-            break;
-        }
-        const auto source = static_cast<std::uint32_t>(sources_.size());
-        const std::size_t size = std::min<std::size_t>(phrases->Size(), UINT32_MAX);
-        for (std::uint32_t i = 0; i < size; ++i) {
+        Source source{category->CategoryName(), category->PhraseSnapshot(), remaining_, {}};
+        const PhraseList& phrases = *source.phrases;
+        std::uint64_t count = phrases.Size();
+        if (phrases.HasEmptyEntry()) {
             // An empty entry is no puzzle: a round on it would be won before it began.
-            if (!(*phrases)[i].empty()) {
-                pool_.push_back({source, i});
+            for (std::size_t i = 0; i < phrases.Size(); ++i) {
+                if (!phrases[i].empty()) {
+                    source.puzzles.push_back(i);
+                }
             }
+            count = source.puzzles.size();
         }
-        sources_.push_back({category->CategoryName(), std::move(phrases)});
+        if (count == 0) {
+            continue;
+        }
+        remaining_ += count;
+        sources_.push_back(std::move(source));
     }
 }
 
 int CJukebox::PoolSize() const {
-    return pool_.size() > INT_MAX ? INT_MAX : static_cast<int>(pool_.size());
+    return remaining_ > INT_MAX ? INT_MAX : static_cast<int>(remaining_);
 }
 
 CJukeboxItem CJukebox::PoolItem(int position) const {
-    if (position < 1 || static_cast<std::size_t>(position) > pool_.size()) {
+    if (position < 1 || static_cast<std::uint64_t>(position) > remaining_) {
         throw NumberedError::OutOfRange();
     }
-    const Entry& entry = pool_[static_cast<std::size_t>(position - 1)];
+    return ItemOf(NumberAt(static_cast<std::uint64_t>(position - 1)));
+}
+
+std::uint64_t CJukebox::NumberAt(std::uint64_t place) const {
+    const auto found = moved_.find(place);
+    return found == moved_.end() ? place : found->second;
+}
+
+CJukeboxItem CJukebox::ItemOf(std::uint64_t number) const {
+    // The last source whose first number is not past `number`.
+    const auto after = std::upper_bound(
+        sources_.begin(), sources_.end(), number,
+        [](std::uint64_t value, const Source& source) { return value < source.first; });
+    const Source& source = *(after - 1);
+    const std::uint64_t offset = number - source.first;
+    const std::size_t index =
+        source.puzzles.empty() ? static_cast<std::size_t>(offset) : source.puzzles[offset];
     CJukeboxItem item;
-    item.SetCategory(sources_[entry.source].categoryName);
-    item.SetPhrase(std::string((*sources_[entry.source].phrases)[entry.phrase]));
+    item.SetCategory(source.categoryName);
+    item.SetPhrase(std::string((*source.phrases)[index]));
     return item;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CJukeboxItem.h"
@@ -44,18 +45,24 @@ private:
     struct Source {
         std::string categoryName;
         std::shared_ptr<const PhraseList> phrases;
+        std::uint64_t first; // the pool number of its first puzzle
+        // The indexes of its puzzles when the list holds empty entries, which are no puzzles;
+        // empty when every entry counts.
+        std::vector<std::size_t> puzzles;
     };
-    // Eight bytes, as a refill writes one per puzzle; a category would need a file of more than
-    // 8 GB to hold more puzzles than 32 bits count.
-    struct Entry {
-        std::uint32_t source;
-        std::uint32_t phrase;
-    };
+
+    // The pool is the numbers 0 .. total-1 of the refill, each standing for one puzzle, shuffled
+    // lazily: a draw swaps the drawn place with the last one, and only places whose number has
+    // changed are stored. A refill so costs nothing per puzzle, and a cycle's memory grows with
+    // the draws made, not with the size of the library.
+    std::uint64_t NumberAt(std::uint64_t place) const;
+    CJukeboxItem ItemOf(std::uint64_t number) const;
 
     const CCategories& categories_;
     RandomSource& random_;
     std::string category_;
     std::string phrase_;
     std::vector<Source> sources_;
-    std::vector<Entry> pool_;
+    std::uint64_t remaining_ = 0;
+    std::unordered_map<std::uint64_t, std::uint64_t> moved_;
 };

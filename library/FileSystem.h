@@ -40,7 +40,8 @@ public:
     virtual bool Exists(const std::string& path) = 0;
 
     // The whole content of the regular file at `path`; nullopt when it cannot be read to the end.
-    // `stamp` receives what the content was read as; `reason` why it could not be read.
+    // `stamp` receives the size and time the content was read with (not its hash); `reason` why
+    // it could not be read.
     virtual std::optional<std::string> ReadAll(const std::string& path, FileStamp* stamp,
                                                std::string* reason) = 0;
     std::optional<std::string> ReadAll(const std::string& path) {

@@ -170,8 +170,7 @@ std::optional<std::string> PosixFileSystem::ReadAll(const std::string& path, Fil
     close(fd);
     data.resize(used);
     if (stamp != nullptr) {
-        *stamp = {static_cast<std::uint64_t>(used), stamped ? ModifiedNs(after) : 0,
-                  FileStamp::HashOf(data)};
+        *stamp = {static_cast<std::uint64_t>(used), stamped ? ModifiedNs(after) : 0, 0, false};
     }
     return data;
 }
@@ -307,7 +306,7 @@ PosixFileSystem::Temporary PosixFileSystem::WriteTemporary(const std::string& pa
     struct stat st {};
     if (written && fstat(fd, &st) == 0) {
         temp.stamp = {static_cast<std::uint64_t>(st.st_size), ModifiedNs(st),
-                      FileStamp::HashOf(content)};
+                      FileStamp::HashOf(content), true};
     }
     // close() can report a deferred write error (NFS), so its result counts too.
     if (CloseFile(fd) != 0 && written) {

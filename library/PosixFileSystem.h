@@ -17,8 +17,8 @@ public:
     static constexpr const char* kTempSuffix = ".tmp";
     static bool IsTemporaryName(const std::string& name);
 
-    using FileSystem::ListCategoryFiles;
     using FileSystem::CreateNew;
+    using FileSystem::ListCategoryFiles;
     using FileSystem::ReadAll;
     std::vector<std::string> ListCategoryFiles(const std::string& folder,
                                                std::vector<std::string>* skipped) override;

@@ -168,3 +168,29 @@ TEST(ChangedElsewhereNewFile, AFileThatAppearedUnderANewCategorysNameIsNotReplac
     EXPECT_EQ(ReadFile(folder / "Films.pz"), "Alien\r\nCATEGORY=ON\r\n");
     EXPECT_EQ(category.GetPhrases(), Phrases{"Alien"});
 }
+
+TEST(ChangedElsewhereLargeFile, AOneLetterChangeWithinTheSameSecondAndSizeIsSeen) {
+    // Large files are hashed only when compared or replaced, not as they are read.
+    std::string content;
+    for (int i = 0; i < 20000; ++i) {
+        content += "Puzzle " + std::to_string(i) + "\r\n";
+    }
+    std::string changed = content;
+    changed[7] = 'X';
+    for (const bool editPuzzles : {false, true}) {
+        SCOPED_TRACE(editPuzzles ? "puzzles edited" : "mark changed");
+        TempFolder folder;
+        WriteFile(folder / "Big.pz", content + "CATEGORY=ON\r\n");
+        CCategories categories(folder.Path());
+        auto big = categories.Add("Big.pz", "Big");
+        if (editPuzzles) {
+            big->SetPhrases({"Heat"});
+        } else {
+            big->SetEnabled(false);
+        }
+        RewriteKeepingTime(folder / "Big.pz", changed + "CATEGORY=ON\r\n");
+        EXPECT_FALSE(big->SavePhrases());
+        EXPECT_EQ(big->LastSaveFailure().kind, Kind::ChangedElsewhere);
+        EXPECT_EQ(ReadFile(folder / "Big.pz"), changed + "CATEGORY=ON\r\n");
+    }
+}
