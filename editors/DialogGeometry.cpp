@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "FixedDialog.h"
+
 namespace DialogGeometry {
 
 int Twips(int twips) {
@@ -16,8 +18,7 @@ void Place(QWidget& widget, int left, int top, int width, int height) {
 }
 
 void MakeFixedDialog(QDialog& dialog, int width, int height) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    FixedDialog::GiveHints(dialog);
     dialog.setFixedSize(Twips(width), Twips(height));
 }
 

@@ -1,8 +1,11 @@
 #include "QtPrompter.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include "FixedDialog.h"
 #include <limits>
 
 namespace {
@@ -24,6 +27,7 @@ QMessageBox::Icon ToQtIcon(Prompter::Icon icon) {
 QString QtPrompter::InputBox(QWidget* owner, const QString& prompt, const QString& title,
                              const QString& defaultText) {
     QInputDialog box(owner);
+    FixedDialog::GiveHints(box);
     box.setInputMode(QInputDialog::TextInput);
     // The line edit's own limit of 32,767 characters would cut a longer puzzle as soon as it is
     // offered for editing, and OK would store it cut.
@@ -31,6 +35,10 @@ QString QtPrompter::InputBox(QWidget* owner, const QString& prompt, const QStrin
         field->setMaxLength(std::numeric_limits<int>::max());
     }
     box.setLabelText(prompt);
+    // Prompts name categories and puzzles, which are shown as typed, never as markup.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
     box.setWindowTitle(title);
     box.setTextValue(defaultText);
     if (box.exec() != QDialog::Accepted) {
@@ -43,10 +51,14 @@ Prompter::Answer QtPrompter::MsgBox(QWidget* owner, const QString& text, const Q
                                     Icon icon, Buttons buttons) {
     if (buttons == Buttons::OK) {
         QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, owner);
+        box.setTextFormat(Qt::PlainText);
+        FixedDialog::GiveHints(box);
         box.exec();
         return Answer::OK;
     }
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    FixedDialog::GiveHints(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -37,6 +37,7 @@ frmEdit::frmEdit(CCategories& categories, const std::string& editCategoryName, P
     captionFont.setBold(true);
     lblCategory->setFont(captionFont);
     lblCategory->setAlignment(Qt::AlignCenter);
+    lblCategory->setTextFormat(Qt::PlainText);
     Place(*lblCategory, 360, 60, 6015, 495);
     Place(*lstPhrases, 240, 840, 4335, 4740);
     // Rows of one height let the view place any row without measuring the others.
@@ -81,6 +82,16 @@ void frmEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
+    }
+    // No button is a default one, so that a stray Enter never saves or drops the edits; Enter on
+    // a button that has the focus still presses it, as on every dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

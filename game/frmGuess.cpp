@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "BoardFontSizes.h"
+#include "FixedDialog.h"
 #include "PhraseView.h"
 #include "ResourcePicture.h"
 #include "TextMeasurer.h"
@@ -47,6 +48,7 @@ frmGuess::frmGuess(const CPhraseBoard& board, std::unique_ptr<SingleSizeFont> ow
     ResourcePicture::GiveProgramIcon(*this);
     setFont(WindowMetrics::BoardFont());
     setModal(true);
+    FixedDialog::GiveHints(*this);
     attempt_.FitTo(font_, PhraseArea());
     BuildControls(std::move(drawing));
     PlaceControls();

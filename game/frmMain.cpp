@@ -148,8 +148,10 @@ void frmMain::BuildControls() {
     lblStatus->setWordWrap(true);
     lblStatus->setAccessibleName(QStringLiteral("Status"));
 
+    // Designed 4 pixels above the client area, which cut off the tops of its letters in this
+    // font: it starts at the top instead, its bottom where designed.
     Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
-                       TwipsRect(6480, -60, 1635, 375), Font(kTimes, 12, true, false), board);
+                       TwipsRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), board);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCategory = MakeLabel(QStringLiteral("lblCategory"), QString(),
                             TwipsRect(5220, 240, 4215, 555), Font(kTimes, 18, false, true), board);
@@ -180,6 +182,8 @@ void frmMain::BuildMenus() {
     connect(mnuFileNewGame, &QAction::triggered, this, [this] { round_->NewGame(); });
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Gallowby"));
+    // Ctrl+Q as on every desktop, whatever key scheme the platform theme names.
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* mnuCat = menuBar()->addMenu(QStringLiteral("&Categories"));
@@ -196,7 +200,7 @@ void frmMain::BuildMenus() {
     mnuHelp->addSeparator();
     mnuHelpQuorrixGames = mnuHelp->addAction(QStringLiteral("&Quorrix Games Web Site..."));
     connect(mnuHelpQuorrixGames, &QAction::triggered, this,
-            [] { modHyperlink::OpenGamesWebSite(); });
+            [this] { modHyperlink::OpenGamesWebSite(this); });
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
 }
@@ -357,6 +361,19 @@ void frmMain::ShowStatus(const QString& text) {
     lblStatus->setText(shown);
     lblStatus->setToolTip(text);
     lblStatus->setAccessibleDescription(text);
+    Announce(text);
+}
+
+void frmMain::Announce(const QString& text) {
+    // A screen reader (Orca among them) ignores changes of objects other than the one with the
+    // focus, but speaks a change of the focused object's description: the status goes there, and
+    // the widget that had it before is cleared.
+    QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
+    if (announcer_ && announcer_ != focused) {
+        announcer_->setAccessibleDescription(QString());
+    }
+    announcer_ = focused;
+    focused->setAccessibleDescription(text);
 }
 
 void frmMain::ShowGameOver(bool visible) {

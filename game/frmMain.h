@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <memory>
@@ -116,6 +117,8 @@ protected:
 
 private:
     void ShowStatus(const QString& text);
+    // Has a screen reader speak a new status line.
+    void Announce(const QString& text);
     void BuildControls();
     void BuildMenus();
     void Load();
@@ -137,4 +140,5 @@ private:
     QString helpFile_;
     std::unique_ptr<clsWinHelp> help_;
     bool painted_ = false;
+    QPointer<QWidget> announcer_; // the widget whose description last carried the status
 };

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -60,6 +61,17 @@ void clsWinHelp::ShowAt(const QString& anchor) {
         viewer_->setWindowTitle(QStringLiteral("Gallowby Help"));
         viewer_->setOpenExternalLinks(true);
         viewer_->resize(560, 520);
+        // Closed like any document window, and opened over the game rather than at the screen's
+        // corner.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            auto* shortcut = new QShortcut(keys, viewer_);
+            QObject::connect(shortcut, &QShortcut::activated, viewer_.data(), &QWidget::close);
+        }
+        if (owner_) {
+            const QRect over = owner_->window()->frameGeometry();
+            viewer_->move(over.center() - QPoint(viewer_->width() / 2, viewer_->height() / 2));
+        }
     }
     const QFileInfo file(helpFile_);
     currentAnchor_.clear();

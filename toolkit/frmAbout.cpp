@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "ColourContrast.h"
+#include "FixedDialog.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ QLabel* Label(QWidget* parent, const QRect& geometry) {
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    FixedDialog::GiveHints(*this);
     setWindowTitle(QStringLiteral("About ") + AppTitle);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(Twips(0, 0, 4920, 2385).size());
@@ -107,6 +107,10 @@ void frmAbout::ShowUnavailable() {
     QMessageBox box(QMessageBox::NoIcon, AppTitle,
                     QStringLiteral("System Information Is Unavailable At This Time"),
                     QMessageBox::Ok, this);
+    FixedDialog::GiveHints(box);
+    // Tells the player what to install.
+    box.setInformativeText(QStringLiteral("None of these programs was found: %1.")
+                               .arg(SysInfoPrograms().join(QStringLiteral(", "))));
     box.exec();
 }
 

@@ -3,11 +3,14 @@
 
 #include <QUrl>
 
+class QWidget;
+
 namespace modHyperlink {
 
 QUrl GamesWebAddress();
 
-// The browser runs as a program of its own; whether it could be started is not looked at.
-void OpenGamesWebSite();
+// The browser runs as a program of its own. When none could be started, a message box over
+// `owner` says so and shows the address, selectable for copying; returns whether one started.
+bool OpenGamesWebSite(QWidget* owner = nullptr);
 
 } // namespace modHyperlink

@@ -1,5 +1,6 @@
 // The prompter the program uses: Qt's input and message boxes, answered here as a player would.
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -99,5 +100,34 @@ TEST(QtPrompterInputBox, AnswersALongDefaultTextWhole) {
         EXPECT_TRUE(box.Reached());
         EXPECT_EQ(answer.size(), length);
         EXPECT_TRUE(answer == puzzle) << "length " << length;
+    }
+}
+
+// Category names and puzzles reach the boxes as typed: one that looks like markup shows its
+// brackets, and no box offers minimise or maximise buttons.
+TEST(QtPrompterPlainText, BoxesShowMarkupAsTypedWithAFixedDialogsButtons) {
+    QtPrompter prompter;
+    const QString text = "The category <b>Bold already exists.";
+    {
+        WhenModalOpens<QMessageBox> box([&](QMessageBox& dialog) {
+            EXPECT_EQ(dialog.textFormat(), Qt::PlainText);
+            EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+            EXPECT_TRUE(dialog.windowFlags() & Qt::CustomizeWindowHint);
+        });
+        prompter.MsgBox(nullptr, text, "Category Exists", Prompter::Icon::Information,
+                        Prompter::Buttons::OK);
+        EXPECT_TRUE(box.Reached());
+    }
+    {
+        WhenModalOpens<QInputDialog> box([&](QInputDialog& dialog) {
+            const auto labels = dialog.findChildren<QLabel*>();
+            ASSERT_FALSE(labels.isEmpty());
+            for (const QLabel* label : labels) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            }
+            EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+        });
+        prompter.InputBox(nullptr, "Rename <b>Bold to:", "Rename Category", "<b>Bold");
+        EXPECT_TRUE(box.Reached());
     }
 }

@@ -343,6 +343,28 @@ TEST_F(PuzzleEditor, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile) {
     EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"Films.pz"});
 }
 
+TEST_F(PuzzleEditor, EnterPressesTheButtonThatHasTheFocus) {
+    Load(FileOf({"Jaws"}));
+    frmEdit editor(categories, "Films", prompter);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    prompter.Type("New Puzzle", "Heat");
+    editor.cmdAdd->setFocus();
+    QTest::keyClick(editor.cmdAdd, Qt::Key_Return);
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Heat", "Jaws"}));
+    editor.cmdOK->setFocus();
+    QTest::keyClick(editor.cmdOK, Qt::Key_Enter);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
+}
+
+TEST_F(PuzzleEditor, ACategoryNameThatLooksLikeMarkupIsShownAsTyped) {
+    Load(FileOf({"Jaws"}), "<b>Bold");
+    frmEdit editor(categories, "<b>Bold", prompter);
+    EXPECT_EQ(editor.lblCategory->textFormat(), Qt::PlainText);
+    EXPECT_EQ(editor.lblCategory->text(), "<b>Bold");
+}
+
 TEST_F(PuzzleEditor, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdits) {
     Load(FileOf({"Jaws"}));
     frmEdit editor(categories, "Films", prompter);

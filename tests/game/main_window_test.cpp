@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "BoardFontSizes.h"
+#include "BoardMeasurer.h"
 #include "BoardSurface.h"
 #include "CAnimate.h"
 #include "GallowsPicture.h"
@@ -304,6 +305,70 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
         found += board.IsHidden(i) ? 0 : 1;
     }
     EXPECT_EQ(found, 4) << "the C and c and n of Chicken, the N of Noodle";
+}
+
+TEST(MainWindowTest, TheCategoryCaptionSitsWholeInsideTheWindow) {
+    auto game = OnePuzzle("category-caption", "Abc");
+    frmMain& w = *game->window;
+    EXPECT_EQ(w.Label1->y(), 0);
+    EXPECT_EQ(w.Label1->geometry().bottom(), 20) << "its bottom stays where it was designed";
+    // The tops of its letters are drawn, not cut off at the label's first row.
+    const QImage caption = w.Label1->grab().toImage();
+    const QRgb ground = caption.pixel(0, caption.height() - 1);
+    int firstInk = -1;
+    for (int y = 0; y < caption.height() && firstInk < 0; ++y) {
+        for (int x = 0; x < caption.width(); ++x) {
+            if (qGray(caption.pixel(x, y)) < qGray(ground) - 60) {
+                firstInk = y;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(firstInk, 0);
+}
+
+TEST(MainWindowTest, CtrlQQuitsTheGame) {
+    auto game = OnePuzzle("ctrl-q", "Abc");
+    game->ShowActive();
+    EXPECT_EQ(game->window->mnuFileExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTest::keyClick(game->window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(game->window->isVisible());
+}
+
+// A screen reader speaks a change of the focused object's description (the toolkit sends the
+// change event itself; the test platform has no accessibility bridge that would pass it on, so the
+// description is checked where the screen reader reads it).
+TEST(MainWindowTest, AStatusChangeIsToldToAScreenReaderThroughTheFocusedControl) {
+    auto game = OnePuzzle("status-announced", "Abc Def");
+    game->ShowActive();
+    frmMain& w = *game->window;
+    const auto spoken = [&] {
+        QWidget* focused = w.focusWidget() != nullptr ? w.focusWidget() : &w;
+        return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description);
+    };
+    game->Type("b");
+    EXPECT_EQ(spoken(), "1 Letters found! You get 50 points.");
+    game->Type("z");
+    EXPECT_EQ(spoken(), "Letter not found. -100 points");
+
+    // Focus moved elsewhere: the new status goes there and the old carrier is cleared.
+    QWidget* before = w.focusWidget();
+    ASSERT_NE(before, nullptr);
+    w.board->setFocusPolicy(Qt::StrongFocus);
+    w.board->setFocus();
+    game->Type("c");
+    EXPECT_EQ(spoken(), "1 Letters found! You get 50 points.");
+    if (before != w.focusWidget()) {
+        EXPECT_EQ(before->accessibleDescription(), "");
+    }
+}
+
+TEST(MainWindowTest, TheSolveDialogHasAFixedDialogsButtonsOnly) {
+    auto game = OnePuzzle("solve-hints", "Abc");
+    frmGuess dialog(game->round().Board(), game->window->Measurer(), game->window.get());
+    EXPECT_TRUE(dialog.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 } // namespace

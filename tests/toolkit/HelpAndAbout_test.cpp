@@ -113,6 +113,25 @@ TEST_F(HelpTest, AMissingHelpFileIsReportedInTheHelpWindow) {
     EXPECT_TRUE(text.contains("<missing>.html")) << text.toStdString();
 }
 
+TEST_F(HelpTest, OpensCentredOnItsOwnerAndEscOrCtrlWClosesIt) {
+    owner.setGeometry(300, 200, 400, 300);
+    owner.show();
+    clsWinHelp help(&owner, helpFile);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ControlModifier | Qt::Key_W)}) {
+        help.ShowHelpContents();
+        QTextBrowser* viewer = help.Viewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_LE(
+            (viewer->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(),
+            2);
+        QApplication::setActiveWindow(viewer);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+        QTest::keySequence(viewer, keys);
+        EXPECT_FALSE(viewer->isVisible()) << keys.toString().toStdString();
+    }
+}
+
 TEST(HelpFile, TheShippedFileHasEveryAnchorTheProgramOpens) {
     QFile file(QStringLiteral(GALLOWBY_SOURCE_DIR "/resources/help/" GALLOWBY_HELP_FILE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
@@ -177,6 +196,26 @@ TEST(modHyperlink, OpensTheGamesPageOfAReservedExampleDomain) {
     EXPECT_EQ(catcher.opened.front(), address);
 }
 
+TEST(modHyperlink, WithoutABrowserSaysSoAndShowsTheAddressToCopy) {
+    // The test platform opens no browser; a box must say so and offer the address.
+    QString text;
+    QString address;
+    bool selectable = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            address = box->informativeText();
+            selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(modHyperlink::OpenGamesWebSite());
+    EXPECT_EQ(text, "No web browser could be opened.");
+    EXPECT_TRUE(address.contains(modHyperlink::GamesWebAddress().toString()))
+        << address.toStdString();
+    EXPECT_TRUE(selectable);
+}
+
 TEST(frmAbout, ShowsTitleVersionAndLayout) {
     QWidget owner;
     frmAbout about(&owner);
@@ -215,17 +254,21 @@ TEST(frmAbout, WithoutASystemInformationProgramSaysItIsUnavailable) {
     about.SetSearchFolders({empty.path()});
     QString title;
     QString text;
+    QString looked;
     // The message box is modal: read and close it from inside its own event loop.
     QTimer::singleShot(0, &about, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        looked = box->informativeText();
         box->accept();
     });
     about.cmdSysInfo->click();
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(title, "Gallowby");
+    EXPECT_EQ(looked,
+              "None of these programs was found: " + frmAbout::SysInfoPrograms().join(", ") + ".");
 }
 
 TEST(frmAbout, EnterPressesTheFocusedButtonAndOkOtherwise) {
