@@ -89,8 +89,10 @@ frmMain::frmMain(CCategories& categories, CJukebox& jukebox, QWidget* parent)
       round_(std::make_unique<CRound>(*source_, *this, *fonts_, PhraseArea())) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Without the customize hint X11 window managers (openbox) still get the default buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFont(WindowMetrics::BoardFont());
     ResourcePicture::GiveProgramIcon(*this);
     sounds_ = new WavePlayer(this);

@@ -105,6 +105,8 @@ TEST(MainWindowTest, AFixedWindowWithoutMaximizeAndLabelsThatShowTheirTextAsItIs
     frmMain& w = *game.window;
 
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint))
+        << "without it the window manager shows its default buttons";
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
