@@ -446,6 +446,12 @@ void frmMain::StopWinAnimation() {
     Picture1->SetWinShowing(false);
 }
 
+void frmMain::SetSoundPlayer(WavePlayer* player) {
+    delete sounds_;
+    player->setParent(this);
+    sounds_ = player;
+}
+
 void frmMain::PlayHitSound() {
     sounds_->Play(hitSound_);
 }

@@ -99,6 +99,9 @@ public:
     void StopWinAnimation() override;
     void PlayHitSound() override;
     void PlayMissSound() override;
+    // Replaces the player of the hit and miss sounds; the window owns it from then on. Tests hand
+    // in one that records what it is asked to play.
+    void SetSoundPlayer(WavePlayer* player);
     void ClearBoard() override;
     void DrawBoard(const CPhraseBoard& board) override;
     void SetBoardDescription(const std::string& text) override;

@@ -16,6 +16,7 @@
 #include "LetterButton.h"
 #include "PhraseView.h"
 #include "modGallowby.h"
+#include "modPlayWave.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -371,6 +372,78 @@ TEST(MainWindowTest, TheSolveDialogHasAFixedDialogsButtonsOnly) {
     EXPECT_TRUE(dialog.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+} // namespace
+
+namespace {
+
+// Records the size of every sound it is asked to play, and plays none.
+class RecordingSounds : public WavePlayer {
+public:
+    std::vector<qsizetype> played;
+
+protected:
+    bool StartOutput(const WaveImage&, const QByteArray& samples) override {
+        played.push_back(samples.size());
+        return true;
+    }
+    void StopOutput() override {}
+};
+
+TEST(MainWindowTest, AFoundLetterPlaysTheHitSoundAndAMissTheMissSound) {
+    auto game = OnePuzzle("sounds", "Abc");
+    auto* sounds = new RecordingSounds;
+    game->window->SetSoundPlayer(sounds);
+    game->Type("b"); // found consonant
+    game->Type("x"); // missed consonant
+    game->Type("e"); // missed vowel
+    game->Type("a"); // found vowel
+    // Wave 104, the hit, holds 2,700 bytes of samples; wave 105, the miss, 22,200.
+    EXPECT_EQ(sounds->played, (std::vector<qsizetype>{2700, 22200, 22200, 2700}));
+}
+
+// Each part of the figure appears at its miss, at the place the gallows was designed with (twips
+// of the picture's client area, 15 to the pixel): a probe on each part's line is dark exactly
+// when that part is shown.
+TEST(GallowsFigureTest, EachPartAppearsAtItsMissWhereItWasDesigned) {
+    struct Probe {
+        const char* part;
+        QPointF twips;
+    };
+    const Probe probes[] = {
+        {"head, left of its circle", {1440 + 22, 1020 + 187}},
+        {"torso", {1620, 1740}},
+        {"left arm", {1470, 1650}},
+        {"right arm", {1770, 1650}},
+        {"left leg", {1470, 2400}},
+        {"right leg", {1770, 2400}},
+    };
+    GallowsPicture picture;
+    picture.ShowPicture(false);
+    const auto dark = [&](const QImage& image, QPointF twips) {
+        const QPoint at = picture.ClientArea()->mapTo(
+            &picture, QPoint(qRound(twips.x() / 15), qRound(twips.y() / 15)));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (qGray(image.pixel(at + QPoint(dx, dy))) < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (int misses = 0; misses <= GallowsPicture::PartCount; ++misses) {
+        if (misses > 0) {
+            picture.ShowPart(misses - 1, true);
+        }
+        const QImage image = picture.grab().toImage();
+        EXPECT_TRUE(dark(image, {1620, 660})) << "the rope, at " << misses << " misses";
+        for (int part = 0; part < GallowsPicture::PartCount; ++part) {
+            EXPECT_EQ(dark(image, probes[part].twips), part < misses)
+                << probes[part].part << " at " << misses << " misses";
+        }
+    }
 }
 
 } // namespace
