@@ -129,6 +129,18 @@ TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {
     EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
 }
 
+TEST(MainWindowMenus, GameExitClosesTheWindowAndItsHelp) {
+    auto game = OnePuzzle("menu-exit", "Abc");
+    game->ShowActive();
+    game->window->mnuHelpContents->trigger();
+    ASSERT_NE(game->window->Help(), nullptr);
+    QPointer<QTextBrowser> viewer = game->window->Help()->Viewer();
+    EXPECT_EQ(game->window->mnuFileExit->text(), "E&xit Gallowby");
+    game->window->mnuFileExit->trigger();
+    EXPECT_FALSE(game->window->isVisible());
+    EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
+}
+
 TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
     auto game = OnePuzzle("menu-about", "Abc");
     game->ShowActive();

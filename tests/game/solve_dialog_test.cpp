@@ -68,6 +68,26 @@ TEST_F(SolveDialogTest, EscOrTheCloseButtonBeforeTheFirstLetterCancels) {
     }
 }
 
+// Cancel itself, before the first letter: clicked, or pressed with Space or Enter.
+TEST_F(SolveDialogTest, TheCancelButtonCancelsByClickSpaceOrEnter) {
+    for (const int key : {0, int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        SCOPED_TRACE(key);
+        bool closed = false;
+        auto dialog = Run(Board("Abc"), [&](frmGuess& d) {
+            if (key == 0) {
+                d.cmdCancel->click();
+            } else {
+                d.cmdCancel->setFocus();
+                QTest::keyClick(d.cmdCancel, static_cast<Qt::Key>(key));
+            }
+            closed = !d.isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(dialog->Cancelled());
+        EXPECT_FALSE(dialog->Result().has_value());
+    }
+}
+
 TEST_F(SolveDialogTest, AfterTheFirstLetterEscIsIgnoredAndClosingJudgesTheRestWrong) {
     bool stillOpenAfterEsc = false;
     auto dialog = Run(Board("Abc Def"), [&](frmGuess& d) {

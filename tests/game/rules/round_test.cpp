@@ -8,6 +8,7 @@
 
 #include "CRound.h"
 #include "RuleDoubles.h"
+#include "SolveAttempt.h"
 
 namespace {
 
@@ -275,46 +276,97 @@ TEST_F(RoundTest, AFailingStepDoesNotStopTheStartOfARound) {
     EXPECT_TRUE(view.solveEnabled);
 }
 
-TEST_F(RoundTest, SolvingEveryLetterRightWinsTheStakeAndTheBonus) {
-    Start("Abc Def");
-    Take("BE");
-    ASSERT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
-    const int before = round.TotalScore();
-    AnswerWith("acdf");
-    bool solveDisabledWhileOpen = false;
-    auto answer = view.solveDialog;
-    view.solveDialog = [&](const CPhraseBoard& board) {
-        solveDisabledWhileOpen = !view.solveEnabled && !round.SolveCancelled();
-        return answer(board);
+// "Abc Def" with B and E found: A, C, D and F hidden, a stake of 800. The answers are typed into
+// a copy of the board by the test's own dialog, or by the solve dialog's attempt itself.
+TEST_F(RoundTest, ASolveAttemptWinsOrLosesTheStake) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool throughTheAttempt;
+        int points;
+        std::string status;
     };
-    round.SolveClick();
-    EXPECT_TRUE(solveDisabledWhileOpen);
-    EXPECT_EQ(round.TotalScore() - before, 1000);
-    EXPECT_EQ(view.status,
-              "Way to GO! You get 800 points and an extra 200 points for solving the puzzle!");
-    EXPECT_TRUE(view.animation);
-    EXPECT_EQ(view.solveCaption, "New Game {F2}");
-    EXPECT_TRUE(view.solveEnabled);
-    EXPECT_EQ(view.EnabledLetters(), 0);
-    const std::vector<std::string> ending = {"activate", "focus solve"};
-    EXPECT_EQ(std::vector<std::string>(view.log.end() - 2, view.log.end()), ending);
+    const std::string won =
+        "Way to GO! You get 800 points and an extra 200 points for solving the puzzle!";
+    const std::string lost = "Unable to complete the Puzzle -800 points.";
+    const Case cases[] = {
+        {"every letter right", "acdf", false, 1000, won},
+        {"one wrong letter fails the whole attempt", "xcdf", false, -800, lost},
+        {"right, through the attempt", "aCdF", true, 1000, won},
+        {"the last letter wrong, through the attempt", "acdX", true, -800, lost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeView freshView;
+        ScriptedSource freshSource;
+        freshSource.Queue("Movies", "Abc Def");
+        CRound fresh(freshSource, freshView, measurer);
+        fresh.NewGame();
+        fresh.LetterClick(IndexOf('B'));
+        fresh.LetterClick(IndexOf('E'));
+        ASSERT_EQ(freshView.solveCaption, "&Solve puzzle now for 800 points");
+        const int before = fresh.TotalScore();
+        bool solveDisabledWhileOpen = false;
+        freshView.solveDialog = [&](const CPhraseBoard& board) {
+            solveDisabledWhileOpen = !freshView.solveEnabled && !fresh.SolveCancelled();
+            if (c.throughTheAttempt) {
+                SolveAttempt attempt(board);
+                for (const char key : c.typed) {
+                    attempt.Type(key);
+                }
+                return attempt.Result();
+            }
+            CPhraseBoard copy = board;
+            std::size_t next = 0;
+            for (int i = 1; i <= copy.PhraseLength(); ++i) {
+                if (copy.IsHidden(i)) {
+                    const char typed = static_cast<char>(std::toupper(c.typed[next++]));
+                    copy.SetShown(i, copy.Letter(i));
+                    copy.SetRed(i, std::string(1, typed) != copy.Letter(i));
+                }
+            }
+            return std::optional<CPhraseBoard>(copy);
+        };
+        fresh.SolveClick();
+
+        const bool solved = c.points > 0;
+        EXPECT_TRUE(solveDisabledWhileOpen);
+        EXPECT_EQ(fresh.TotalScore() - before, c.points);
+        EXPECT_EQ(freshView.status, c.status);
+        EXPECT_EQ(freshView.animation, solved);
+        EXPECT_EQ(freshView.gameOver, !solved);
+        EXPECT_TRUE(freshView.newGameNotice);
+        EXPECT_TRUE(fresh.RoundOver());
+        EXPECT_EQ(freshView.solveCaption, "New Game {F2}");
+        EXPECT_TRUE(freshView.solveEnabled);
+        EXPECT_EQ(freshView.EnabledLetters(), 0);
+        // Red exactly where a wrong letter went in; the letters found before stay black.
+        const int hidden[] = {1, 3, 5, 7};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char typed = static_cast<char>(std::toupper(c.typed[k]));
+            EXPECT_EQ(fresh.Board().Red(hidden[k]),
+                      std::string(1, typed) != fresh.Board().Letter(hidden[k]))
+                << "position " << hidden[k];
+        }
+        EXPECT_FALSE(fresh.Board().Red(2));
+        const std::vector<std::string> ending = {"activate", "focus solve"};
+        EXPECT_EQ(std::vector<std::string>(freshView.log.end() - 2, freshView.log.end()), ending);
+    }
 }
 
-TEST_F(RoundTest, OneWrongLetterFailsTheWholeAttempt) {
-    Start("Abc Def");
-    Take("BE");
-    const int before = round.TotalScore();
-    AnswerWith("xcdf");
-    round.SolveClick();
-    EXPECT_EQ(round.TotalScore() - before, -800);
-    EXPECT_EQ(view.status, "Unable to complete the Puzzle -800 points.");
-    EXPECT_TRUE(view.gameOver);
-    EXPECT_TRUE(view.newGameNotice);
-    EXPECT_FALSE(view.animation);
-    EXPECT_EQ(view.EnabledLetters(), 0);
+// A consonant that completes the phrase earns its 50 a position and the 200 for solving.
+TEST_F(RoundTest, AConsonantThatCompletesThePhraseEarnsItsPointsAndTheBonus) {
+    Start("Bob");
+    Take("O");
+    ASSERT_EQ(round.TotalScore(), 0);
+    Take("B");
+    EXPECT_EQ(round.TotalScore(), 2 * 50 + 200);
+    EXPECT_EQ(round.RoundScore(), 300);
+    EXPECT_EQ(view.cash, " 300");
+    EXPECT_EQ(view.status, "Way to GO! You get an extra 200 points for solving the puzzle!");
+    EXPECT_EQ(view.hitSounds, 2);
     EXPECT_TRUE(round.RoundOver());
-    EXPECT_TRUE(round.Board().Red(1));
-    EXPECT_FALSE(round.Board().Red(3));
+    EXPECT_TRUE(view.animation);
 }
 
 TEST_F(RoundTest, CancellingTheSolveDialogChangesNothing) {

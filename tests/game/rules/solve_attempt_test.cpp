@@ -1,7 +1,6 @@
 // The solve attempt without its dialog: the arrow, right and wrong answers, Cancel and closing.
 #include <gtest/gtest.h>
 
-#include "CRound.h"
 #include "RuleDoubles.h"
 #include "SolveAttempt.h"
 
@@ -83,28 +82,6 @@ TEST(SolveAttempt, TheArrowSitsAboveItsCell) {
     const SolveAttempt::Point place = attempt.ArrowPlace(FixedMeasurer());
     EXPECT_EQ(place.x, 22 - 15 + 3);
     EXPECT_EQ(place.y, 47 - 24 - 5);
-}
-
-TEST(SolveAttempt, ItsResultIsWhatTheRoundJudges) {
-    ScriptedSource source;
-    source.Queue("Movies", "Abc Def");
-    FakeView view;
-    FixedMeasurer measurer;
-    CRound round(source, view, measurer);
-    round.NewGame();
-    round.LetterClick('B' - 'A');
-    round.LetterClick('E' - 'A');
-    view.solveDialog = [](const CPhraseBoard& board) {
-        SolveAttempt attempt(board);
-        for (char key : std::string("acdX")) {
-            attempt.Type(key);
-        }
-        return attempt.Result();
-    };
-    const int before = round.TotalScore();
-    round.SolveClick();
-    EXPECT_EQ(round.TotalScore() - before, -800);
-    EXPECT_EQ(view.status, "Unable to complete the Puzzle -800 points.");
 }
 
 } // namespace
