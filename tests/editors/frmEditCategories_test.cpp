@@ -141,6 +141,34 @@ TEST_P(CategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
     }
 }
 
+// The same names as the new name of a category: the file takes the name and keeps its bytes, or
+// the name is refused and nothing changes.
+TEST_P(CategoryName, RenameCategoryRenamesOrRefusesTheName) {
+    const NameCase& c = GetParam();
+    AddAll(categories, folder.Path(), {{"Films", kFilms}});
+    auto editor = Open();
+    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Films (2)"));
+    prompter.Type("Rename Category", QString::fromUtf8(c.typed));
+    if (!c.valid) {
+        prompter.Press("Invalid Name");
+    }
+    editor->cmdRename->click();
+
+    if (c.valid) {
+        const std::string name = Ansi(c.typed);
+        EXPECT_EQ(Rows(*editor->lstCategories), QStringList({QString::fromUtf8(c.typed) + " (2)"}));
+        EXPECT_EQ(NamesOf(categories), (Names{name}));
+        EXPECT_EQ(ListFolder(folder.Path()), (Names{std::string(c.typed) + ".pz"}));
+        EXPECT_EQ(ReadFile(folder / (std::string(c.typed) + ".pz")), kFilms);
+    } else {
+        EXPECT_EQ(prompter.Last().text, kInvalidName);
+        EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)"}));
+        EXPECT_EQ(NamesOf(categories), (Names{"Films"}));
+        EXPECT_EQ(ListFolder(folder.Path()), Names{"Films.pz"});
+        EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CategoryName, ::testing::ValuesIn(kNames));
 
 TEST_F(CategoryEditor, CancellingAddOrRenameChangesNothingAndSaysNothing) {
@@ -530,8 +558,10 @@ TEST_F(CategoryEditor, FailuresInAReadOnlyFolderAreToldAndNothingIsLost) {
     editor->cmdCancel->click();
 }
 
-TEST_F(CategoryEditor, OkAndCancelOnlyCloseAndEveryChangeStaysInForce) {
-    for (const bool ok : {true, false}) {
+// OK, Cancel, Esc and the title bar's close box all only close the editor.
+TEST_F(CategoryEditor, EveryWayOfClosingOnlyClosesAndEveryChangeStaysInForce) {
+    for (const char* way : {"OK", "Cancel", "Esc", "close box"}) {
+        SCOPED_TRACE(way);
         ProgramFolder own;
         CCategories library(own.Path());
         AddAll(library, own.Path(), {{"Films", kFilms}});
@@ -541,7 +571,16 @@ TEST_F(CategoryEditor, OkAndCancelOnlyCloseAndEveryChangeStaysInForce) {
         editor.cmdAdd->click();
         ASSERT_TRUE(SelectRow(*editor.lstCategories, "Films (2)"));
         editor.cmdRename->click();
-        (ok ? editor.cmdOK : editor.cmdCancel)->click();
+        const std::string how = way;
+        if (how == "OK") {
+            editor.cmdOK->click();
+        } else if (how == "Cancel") {
+            editor.cmdCancel->click();
+        } else if (how == "Esc") {
+            QTest::keyClick(editor.lstCategories, Qt::Key_Escape);
+        } else {
+            editor.close();
+        }
 
         EXPECT_FALSE(editor.isVisible());
         EXPECT_EQ(NamesOf(library), (Names{"Quiz", "Movies"}));
