@@ -34,6 +34,18 @@ TEST(StartupTest, AddsOneCategoryPerFileNamedWithoutItsExtension) {
     EXPECT_EQ(game.Status(), "");
 }
 
+TEST(StartupTest, AnUpperCaseExtensionIsNoCategoryAndGetsNoEmptyTwin) {
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "Films.PZ", "Jaws\r\nCATEGORY=ON\r\n");
+    testsupport::WriteFile(folder / "Songs.pz", "Yesterday\r\nCATEGORY=ON\r\n");
+    CCategories categories(folder.Path());
+    CategoryStartup::AddCategoryFiles(categories);
+    EXPECT_EQ(Names(categories), (std::vector<std::string>{"Songs"}));
+    EXPECT_EQ(testsupport::ListFolder(folder.Path()),
+              (std::vector<std::string>{"Films.PZ", "Songs.pz"}));
+    EXPECT_EQ(testsupport::ReadFile(folder / "Films.PZ"), "Jaws\r\nCATEGORY=ON\r\n");
+}
+
 TEST(StartupTest, TwoFilesDifferingOnlyInCaseGiveOneCategoryAndStayUntouched) {
     const std::string folder = FreshFolder("case-twins");
     WriteCategory(folder, "Movies.pz", {"Jaws"});

@@ -153,10 +153,17 @@ TEST_F(CollectionTest, RenameMovesTheFileAndReaddsTheCategoryAtTheEndWithItsPuzz
     EXPECT_EQ(ListFolder(folder.Path()), (Names{"Alpha.pz", "B.pz", "C.pz"}));
 }
 
-TEST_F(CollectionTest, RenameKeepsTheDisabledFlagFromTheFile) {
-    categories.Rename(2, "Beta");
-    EXPECT_FALSE(categories.Item(3)->Enabled());
-    EXPECT_EQ(categories.Item(3)->GetPhrases(), Phrases{"b1"});
+// The flag as it stands in memory, which differs from the file's marker when its save failed.
+TEST_F(CollectionTest, RenameKeepsTheEnabledFlagAsItStandsInMemory) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "switched on, unsaved" : "off in the file and in memory");
+        const std::string name = enabled ? "Gamma" : "Beta";
+        categories.Item("B")->SetEnabled(enabled);
+        categories.Rename("B", name);
+        EXPECT_EQ(categories.Item(name)->Enabled(), enabled);
+        EXPECT_EQ(categories.Item(name)->GetPhrases(), Phrases{"b1"});
+        categories.Rename(name, "B");
+    }
 }
 
 TEST_F(CollectionTest, RenameOnlyInLetterCaseWorks) {
@@ -203,17 +210,4 @@ TEST_F(CollectionTest, RenameWithoutTheFlagFallsBackToLinkAndNeverReplaces) {
     other.Rename("A", "Alpha");
     EXPECT_EQ(ListFolder(folder.Path()), (Names{"Alpha.pz", "B.pz", "C.pz"}));
     EXPECT_EQ(other.Item("Alpha")->GetPhrases(), Phrases{"a1"});
-}
-
-TEST(CollectionStartup, UpperCaseExtensionIsNotACategoryAndGetsNoEmptyTwin) {
-    TempFolder folder;
-    WriteFile(folder / "Films.PZ", "Jaws\r\nCATEGORY=ON\r\n");
-    WriteFile(folder / "Songs.pz", "Yesterday\r\nCATEGORY=ON\r\n");
-    CCategories categories(folder.Path());
-    for (const auto& name : categories.FileSystemInUse()->ListCategoryFiles(folder.Path())) {
-        categories.Add(name, name.substr(0, name.size() - 3));
-    }
-    EXPECT_EQ(NamesOf(categories), (Names{"Songs"}));
-    EXPECT_EQ(ListFolder(folder.Path()), (Names{"Films.PZ", "Songs.pz"}));
-    EXPECT_EQ(ReadFile(folder / "Films.PZ"), "Jaws\r\nCATEGORY=ON\r\n");
 }

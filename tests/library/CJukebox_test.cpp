@@ -61,6 +61,28 @@ TEST_F(JukeboxTest, CycleDrawsEveryPuzzleOnceThenRefills) {
     }
 }
 
+// A reset in the middle of a cycle starts a new one: the entries not yet drawn are dropped, and
+// the whole of every enabled category is in the pool again, the ones drawn included.
+TEST_F(JukeboxTest, ResetInTheMiddleOfACycleStartsAFullNewOne) {
+    AddCategory("Films", "Jaws\r\nAlien\r\nHeat\r\nCATEGORY=ON\r\n");
+    AddCategory("Songs", "Help\r\nCATEGORY=ON\r\n");
+    jukebox.ResetList();
+    const Draw first = DrawOne();
+    ASSERT_EQ(jukebox.PoolSize(), 3);
+    // Songs is switched off meanwhile: none of its entries may stay behind in the pool.
+    categories.Item("Songs")->SetEnabled(false);
+    jukebox.ResetList();
+    EXPECT_EQ(jukebox.PoolSize(), 3);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 3; ++i) {
+        const Draw d = DrawOne();
+        EXPECT_EQ(d.first, "Films");
+        drawn.insert(d.second);
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"Jaws", "Alien", "Heat"}))
+        << "the first draw (" << first.second << ") comes up again in the new cycle";
+}
+
 TEST_F(JukeboxTest, EmptyPoolRefillsOnTheNextDraw) {
     AddCategory("One", "Only\r\nCATEGORY=ON\r\n");
     for (int i = 0; i < 5; ++i) {
