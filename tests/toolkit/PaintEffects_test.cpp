@@ -240,47 +240,51 @@ QIcon SolidIcon(QRgb colour) {
     return QIcon(QPixmap::fromImage(image));
 }
 
+// An icon (a green 4 x 4 square at its top left, transparent elsewhere) painted transparent and
+// embossed: it is drawn from its own origin whatever source origin is asked for, and the ground
+// around its shape is left out, also when the mask is a system colour that the caller's own
+// palette gives a colour of its own.
 TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideTheirShape) {
-    const StdPicture icon = StdPicture::FromIcon(SolidIcon(Green));
-    QImage dest = Filled(8, 8, Background);
-    // The icon's own transparent pixels show the mask fill, which is left out in turn.
-    PaintEffects().PaintTransparentStdPic(dest, 1, 1, 6, 6, icon, 3, 3, OleMagenta);
-    EXPECT_EQ(dest.pixel(1, 1), Green);
-    EXPECT_EQ(dest.pixel(4, 4), Green);
-    EXPECT_EQ(dest.pixel(5, 5), Background);
-    EXPECT_EQ(dest.pixel(0, 0), Background);
-
-    QImage disabled = Filled(8, 8, Background);
-    PaintEffects().PaintDisabledStdPic(disabled, 0, 0, 8, 8, icon, 5, 5, OleMagenta, OleWhiteValue,
-                                       OleGrey);
-    EXPECT_EQ(disabled.pixel(0, 0), Grey);
-    EXPECT_EQ(disabled.pixel(4, 4), White);
-    EXPECT_EQ(disabled.pixel(6, 6), Background);
-}
-
-TEST(PaintEffectsPictures, AnIconWithASystemColourMaskIsTransparentOutsideItsShape) {
-    // The caller's palette gives the button face a colour of its own, unlike the application's:
-    // the ground around the icon must still be left out, not painted in either colour.
+    struct Case {
+        const char* what;
+        OLE_COLOR mask;
+        bool ownPalette;
+        int source; // the source origin asked for, x and y
+        int at;     // the destination's left and top
+    };
+    const Case cases[] = {
+        {"a direct mask colour and a source origin", OleMagenta, false, 3, 1},
+        {"a system colour mask under the caller's palette", SystemColor::ButtonFace, true, 0, 0},
+    };
     QPalette own = QGuiApplication::palette();
     own.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
     ASSERT_NE(own.color(QPalette::Active, QPalette::Button),
               QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
     const StdPicture icon = StdPicture::FromIcon(SolidIcon(Green));
     const PaintEffects effects;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPalette* palette = c.ownPalette ? &own : nullptr;
+        const int d = c.at;
+        const int size = 8 - d;
 
-    QImage transparent = Filled(8, 8, Background);
-    effects.PaintTransparentStdPic(transparent, 0, 0, 8, 8, icon, 0, 0, SystemColor::ButtonFace,
-                                   &own);
-    EXPECT_EQ(transparent.pixel(1, 1), Green);
-    EXPECT_EQ(transparent.pixel(6, 6), Background);
-    EXPECT_EQ(transparent.pixel(6, 1), Background);
+        QImage transparent = Filled(8, 8, Background);
+        effects.PaintTransparentStdPic(transparent, d, d, size, size, icon, c.source, c.source,
+                                       c.mask, palette);
+        EXPECT_EQ(transparent.pixel(d, d), Green);
+        EXPECT_EQ(transparent.pixel(d + 3, d + 3), Green);
+        EXPECT_EQ(transparent.pixel(d + 4, d + 4), Background);
+        EXPECT_EQ(transparent.pixel(d + 5, d), Background);
+        EXPECT_EQ(transparent.pixel(0, 7), Background);
 
-    QImage disabled = Filled(8, 8, Background);
-    effects.PaintDisabledStdPic(disabled, 0, 0, 8, 8, icon, 0, 0, SystemColor::ButtonFace,
-                                OleWhiteValue, OleGrey, &own);
-    EXPECT_EQ(disabled.pixel(4, 4), White); // the highlight beside the ink
-    EXPECT_EQ(disabled.pixel(6, 6), Background);
-    EXPECT_EQ(disabled.pixel(6, 1), Background);
+        QImage disabled = Filled(8, 8, Background);
+        effects.PaintDisabledStdPic(disabled, d, d, size, size, icon, c.source, c.source, c.mask,
+                                    OleWhiteValue, OleGrey, palette);
+        EXPECT_EQ(disabled.pixel(d, d), Grey);          // the shadow on the ink
+        EXPECT_EQ(disabled.pixel(d + 4, d + 4), White); // the highlight beside it
+        EXPECT_EQ(disabled.pixel(d + 5, d + 5), Background);
+        EXPECT_EQ(disabled.pixel(d + 5, d + 1), Background);
+    }
 }
 
 TEST(PaintEffectsPictures, APlainIconIsStretchedToTheRectangle) {
