@@ -150,9 +150,9 @@ void BM_StartupManyFiles(benchmark::State& state) {
         benchmark::DoNotOptimize(jukebox.PoolSize());
     }
     state.counters["files"] = files;
-    state.counters["us_per_file"] = benchmark::Counter(
-        static_cast<double>(files) * 1e-6,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Time per file: flat as the number of files grows when start-up is linear.
+    state.counters["time_per_file"] = benchmark::Counter(
+        files, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StartupManyFiles)
     ->Arg(5000)

@@ -2,42 +2,56 @@
 
 #include <algorithm>
 
+namespace {
+
+// Gives back spare room only when it is a good part of the whole: the copy costs time.
+template <typename Container> void TrimIfWasteful(Container& container) {
+    if (container.capacity() - container.size() > container.size() / 8) {
+        container.shrink_to_fit();
+    }
+}
+
+} // namespace
+
 PhraseList::Builder::Builder(std::string buffer, std::size_t expected)
     : list_(std::make_shared<PhraseList>()) {
     list_->buffer_ = std::move(buffer);
-    list_->offsets_.reserve(expected);
+    list_->offsets_.resize(expected);
     list_->bases_.reserve(expected / kBlock + 1);
-    pending_.reserve(kBlock);
 }
 
-void PhraseList::Builder::Flush() {
-    if (pending_.empty()) {
-        return;
-    }
+void PhraseList::Builder::AddWide(std::size_t offset) {
     PhraseList& list = *list_;
-    const std::size_t base = pending_.front();
-    if (pending_.back() - base <= UINT16_MAX) {
-        list.bases_.push_back(base);
-        for (const std::size_t start : pending_) {
-            list.offsets_.push_back(static_cast<std::uint16_t>(start - base));
+    std::uint64_t& base = list.bases_.back();
+    if ((base & kWide) == 0) {
+        // The block's starts so far move into a run of full starts of their own.
+        const std::size_t first = count_ - count_ % kBlock;
+        const std::size_t at = list.wide_.size();
+        list.wide_.resize(at + kBlock);
+        for (std::size_t i = first; i < count_; ++i) {
+            list.wide_[at + i - first] = base_ + list.offsets_[i];
         }
-    } else {
-        list.bases_.push_back(kWide | list.wide_.size());
-        list.wide_.insert(list.wide_.end(), pending_.begin(), pending_.end());
-        list.wide_.resize(list.wide_.size() + kBlock - pending_.size());
-        list.offsets_.resize(list.offsets_.size() + pending_.size());
+        base = kWide | at;
     }
-    pending_.clear();
+    list.wide_[(base & ~kWide) + count_ % kBlock] = offset;
 }
 
 void PhraseList::Builder::DropLast() {
-    pending_.pop_back();
     --count_;
+    if (count_ % kBlock == 0) {
+        const std::uint64_t base = list_->bases_.back();
+        list_->bases_.pop_back();
+        if ((base & kWide) != 0) {
+            list_->wide_.resize(base & ~kWide);
+        }
+    }
 }
 
 std::shared_ptr<const PhraseList> PhraseList::Builder::Finish() {
-    Flush();
     list_->count_ = count_;
+    list_->offsets_.resize(count_);
+    TrimIfWasteful(list_->offsets_);
+    TrimIfWasteful(list_->bases_);
     return std::move(list_);
 }
 

@@ -22,11 +22,18 @@ public:
         // The buffer, which nothing changes or reallocates before Finish.
         const char* Data() const { return list_->buffer_.data(); }
         // A puzzle that starts at `offset` and runs to the next CR (or the end of the buffer).
+        // At most `expected` puzzles may be added.
         void Add(std::size_t offset) {
-            if (pending_.size() == kBlock) {
-                Flush();
+            PhraseList& list = *list_;
+            if (count_ % kBlock == 0) {
+                list.bases_.push_back(offset);
+                base_ = offset;
             }
-            pending_.push_back(offset);
+            if (offset - base_ <= UINT16_MAX && (list.bases_.back() & kWide) == 0) {
+                list.offsets_[count_] = static_cast<std::uint16_t>(offset - base_);
+            } else {
+                AddWide(offset);
+            }
             ++count_;
         }
         // Forgets the last puzzle added.
@@ -36,10 +43,11 @@ public:
 
     private:
         friend class PhraseList;
-        void Flush();
+        // Adds a start too far from its block's base: the block keeps full starts from now on.
+        void AddWide(std::size_t offset);
 
         std::size_t count_ = 0;
-        std::vector<std::size_t> pending_; // starts of the block being filled
+        std::size_t base_ = 0; // the first start of the block being filled
         std::shared_ptr<PhraseList> list_;
     };
 
