@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "CCategories.h"
+#include "CheckList.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
 #include "Prompter.h"
@@ -20,7 +21,7 @@ constexpr int kPositionRole = Qt::UserRole + 1;
 } // namespace
 
 frmCategoryOptions::frmCategoryOptions(CCategories& categories, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), Label1(new QLabel(this)), lstCategories(new QListWidget(this)),
+    : QDialog(parent), Label1(new QLabel(this)), lstCategories(new CheckList(this)),
       cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
       cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
       prompter_(prompter) {

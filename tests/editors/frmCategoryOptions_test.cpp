@@ -1,5 +1,6 @@
 // Category Options: a check list of the categories; OK writes each mark into its category and the
 // marker line of its file, Cancel changes nothing.
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -307,3 +308,47 @@ TEST_F(CategoryOptions, ACategoryWithoutANameTakesItsMarkToo) {
     EXPECT_EQ(ReadFile(folder / ".pz"), FileOf({"Nameless"}, true));
     EXPECT_EQ(ReadFile(folder / "Films.pz"), FileOf({"Jaws"}, true));
 }
+
+// A screen reader switches a row with its "Toggle" action; it must do what Space does, and a
+// second use must undo the first.
+class CategoryOptionsSwitch : public CategoryOptions, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CategoryOptionsSwitch, ARowsMarkFlipsByToggleAsBySpace) {
+    const bool byToggle = GetParam();
+    LoadFour();
+    frmCategoryOptions options(categories, prompter);
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    QListWidget& list = *options.lstCategories;
+    const auto found = list.findItems("Animals", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const int row = list.row(found.front());
+    list.setFocus();
+    list.setCurrentRow(row);
+    QAccessibleInterface* rowReader = QAccessible::queryAccessibleInterface(&list)->child(row);
+    ASSERT_NE(rowReader, nullptr);
+    ASSERT_NE(rowReader->actionInterface(), nullptr);
+    EXPECT_EQ(rowReader->text(QAccessible::Name), "Animals");
+    ASSERT_TRUE(rowReader->state().checked);
+
+    const auto flip = [&] {
+        if (byToggle) {
+            rowReader->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            QTest::keyClick(&list, Qt::Key_Space);
+        }
+    };
+    flip();
+    EXPECT_EQ(found.front()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(rowReader->state().checked);
+    EXPECT_EQ(list.currentRow(), row);
+    flip();
+    EXPECT_EQ(found.front()->checkState(), Qt::Checked);
+
+    flip();
+    options.cmdOK->click();
+    EXPECT_FALSE(categories.Item("Animals")->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CategoryOptionsSwitch, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Toggle" : "Space"; });
