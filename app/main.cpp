@@ -12,9 +12,9 @@
 
 #include "CategoryFolder.h"
 #include "FirstPaintReport.h"
+#include "MainWindow.h"
 #include "ProgramFiles.h"
 #include "ResourcePicture.h"
-#include "frmMain.h"
 #include "modGallowby.h"
 
 namespace {
@@ -95,13 +95,14 @@ int main(int argc, char** argv) {
     }
     QApplication::setStyle(new NoOverflowIconStyle);
     app.setWindowIcon(ResourcePicture::ProgramIcon());
-    frmMain window;
+    MainWindow window;
     if (!notice.empty()) {
         window.ShowFolderNotice(notice);
     }
     // Only the start-up benchmark sets this: it times the run up to the first painted window.
     if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {
-        QObject::connect(&window, &frmMain::FirstPainted, &app, &FirstPaintReport::ReportAndQuit);
+        QObject::connect(&window, &MainWindow::FirstPainted, &app,
+                         &FirstPaintReport::ReportAndQuit);
     }
     window.show();
     return app.exec();

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "CCategories.h"
-#include "CJukebox.h"
+#include "CategoryLibrary.h"
 #include "FileSystem.h"
+#include "Jukebox.h"
 #include "RandomSource.h"
 #if defined(GALLOWBY_BENCH_STARTUP)
 #include "CategoryStartup.h"
@@ -53,11 +53,11 @@ void BM_LoadFolderAndRefill(benchmark::State& state) {
     const std::string& folder = Folder();
     RandomSource random(1);
     for (auto _ : state) {
-        CCategories categories(folder);
+        CategoryLibrary categories(folder);
         for (const auto& name : categories.FileSystemInUse()->ListCategoryFiles(folder)) {
             categories.Add(name, name.substr(0, name.size() - 3));
         }
-        CJukebox jukebox(categories, random);
+        Jukebox jukebox(categories, random);
         jukebox.ResetList();
         benchmark::DoNotOptimize(jukebox.PoolSize());
     }
@@ -94,7 +94,7 @@ BENCHMARK(BM_ReadFolderBytesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_DrawWholeCycle(benchmark::State& state) {
     const int puzzles = static_cast<int>(state.range(0));
-    CCategories categories(Folder());
+    CategoryLibrary categories(Folder());
     auto category = categories.Add("Category 0.pz", "Category 0");
     std::vector<std::string> phrases;
     for (int i = 0; i < puzzles; ++i) {
@@ -102,7 +102,7 @@ void BM_DrawWholeCycle(benchmark::State& state) {
     }
     category->SetPhrases(phrases);
     RandomSource random(1);
-    CJukebox jukebox(categories, random);
+    Jukebox jukebox(categories, random);
     for (auto _ : state) {
         jukebox.ResetList();
         for (int i = 0; i < puzzles; ++i) {
@@ -137,7 +137,7 @@ void BM_StartupManyFiles(benchmark::State& state) {
     const std::string& folder = ManyFiles(files);
     RandomSource random(1);
     for (auto _ : state) {
-        CCategories categories(folder);
+        CategoryLibrary categories(folder);
 #if defined(GALLOWBY_BENCH_STARTUP)
         benchmark::DoNotOptimize(CategoryStartup::AddCategoryFiles(categories));
 #else
@@ -145,7 +145,7 @@ void BM_StartupManyFiles(benchmark::State& state) {
             categories.Add(name, name.substr(0, name.size() - 3));
         }
 #endif
-        CJukebox jukebox(categories, random);
+        Jukebox jukebox(categories, random);
         jukebox.ResetList();
         benchmark::DoNotOptimize(jukebox.PoolSize());
     }
@@ -196,10 +196,10 @@ void BM_ResidentMemoryOfShortLines(benchmark::State& state) {
     double added = 0;
     for (auto _ : state) {
         const std::size_t before = ResidentBytes();
-        CCategories categories(folder);
+        CategoryLibrary categories(folder);
         categories.Add("Short.pz", "Short");
         RandomSource random(1);
-        CJukebox jukebox(categories, random);
+        Jukebox jukebox(categories, random);
         jukebox.ResetList();
         jukebox.GetNewPhrase();
         added = static_cast<double>(ResidentBytes()) - static_cast<double>(before);

@@ -4,7 +4,7 @@
 #include <QList>
 
 #include "AnsiText.h"
-#include "CCategory.h"
+#include "Category.h"
 #include "Prompter.h"
 
 namespace EditorText {
@@ -13,7 +13,7 @@ QString ToDisplay(const std::string& ansi) {
     return QString::fromStdString(AnsiText::ToUtf8(ansi));
 }
 
-QString UnreadableMark(const CCategory& category) {
+QString UnreadableMark(const Category& category) {
     return category.Unreadable() ? QStringLiteral(" (cannot be read)") : QString();
 }
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class CCategory;
+class Category;
 class Prompter;
 class QWidget;
 
@@ -17,7 +17,7 @@ QString ToDisplay(const std::string& ansi);
 
 // What a category's row in the dialogs shows after its name when its file could not be read
 // (" (cannot be read)"), so that it is not taken for an empty category; else "".
-QString UnreadableMark(const CCategory& category);
+QString UnreadableMark(const Category& category);
 
 // A text of the system (a file path, an error text): UTF-8, or Windows-1252 where it is not valid
 // UTF-8 (a file name from an earlier version, a category name in a collection error).

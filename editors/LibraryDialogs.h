@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CCategories;
+class CategoryLibrary;
 class Prompter;
 class QWidget;
 
@@ -13,12 +13,12 @@ namespace LibraryDialogs {
 
 // "&Edit Categories...": the category editor, which opens the puzzle editor itself.
 // `editCategoryName` is the shared name of the selected category.
-void EditCategories(QWidget* owner, CCategories& categories, std::string& editCategoryName);
-void EditCategories(QWidget* owner, CCategories& categories, std::string& editCategoryName,
+void EditCategories(QWidget* owner, CategoryLibrary& categories, std::string& editCategoryName);
+void EditCategories(QWidget* owner, CategoryLibrary& categories, std::string& editCategoryName,
                     Prompter& prompter);
 
 // "Category &Options...": which categories take part in play.
-void CategoryOptions(QWidget* owner, CCategories& categories);
-void CategoryOptions(QWidget* owner, CCategories& categories, Prompter& prompter);
+void CategoryOptions(QWidget* owner, CategoryLibrary& categories);
+void CategoryOptions(QWidget* owner, CategoryLibrary& categories, Prompter& prompter);
 
 } // namespace LibraryDialogs

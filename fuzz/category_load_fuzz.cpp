@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CCategory.h"
+#include "Category.h"
 
 namespace {
 
@@ -61,15 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string content(reinterpret_cast<const char*>(data), size);
 
     bool enabled = false;
-    const auto phrases = CCategory::Parse(content, enabled);
+    const auto phrases = Category::Parse(content, enabled);
     const Reading expected = ReadPlainly(content);
     if (Strings(phrases) != expected.phrases || enabled != expected.enabled) {
         std::abort();
     }
 
-    const std::string written = CCategory::Format(phrases.get(), enabled);
+    const std::string written = Category::Format(phrases.get(), enabled);
     bool enabledAgain = !enabled;
-    const auto again = CCategory::Parse(written, enabledAgain);
+    const auto again = Category::Parse(written, enabledAgain);
     if (Strings(again) != expected.phrases || enabledAgain != enabled) {
         std::abort();
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "AnsiText.h"
-#include "CCategories.h"
 #include "CategoryFolder.h"
+#include "CategoryLibrary.h"
 #include "FileSystem.h"
 #include "NumberedError.h"
 
@@ -59,7 +59,8 @@ std::string Report(const std::vector<std::string>& lines) {
 }
 
 // Adds the categories of `names`; a line for each file left out or unreadable.
-std::vector<std::string> AddEach(CCategories& categories, const std::vector<std::string>& names) {
+std::vector<std::string> AddEach(CategoryLibrary& categories,
+                                 const std::vector<std::string>& names) {
     std::vector<std::string> leftOut;
     for (const auto& name : names) {
         const std::string key = AnsiText::NameFromDisk(name.substr(0, name.size() - 3));
@@ -112,7 +113,7 @@ std::string Quoted(const std::string& path) {
     return quoted;
 }
 
-std::string AddCategoryFiles(CCategories& categories) {
+std::string AddCategoryFiles(CategoryLibrary& categories) {
     const std::string& folder = categories.ProgramFolder();
     if (const int error = ReadError(folder); error != 0) {
         return "Cannot read " + Quoted(folder) + " (" + std::strerror(error) +

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CCategories;
+class CategoryLibrary;
 
 namespace CategoryStartup {
 
@@ -16,7 +16,7 @@ namespace CategoryStartup {
 // folder, how to get the shipped ones back), then which files were left out or cannot be read and
 // why, else "". The text is UTF-8; the folder's part is short enough for the two lines of the
 // status line, and gives the folder as Quoted() does.
-std::string AddCategoryFiles(CCategories& categories);
+std::string AddCategoryFiles(CategoryLibrary& categories);
 
 // The path in curly quotes, as the system spells it but with the home folder written "~", so that
 // it takes less of the status line.

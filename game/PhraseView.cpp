@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "BoardFont.h"
-#include "CPhraseBoard.h"
 #include "ColourContrast.h"
 #include "OleColor.h"
+#include "PhraseBoard.h"
 #include "WindowMetrics.h"
 
 namespace {
@@ -57,7 +57,7 @@ void PhraseView::Clear() {
     viewport()->update();
 }
 
-void PhraseView::Draw(const CPhraseBoard& board) {
+void PhraseView::Draw(const PhraseBoard& board) {
     board_ = &board;
     UpdateRange();
     EnsureImage();

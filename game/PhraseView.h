@@ -1,4 +1,4 @@
-// The phrase board on screen: shows a CPhraseBoard's cells in the font size it was laid out in.
+// The phrase board on screen: shows a PhraseBoard's cells in the font size it was laid out in.
 // Drawing persists as on the rest of the window (each Draw paints over what the view holds, until
 // Clear), but only what is in view is ever painted: the view keeps an image of its own size, so a
 // phrase of any length costs the same memory, and one that runs below the view scrolls.
@@ -11,7 +11,7 @@
 #include <vector>
 
 class BoardFont;
-class CPhraseBoard;
+class PhraseBoard;
 
 class PhraseView : public QAbstractScrollArea {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     void Clear();
     // Paints the board's glyphs in view over what the view holds, and the rest as the view
     // scrolls there. `board` must stay valid until the next Clear or Draw.
-    void Draw(const CPhraseBoard& board);
+    void Draw(const PhraseBoard& board);
     // Scrolls as little as needed to show the band between y = top and y = bottom of the board.
     void ShowBand(int top, int bottom);
     // Keeps `overlay` (a child of the viewport) at `at` in board pixels while the view scrolls.
@@ -49,7 +49,7 @@ private:
 
     const BoardFont& measure_;
     std::vector<QFont> fonts_;
-    const CPhraseBoard* board_ = nullptr;
+    const PhraseBoard* board_ = nullptr;
     QImage image_;
     QPointer<QWidget> overlay_;
     QPoint overlayAt_;

@@ -1,17 +1,16 @@
 #include "SoftLetterButton.h"
 
-SoftLetterButton::SoftLetterButton(const QString& caption, QWidget* parent)
-    : VBUSoftButton(parent) {
+SoftLetterButton::SoftLetterButton(const QString& caption, QWidget* parent) : SoftButton(parent) {
     SetCaption(caption);
 }
 
 void SoftLetterButton::SetCaption(const QString& caption) {
-    VBUSoftButton::SetCaption(caption);
+    SoftButton::SetCaption(caption);
     // A screen reader says "Letter B" rather than a bare "B" among the other controls.
     setAccessibleName(QStringLiteral("Letter %1").arg(caption));
 }
 
 void SoftLetterButton::OnClick(int index, std::function<void(int)> handler) {
     SetIndex(index);
-    connect(this, &VBUSoftButton::IndexClick, this, [handler](int clicked) { handler(clicked); });
+    connect(this, &SoftButton::IndexClick, this, [handler](int clicked) { handler(clicked); });
 }

@@ -4,18 +4,18 @@
 #pragma once
 
 #include "LetterButton.h"
-#include "VBUSoftButton.h"
+#include "SoftButton.h"
 
-class SoftLetterButton : public VBUSoftButton, public LetterButton {
+class SoftLetterButton : public SoftButton, public LetterButton {
     Q_OBJECT
 public:
     explicit SoftLetterButton(const QString& caption, QWidget* parent = nullptr);
 
     QWidget* Widget() override { return this; }
-    QString Caption() const override { return VBUSoftButton::Caption(); }
+    QString Caption() const override { return SoftButton::Caption(); }
     void SetCaption(const QString& caption) override;
-    bool Enabled() const override { return VBUSoftButton::Enabled(); }
-    void SetEnabled(bool enabled) override { VBUSoftButton::SetEnabled(enabled); }
+    bool Enabled() const override { return SoftButton::Enabled(); }
+    void SetEnabled(bool enabled) override { SoftButton::SetEnabled(enabled); }
     ColourValue ForeColour() const override { return ForeColor(); }
     void SetForeColour(ColourValue colour) override { SetForeColor(colour); }
     void OnClick(int index, std::function<void(int)> handler) override;

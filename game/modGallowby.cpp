@@ -3,15 +3,15 @@
 #include <chrono>
 #include <utility>
 
-#include "CAnimate.h"
-#include "CCategories.h"
-#include "CJukebox.h"
+#include "AnimationClip.h"
 #include "CategoryFolder.h"
+#include "CategoryLibrary.h"
+#include "Jukebox.h"
 #include "RandomSource.h"
 
 namespace modGallowby {
 
-std::unique_ptr<CAnimate> WinAnimation;
+std::unique_ptr<AnimationClip> winAnimation;
 std::string EditCategoryName;
 
 namespace {
@@ -35,13 +35,13 @@ RandomSource& Random() {
     return random;
 }
 
-CCategories& gCategories() {
-    static CCategories categories(CategoryFolder());
+CategoryLibrary& gCategories() {
+    static CategoryLibrary categories(CategoryFolder());
     return categories;
 }
 
-CJukebox& gJukebox() {
-    static CJukebox jukebox(gCategories(), Random());
+Jukebox& gJukebox() {
+    static Jukebox jukebox(gCategories(), Random());
     return jukebox;
 }
 

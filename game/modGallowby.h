@@ -1,15 +1,15 @@
 // The objects the whole program shares for its run: the category collection and the jukebox
 // (created on first use, over the category folder), the random source seeded from the clock, the
 // win animation and the category editor's selection. The score counters and the solve dialog's
-// cancel flag belong to the round (CRound), which the main window owns for the whole run.
+// cancel flag belong to the round (Round), which the main window owns for the whole run.
 #pragma once
 
 #include <memory>
 #include <string>
 
-class CAnimate;
-class CCategories;
-class CJukebox;
+class AnimationClip;
+class CategoryLibrary;
+class Jukebox;
 class RandomSource;
 
 namespace modGallowby {
@@ -22,11 +22,11 @@ const std::string& CategoryFolder();
 // Seeded once from the clock, so that each run draws a different sequence of puzzles.
 RandomSource& Random();
 
-CCategories& gCategories();
-CJukebox& gJukebox();
+CategoryLibrary& gCategories();
+Jukebox& gJukebox();
 
 // Plays the win clip from a win until the next New Game.
-extern std::unique_ptr<CAnimate> WinAnimation;
+extern std::unique_ptr<AnimationClip> winAnimation;
 
 // The plain name of the category selected in the category editor.
 extern std::string EditCategoryName;

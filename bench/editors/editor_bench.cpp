@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "CCategories.h"
+#include "CategoryLibrary.h"
 #include "Prompter.h"
+#include "PuzzleEditor.h"
 #include "PuzzleListModel.h"
-#include "frmEdit.h"
 
 namespace {
 
@@ -71,15 +71,15 @@ std::string BenchFolder() {
 }
 
 // One collection per size and order, each of one category "Big", made once per run.
-CCategories& Library(int puzzles, bool sorted = false) {
-    static std::map<std::pair<int, bool>, std::unique_ptr<CCategories>> libraries;
+CategoryLibrary& Library(int puzzles, bool sorted = false) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<CategoryLibrary>> libraries;
     auto& library = libraries[{puzzles, sorted}];
     if (!library) {
         const std::string folder =
             BenchFolder() + "/" + std::to_string(puzzles) + (sorted ? "-sorted" : "-unsorted");
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/Big.pz", std::ios::binary) << CategoryFile(puzzles, sorted);
-        library = std::make_unique<CCategories>(folder);
+        library = std::make_unique<CategoryLibrary>(folder);
         library->Add("Big.pz", "Big");
     }
     return *library;
@@ -87,10 +87,10 @@ CCategories& Library(int puzzles, bool sorted = false) {
 
 // range(0): puzzles; range(1): 1 when the file is in the order the editor saves.
 void BM_OpenPuzzleEditor(benchmark::State& state) {
-    CCategories& library = Library(static_cast<int>(state.range(0)), state.range(1) != 0);
+    CategoryLibrary& library = Library(static_cast<int>(state.range(0)), state.range(1) != 0);
     RoundPrompter prompter;
     for (auto _ : state) {
-        frmEdit editor(library, "Big", prompter);
+        PuzzleEditor editor(library, "Big", prompter);
         editor.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(editor.grab());
@@ -105,9 +105,9 @@ BENCHMARK(BM_OpenPuzzleEditor)
 
 // Add a puzzle (it is selected), edit it, delete it: the list ends as it began.
 void BM_AddEditDeleteOnePuzzle(benchmark::State& state) {
-    CCategories& library = Library(static_cast<int>(state.range(0)));
+    CategoryLibrary& library = Library(static_cast<int>(state.range(0)));
     RoundPrompter prompter;
-    frmEdit editor(library, "Big", prompter);
+    PuzzleEditor editor(library, "Big", prompter);
     editor.show();
     QApplication::processEvents();
     for (auto _ : state) {

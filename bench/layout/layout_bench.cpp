@@ -10,10 +10,10 @@
 #include <string>
 
 #include "BoardFontSizes.h"
-#include "CPhraseBoard.h"
+#include "MainWindow.h"
+#include "PhraseBoard.h"
 #include "PhraseView.h"
-#include "frmGuess.h"
-#include "frmMain.h"
+#include "SolveDialog.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ double PeakResident() {
 // The solve dialog on a one-word puzzle: built, laid out in its own room, shown and painted.
 // It runs first, so that the process's peak resident size is the dialog's doing.
 void BM_SolveDialogOnOneWord(benchmark::State& state) {
-    CPhraseBoard board;
+    PhraseBoard board;
     board.LayoutPhrase(std::string(static_cast<std::size_t>(state.range(0)), 'Q'), Fonts(),
-                       frmMain::PhraseArea());
+                       MainWindow::PhraseArea());
     double image = 0;
     for (auto _ : state) {
-        frmGuess dialog(board, Fonts());
+        SolveDialog dialog(board, Fonts());
         dialog.show();
         QApplication::processEvents();
         image = static_cast<double>(dialog.scroller->Image().sizeInBytes());
@@ -63,8 +63,8 @@ BENCHMARK(BM_SolveDialogOnOneWord)->Arg(200'000)->Unit(benchmark::kMillisecond);
 void BM_LayoutOnTheBoard(benchmark::State& state) {
     const std::string phrase = ShortWords(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        CPhraseBoard board;
-        board.LayoutPhrase(phrase, Fonts(), frmMain::PhraseArea());
+        PhraseBoard board;
+        board.LayoutPhrase(phrase, Fonts(), MainWindow::PhraseArea());
         benchmark::DoNotOptimize(board.FontSize());
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -80,7 +80,7 @@ BENCHMARK(BM_LayoutOnTheBoard)
 void BM_LayoutDesignRule(benchmark::State& state) {
     const std::string phrase = ShortWords(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        CPhraseBoard board;
+        PhraseBoard board;
         board.LayoutPhrase(phrase, Fonts().AtSize(0));
         benchmark::DoNotOptimize(board.PhraseLength());
     }

@@ -1,6 +1,6 @@
 #include "JukeboxPhraseSource.h"
 
-#include "CJukebox.h"
+#include "Jukebox.h"
 
 void JukeboxPhraseSource::GetNewPhrase() {
     jukebox_.GetNewPhrase();

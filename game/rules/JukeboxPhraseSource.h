@@ -4,15 +4,15 @@
 
 #include "PhraseSource.h"
 
-class CJukebox;
+class Jukebox;
 
 class JukeboxPhraseSource : public PhraseSource {
 public:
-    explicit JukeboxPhraseSource(CJukebox& jukebox) : jukebox_(jukebox) {}
+    explicit JukeboxPhraseSource(Jukebox& jukebox) : jukebox_(jukebox) {}
     void GetNewPhrase() override;
     const std::string& Phrase() const override;
     const std::string& Category() const override;
 
 private:
-    CJukebox& jukebox_;
+    Jukebox& jukebox_;
 };

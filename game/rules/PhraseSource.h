@@ -1,5 +1,5 @@
 // Where a round gets its (category, phrase) pair: the shared jukebox in the program (through
-// JukeboxPhraseSource), a scripted double in tests. The contract is CJukebox's.
+// JukeboxPhraseSource), a scripted double in tests. The contract is Jukebox's.
 #pragma once
 
 #include <string>

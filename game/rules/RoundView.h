@@ -1,14 +1,14 @@
-// Everything a round does to the main window, as one narrow interface: frmMain implements it over
-// its widgets, tests implement it with a recording double. Texts are Windows-1252 bytes; the window
-// converts them. Calls come in the order the round makes its changes, all on the UI thread.
+// Everything a round does to the main window, as one narrow interface: MainWindow implements it
+// over its widgets, tests implement it with a recording double. Texts are Windows-1252 bytes; the
+// window converts them. Calls come in the order the round makes its changes, all on the UI thread.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "CPhraseBoard.h"
 #include "Colours.h"
+#include "PhraseBoard.h"
 
 class RoundView {
 public:
@@ -51,11 +51,11 @@ public:
     virtual void PlayMissSound() = 0;
 
     // The board surface. ClearBoard erases everything drawn; DrawBoard paints the board's glyphs
-    // (CPhraseBoard::DrawPhrase) over what the surface holds. A window that shows part of a long
+    // (PhraseBoard::DrawPhrase) over what the surface holds. A window that shows part of a long
     // board paints only that part, and the rest as it scrolls there; `board` stays valid until
     // the next ClearBoard.
     virtual void ClearBoard() = 0;
-    virtual void DrawBoard(const CPhraseBoard& board) = 0;
+    virtual void DrawBoard(const PhraseBoard& board) = 0;
     // The accessible name of the board, e.g. "Category Movies: B _ _ _ A, 2 of 6 misses".
     virtual void SetBoardDescription(const std::string& text) = 0;
 
@@ -63,8 +63,8 @@ public:
     // disabled when this is called.
     virtual void ProcessPendingEvents() = 0;
 
-    // Shows the solve dialog (frmGuess) modally over the main window on a copy of `board` and waits
-    // until it closes. Returns nullopt when the player cancelled (the round then goes on
+    // Shows the solve dialog (SolveDialog) modally over the main window on a copy of `board` and
+    // waits until it closes. Returns nullopt when the player cancelled (the round then goes on
     // untouched), otherwise the board as the dialog left it: its Shown and Red hold the answers.
-    virtual std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) = 0;
+    virtual std::optional<PhraseBoard> RunSolveDialog(const PhraseBoard& board) = 0;
 };

@@ -3,7 +3,7 @@
 #include "BoardFont.h"
 #include "TextMeasurer.h"
 
-SolveAttempt::SolveAttempt(const CPhraseBoard& board) : board_(board) {
+SolveAttempt::SolveAttempt(const PhraseBoard& board) : board_(board) {
     MoveArrow(1);
 }
 
@@ -71,7 +71,7 @@ SolveAttempt::Point SolveAttempt::ArrowPlace(const BoardFont& font) const {
             board_.Top(arrowPos_) - size.TextHeight("X") - 5 * scale, scale};
 }
 
-std::optional<CPhraseBoard> SolveAttempt::Result() const {
+std::optional<PhraseBoard> SolveAttempt::Result() const {
     if (!Finished()) {
         return std::nullopt;
     }

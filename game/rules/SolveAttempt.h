@@ -1,4 +1,4 @@
-// One solve attempt as the solve dialog (frmGuess) runs it, without the window: a copy of the
+// One solve attempt as the solve dialog (SolveDialog) runs it, without the window: a copy of the
 // board, the arrow over the next hidden letter, one typed letter per hidden position from left to
 // right with no second try (a wrong letter puts the true one there in red), and Cancel only until
 // the first letter. The dialog shows Board() and ArrowPlace() and hands Result() back.
@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "CPhraseBoard.h"
+#include "PhraseBoard.h"
 
 class BoardFont;
 class TextMeasurer;
@@ -24,7 +24,7 @@ public:
 
     // Copies `board` and points the arrow at its first hidden letter (Finished at once when there
     // is none).
-    explicit SolveAttempt(const CPhraseBoard& board);
+    explicit SolveAttempt(const PhraseBoard& board);
 
     // Takes one typed character. Only "A".."Z" (either case) answer; anything else is ignored and
     // returns false. The first answer ends the chance to cancel.
@@ -52,18 +52,18 @@ public:
     // shrinks with the letters and keeps pointing at the cell's centre.
     Point ArrowPlace(const BoardFont& font) const;
 
-    // Lays the board out anew within the dialog's own area (see CPhraseBoard::Relayout).
+    // Lays the board out anew within the dialog's own area (see PhraseBoard::Relayout).
     void FitTo(const BoardFont& font, BoardArea area) { board_.Relayout(font, area); }
 
-    const CPhraseBoard& Board() const { return board_; }
+    const PhraseBoard& Board() const { return board_; }
     // The answered board once Finished; nullopt before.
-    std::optional<CPhraseBoard> Result() const;
+    std::optional<PhraseBoard> Result() const;
 
 private:
     // Moves the arrow forwards from arrowPos_ to the next hidden letter, or to 0 when none is left.
     void MoveArrow(int from);
 
-    CPhraseBoard board_;
+    PhraseBoard board_;
     int arrowPos_ = 0;
     bool cancellable_ = true;
 };

@@ -118,7 +118,7 @@ QStringList SelectedRows(const QAbstractItemView& list) {
     return rows;
 }
 
-void AddAll(CCategories& categories, const std::string& folder,
+void AddAll(CategoryLibrary& categories, const std::string& folder,
             const std::vector<CategoryFile>& files) {
     for (const auto& file : files) {
         WriteFile(folder + "/" + file.name + ".pz", file.content);

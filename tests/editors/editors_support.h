@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "CCategories.h"
+#include "CategoryLibrary.h"
 #include "Prompter.h"
 #include "library_support.h"
 
@@ -103,7 +103,7 @@ struct CategoryFile {
     std::string name; // Windows-1252 bytes
     std::string content;
 };
-void AddAll(CCategories& categories, const std::string& folder,
+void AddAll(CategoryLibrary& categories, const std::string& folder,
             const std::vector<CategoryFile>& files);
 
 // The file content for `puzzles` with the marker line, CR LF throughout.

@@ -41,15 +41,15 @@ TEST(BoardFitTest, EveryShippedPuzzleKeepsTheDesignLayoutInBothWindows) {
     ASSERT_GT(puzzles.size(), 400u);
     for (const std::string& puzzle : puzzles) {
         SCOPED_TRACE(puzzle);
-        CPhraseBoard design;
+        PhraseBoard design;
         design.LayoutPhrase(puzzle, fonts.AtSize(0));
-        CPhraseBoard main;
-        main.LayoutPhrase(puzzle, fonts, frmMain::PhraseArea());
+        PhraseBoard main;
+        main.LayoutPhrase(puzzle, fonts, MainWindow::PhraseArea());
         EXPECT_EQ(main.FontSize(), 0);
         EXPECT_EQ(main.PhraseLettersLeft(), design.PhraseLettersLeft());
         EXPECT_EQ(main.PhraseLettersTop(), design.PhraseLettersTop());
-        CPhraseBoard dialog = main;
-        dialog.Relayout(fonts, frmGuess::PhraseArea());
+        PhraseBoard dialog = main;
+        dialog.Relayout(fonts, SolveDialog::PhraseArea());
         EXPECT_EQ(dialog.FontSize(), 0);
         EXPECT_EQ(dialog.PhraseLettersLeft(), design.PhraseLettersLeft());
         EXPECT_EQ(dialog.PhraseLettersTop(), design.PhraseLettersTop());
@@ -59,8 +59,8 @@ TEST(BoardFitTest, EveryShippedPuzzleKeepsTheDesignLayoutInBothWindows) {
 // Every visible cell of the round's board ends left of the gallows picture and, unless the board
 // scrolls, above the Solve button.
 void ExpectClearOfTheControls(Game& game) {
-    frmMain& w = *game.window;
-    const CPhraseBoard& board = game.round().Board();
+    MainWindow& w = *game.window;
+    const PhraseBoard& board = game.round().Board();
     const TextMeasurer& size = w.BoardFonts().AtSize(board.FontSize());
     const bool scrolls = w.phrase->verticalScrollBar()->maximum() > 0;
     for (int i = 1; i <= board.PhraseLength(); ++i) {
@@ -106,8 +106,8 @@ TEST(BoardFitTest, APhraseTooBigEvenAtTheSmallestSizeScrollsAndStaysPlayable) {
     }
     auto game = OnePuzzle("scroll", phrase);
     game->ShowActive();
-    frmMain& w = *game->window;
-    const CPhraseBoard& board = game->round().Board();
+    MainWindow& w = *game->window;
+    const PhraseBoard& board = game->round().Board();
     EXPECT_EQ(board.FontSize(), w.BoardFonts().SizeCount() - 1);
     ExpectClearOfTheControls(*game);
     QScrollBar* bar = w.phrase->verticalScrollBar();
@@ -133,9 +133,9 @@ TEST(BoardFitTest, APhraseTooBigEvenAtTheSmallestSizeScrollsAndStaysPlayable) {
 
 TEST(BoardFitTest, TheSolveDialogOnAVeryLongWordHoldsOnlyWhatItShows) {
     const BoardFontSizes fonts;
-    CPhraseBoard board;
-    board.LayoutPhrase(std::string(200'000, 'Q'), fonts, frmMain::PhraseArea());
-    frmGuess dialog(board, fonts);
+    PhraseBoard board;
+    board.LayoutPhrase(std::string(200'000, 'Q'), fonts, MainWindow::PhraseArea());
+    SolveDialog dialog(board, fonts);
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.height(), WindowMetrics::Px(3525)) << "the dialog keeps its design height";

@@ -8,18 +8,18 @@
 #include <QPalette>
 #include <map>
 
+#include "AboutDialog.h"
 #include "BoardFontSizes.h"
 #include "BoardMeasurer.h"
 #include "BoardSurface.h"
+#include "CategoryEditor.h"
+#include "CategoryOptionsDialog.h"
 #include "ColourContrast.h"
 #include "GallowsPicture.h"
 #include "LetterButton.h"
 #include "PhraseView.h"
+#include "PuzzleEditor.h"
 #include "QtPrompter.h"
-#include "frmAbout.h"
-#include "frmCategoryOptions.h"
-#include "frmEdit.h"
-#include "frmEditCategories.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -192,7 +192,7 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
     auto game = OnePuzzle(std::string("contrast-main-") + Name(), "Chicken Noodle Soup");
     game->ShowActive();
     game->Type("cnxyz"); // three misses: head, torso, left arm
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     const QImage shot = Shot(w);
 
     // The phrase: found letters and blanks, fixed black on the desktop's window colour.
@@ -237,7 +237,7 @@ TEST_P(ContrastTest, LostRoundNoticesStandOutFromTheWhitePicture) {
     auto game = OnePuzzle(std::string("contrast-lost-") + Name(), "Abc");
     game->ShowActive();
     game->Type("defghi");
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     ASSERT_TRUE(w.Picture1->NewGameLabel()->isVisible());
     const QImage shot = Shot(w);
     EXPECT_GE(InkRatio(shot, In(&w, w.Picture1->NewGameLabel()), Qt::white), ColourContrast::Text)
@@ -253,7 +253,7 @@ TEST_P(ContrastTest, SolveDialogKeepsThePhraseTheInstructionAndTheArrowReadable)
     auto game = OnePuzzle(std::string("contrast-solve-") + Name(), "Abc Def");
     game->ShowActive();
     game->Type("b");
-    frmGuess dialog(game->round().Board(), game->window->BoardFonts(), game->window.get());
+    SolveDialog dialog(game->round().Board(), game->window->BoardFonts(), game->window.get());
     dialog.show();
     const QImage shot = Shot(dialog);
     const QRect board = In(&dialog, dialog.scroller);
@@ -266,7 +266,7 @@ TEST_P(ContrastTest, SolveDialogKeepsThePhraseTheInstructionAndTheArrowReadable)
 }
 
 TEST_P(ContrastTest, AboutBoxTextsAreReadable) {
-    frmAbout about;
+    AboutDialog about;
     about.show();
     ExpectReadableTexts(about, Name());
 }
@@ -275,23 +275,23 @@ TEST_P(ContrastTest, LibraryDialogsAreReadable) {
     const std::string folder = FreshFolder(std::string("contrast-library-") + Name());
     WriteCategory(folder, "Animals.pz", {"Aardvark", "Badger"});
     WriteCategory(folder, "Cities.pz", {"Lisbon"}, false);
-    CCategories categories(folder);
+    CategoryLibrary categories(folder);
     categories.Add("Animals.pz", "Animals");
     categories.Add("Cities.pz", "Cities");
     QtPrompter prompter;
     std::string selected = "Animals";
 
-    frmEditCategories editor(categories, selected, prompter);
+    CategoryEditor editor(categories, selected, prompter);
     editor.show();
     ExpectReadableTexts(editor, Name());
     ExpectReadableFirstRow(editor, *editor.lstCategories, Name());
 
-    frmEdit puzzles(categories, selected, prompter);
+    PuzzleEditor puzzles(categories, selected, prompter);
     puzzles.show();
     ExpectReadableTexts(puzzles, Name());
     ExpectReadableFirstRow(puzzles, *puzzles.lstPhrases, Name());
 
-    frmCategoryOptions options(categories, prompter);
+    CategoryOptionsDialog options(categories, prompter);
     options.show();
     ExpectReadableTexts(options, Name());
     ExpectReadableFirstRow(options, *options.lstCategories, Name());
@@ -305,7 +305,7 @@ TEST(LightPaletteTest, FixedColoursAreDrawnAsDesigned) {
     auto game = OnePuzzle("contrast-light-exact", "Abc");
     game->ShowActive();
     game->Type("x");
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     EXPECT_EQ(w.Picture1->FigureInk(), QColor(Qt::black));
     EXPECT_EQ(w.Picture1->NewGameLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
     // Anti-aliasing leaves no pixel of the thin blanks wholly black, but their core is near it.

@@ -4,7 +4,7 @@
 // test list runs them again at QT_SCALE_FACTOR 1.5, 2 and 3.
 #include <QMovie>
 
-#include "CAnimate.h"
+#include "AnimationClip.h"
 #include "ClipWindow.h"
 #include "GallowsPicture.h"
 #include "ResourcePicture.h"
@@ -22,7 +22,7 @@ int ScreenScale() {
 TEST(HighDensity, TheGallowsIsDrawnFromThePictureOfTheScreensScale) {
     auto game = OnePuzzle("high-density-gallows", "Abc");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     const qreal ratio = w.devicePixelRatioF();
     const QImage shot = w.grab().toImage();
     ASSERT_EQ(shot.devicePixelRatio(), ratio);
@@ -57,8 +57,8 @@ TEST(HighDensity, TheWinClipKeepsItsSizeAndPlaysTheFramesOfTheScreensScale) {
     auto game = OnePuzzle("high-density-win", "Ab");
     game->ShowActive();
     game->Type("ab");
-    ASSERT_TRUE(modGallowby::WinAnimation);
-    auto* window = static_cast<ClipWindow*>(modGallowby::WinAnimation->hWnd());
+    ASSERT_TRUE(modGallowby::winAnimation);
+    auto* window = static_cast<ClipWindow*>(modGallowby::winAnimation->hWnd());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->FrameScale(), ScreenScale());
     EXPECT_EQ(window->size(), QSize(250, 232)) << "the clip's logical size at every scale";

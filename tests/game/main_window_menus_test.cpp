@@ -3,13 +3,13 @@
 #include <QListWidget>
 #include <QTextBrowser>
 
+#include "AboutDialog.h"
 #include "BoardSurface.h"
+#include "CategoryEditor.h"
+#include "CategoryOptionsDialog.h"
+#include "HelpWindow.h"
 #include "LetterButton.h"
 #include "ProgramFiles.h"
-#include "clsWinHelp.h"
-#include "frmAbout.h"
-#include "frmCategoryOptions.h"
-#include "frmEditCategories.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -50,7 +50,7 @@ TEST(MainWindowMenus, EitherCategoryDialogRefillsTheJukeboxHoweverItClosesAndKee
         SCOPED_TRACE(c.name);
         auto game = TwoCategories(std::string("menu-refill-") + c.name);
         game->ShowActive();
-        frmMain& w = *game->window;
+        MainWindow& w = *game->window;
         ASSERT_EQ(game->jukebox.PoolSize(), 2) << "three puzzles, one drawn for the first round";
         game->Type("z");
         const QString thisRound = w.lblThisRound->text();
@@ -59,10 +59,10 @@ TEST(MainWindowMenus, EitherCategoryDialogRefillsTheJukeboxHoweverItClosesAndKee
 
         bool reached = false;
         if (c.options) {
-            WhenDialogOpens<frmCategoryOptions>([](frmCategoryOptions&) {}, &reached);
+            WhenDialogOpens<CategoryOptionsDialog>([](CategoryOptionsDialog&) {}, &reached);
             w.mnuCatOptions->trigger();
         } else {
-            WhenDialogOpens<frmEditCategories>([](frmEditCategories&) {}, &reached);
+            WhenDialogOpens<CategoryEditor>([](CategoryEditor&) {}, &reached);
             w.mnuCatEdit->trigger();
         }
 
@@ -78,10 +78,10 @@ TEST(MainWindowMenus, EitherCategoryDialogRefillsTheJukeboxHoweverItClosesAndKee
 TEST(MainWindowMenus, ACategorySwitchedOffInOptionsIsNotDrawnByTheNextNewGame) {
     auto game = TwoCategories("menu-options-ok");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     bool reached = false;
-    WhenDialogOpens<frmCategoryOptions>(
-        [](frmCategoryOptions& dialog) {
+    WhenDialogOpens<CategoryOptionsDialog>(
+        [](CategoryOptionsDialog& dialog) {
             for (int row = 0; row < dialog.lstCategories->count(); ++row) {
                 QListWidgetItem* item = dialog.lstCategories->item(row);
                 if (item->text() == "Birds") {
@@ -148,8 +148,8 @@ TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
     QString title;
     QWidget* owner = nullptr;
     bool showsIcon = false;
-    WhenDialogOpens<frmAbout>(
-        [&](frmAbout& about) {
+    WhenDialogOpens<AboutDialog>(
+        [&](AboutDialog& about) {
             title = about.windowTitle();
             owner = about.parentWidget();
             showsIcon = !about.Image1->pixmap().isNull();

@@ -8,22 +8,22 @@
 #include <QMovie>
 #include <QPushButton>
 
+#include "AnimationClip.h"
 #include "BoardFontSizes.h"
 #include "BoardMeasurer.h"
 #include "BoardSurface.h"
-#include "CAnimate.h"
 #include "GallowsPicture.h"
 #include "LetterButton.h"
 #include "PhraseView.h"
+#include "SoundPlayer.h"
 #include "modGallowby.h"
-#include "modPlayWave.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
 
 namespace {
 
-QString Letters(const frmMain& window, bool enabled) {
+QString Letters(const MainWindow& window, bool enabled) {
     QString out;
     for (int i = 0; i < 26; ++i) {
         if (window.cmdLetter[static_cast<std::size_t>(i)]->Enabled() == enabled) {
@@ -35,7 +35,7 @@ QString Letters(const frmMain& window, bool enabled) {
 
 TEST(MainWindowTest, StartsTheFirstRoundWithZeroScoresAndTheStakeOnTheSolveButton) {
     auto game = OnePuzzle("first-round", "Abc Def");
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     EXPECT_EQ(w.windowTitle(), "Gallowby");
     EXPECT_EQ(w.lblCash->text(), " 0");
     EXPECT_EQ(w.lblThisRound->text(), " 0");
@@ -50,7 +50,7 @@ TEST(MainWindowTest, StartsTheFirstRoundWithZeroScoresAndTheStakeOnTheSolveButto
 TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing) {
     auto game = OnePuzzle("letters", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
 
     game->Type("b");
     EXPECT_EQ(game->Status(), "1 Letters found! You get 50 points.");
@@ -88,7 +88,7 @@ void TypeCharacter(QWidget* target, QChar typed) {
 TEST(MainWindowTest, LettersOutsideAToZNeverTakeTheirUnicodeUpperCase) {
     auto game = OnePuzzle("dotless", "Is Sis");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     // The dotless i and the long s upper-case to I and S in Unicode, but they are no letters of
     // the game's 8-bit character set.
     for (const char16_t typed : {u'\u0131', u'\u017F', u'\u00E9'}) {
@@ -103,7 +103,7 @@ TEST(MainWindowTest, AFixedWindowWithoutMaximizeAndLabelsThatShowTheirTextAsItIs
     const std::string folder = FreshFolder("markup");
     WriteCategory(folder, "<b>Bold.pz", {"Abc"});
     Game game(folder);
-    frmMain& w = *game.window;
+    MainWindow& w = *game.window;
 
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint))
@@ -125,7 +125,7 @@ TEST(MainWindowTest, AFixedWindowWithoutMaximizeAndLabelsThatShowTheirTextAsItIs
 TEST(MainWindowTest, SixMissesLoseTheRoundDisableEveryLetterAndEnterStartsANewRound) {
     auto game = OnePuzzle("loss", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
 
     game->Type("GHJKL");
     for (int part = 0; part < 5; ++part) {
@@ -157,7 +157,7 @@ TEST(MainWindowTest, SixMissesLoseTheRoundDisableEveryLetterAndEnterStartsANewRo
 TEST(MainWindowTest, F2StartsANewRoundAtAnyTimeAndKeepsTheTotal) {
     auto game = OnePuzzle("f2", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     game->Type("bz");
     ASSERT_EQ(w.lblCash->text(), " -50");
 
@@ -174,7 +174,7 @@ TEST(MainWindowTest, F2StartsANewRoundAtAnyTimeAndKeepsTheTotal) {
 TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBack) {
     auto game = OnePuzzle("win", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     game->Type("xyz"); // three misses first
     game->Type("abcdef");
 
@@ -184,8 +184,8 @@ TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBac
     for (int part = 0; part < GallowsPicture::PartCount; ++part) {
         EXPECT_FALSE(w.Picture1->PartShown(part)) << part;
     }
-    ASSERT_TRUE(modGallowby::WinAnimation);
-    QLabel* clip = modGallowby::WinAnimation->hWnd();
+    ASSERT_TRUE(modGallowby::winAnimation);
+    QLabel* clip = modGallowby::winAnimation->hWnd();
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->parentWidget(), w.Picture1->ClientArea());
     EXPECT_EQ(clip->geometry(), QRect(10, 10, 250, 232)) << "the clip's frame size, 10 px in";
@@ -200,7 +200,7 @@ TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBac
     QPointer<QLabel> oldClip = clip;
     game->Press(Qt::Key_Enter);
     EXPECT_TRUE(oldClip.isNull()) << "the clip goes with the new round";
-    EXPECT_FALSE(modGallowby::WinAnimation);
+    EXPECT_FALSE(modGallowby::winAnimation);
     EXPECT_TRUE(w.Picture1->PictureShown());
     EXPECT_TRUE(w.Picture1->RopeShown());
 }
@@ -208,19 +208,19 @@ TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBac
 TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin) {
     auto game = OnePuzzle("solve-win", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     game->Type("be");
     ASSERT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 800 points");
 
     bool reached = false;
-    WhenSolveDialogOpens([](frmGuess& dialog) { TypeInDialog(dialog, "acdf"); }, &reached);
+    WhenSolveDialogOpens([](SolveDialog& dialog) { TypeInDialog(dialog, "acdf"); }, &reached);
     game->Press(Qt::Key_Return);
 
     EXPECT_TRUE(reached);
     EXPECT_EQ(game->Status(),
               "Way to GO! You get 800 points and an extra 200 points for solving the puzzle!");
     EXPECT_EQ(w.lblCash->text(), " 1050");
-    EXPECT_TRUE(modGallowby::WinAnimation);
+    EXPECT_TRUE(modGallowby::winAnimation);
     EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
     EXPECT_TRUE(w.cmdSolve->isEnabled());
 }
@@ -228,10 +228,10 @@ TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin)
 TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {
     auto game = OnePuzzle("solve-fail", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     game->Type("be");
 
-    WhenSolveDialogOpens([](frmGuess& dialog) { TypeInDialog(dialog, "xcdf"); });
+    WhenSolveDialogOpens([](SolveDialog& dialog) { TypeInDialog(dialog, "xcdf"); });
     QTest::mouseClick(w.cmdSolve, Qt::LeftButton);
 
     EXPECT_EQ(game->Status(), "Unable to complete the Puzzle -800 points.");
@@ -245,7 +245,7 @@ TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {
 TEST(MainWindowTest, TheBoardAndTheGallowsTellAScreenReaderWhatIsShown) {
     auto game = OnePuzzle("accessible", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.board);
     QAccessibleInterface* gallows = QAccessible::queryAccessibleInterface(w.Picture1);
     ASSERT_NE(board, nullptr);
@@ -278,7 +278,7 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
     // The board shows each cell where the layout puts it: an underscore under every letter, and
     // above it ink exactly where the letter was found (the C's and N's), none where it is hidden.
     const QImage image = game->window->phrase->Image();
-    const CPhraseBoard& board = game->round().Board();
+    const PhraseBoard& board = game->round().Board();
     const TextMeasurer& size = game->window->BoardFonts().AtSize(board.FontSize());
     const int w = static_cast<int>(std::lround(size.TextWidth("X")));
     const int h = static_cast<int>(std::lround(size.TextHeight("X")));
@@ -312,7 +312,7 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
 
 TEST(MainWindowTest, TheCategoryCaptionSitsWholeInsideTheWindow) {
     auto game = OnePuzzle("category-caption", "Abc");
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     EXPECT_EQ(w.Label1->y(), 0);
     EXPECT_EQ(w.Label1->geometry().bottom(), 20) << "its bottom stays where it was designed";
     // The tops of its letters are drawn, not cut off at the label's first row.
@@ -344,7 +344,7 @@ TEST(MainWindowTest, CtrlQQuitsTheGame) {
 TEST(MainWindowTest, AStatusChangeIsToldToAScreenReaderThroughTheFocusedControl) {
     auto game = OnePuzzle("status-announced", "Abc Def");
     game->ShowActive();
-    frmMain& w = *game->window;
+    MainWindow& w = *game->window;
     const auto spoken = [&] {
         QWidget* focused = w.focusWidget() != nullptr ? w.focusWidget() : &w;
         return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description);
@@ -368,7 +368,7 @@ TEST(MainWindowTest, AStatusChangeIsToldToAScreenReaderThroughTheFocusedControl)
 
 TEST(MainWindowTest, TheSolveDialogHasAFixedDialogsButtonsOnly) {
     auto game = OnePuzzle("solve-hints", "Abc");
-    frmGuess dialog(game->round().Board(), game->window->Measurer(), game->window.get());
+    SolveDialog dialog(game->round().Board(), game->window->Measurer(), game->window.get());
     EXPECT_TRUE(dialog.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -379,7 +379,7 @@ TEST(MainWindowTest, TheSolveDialogHasAFixedDialogsButtonsOnly) {
 namespace {
 
 // Records the size of every sound it is asked to play, and plays none.
-class RecordingSounds : public WavePlayer {
+class RecordingSounds : public SoundPlayer {
 public:
     std::vector<qsizetype> played;
 

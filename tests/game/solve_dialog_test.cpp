@@ -14,15 +14,16 @@ using namespace windowtest;
 namespace {
 
 struct SolveDialogTest : ::testing::Test {
-    CPhraseBoard Board(const std::string& phrase) {
-        CPhraseBoard board;
+    PhraseBoard Board(const std::string& phrase) {
+        PhraseBoard board;
         board.LayoutPhrase(phrase, measurer);
         return board;
     }
     // Runs the dialog modally, lets `drive` act in its loop, and returns it afterwards.
-    std::unique_ptr<frmGuess> Run(const CPhraseBoard& board, std::function<void(frmGuess&)> drive,
-                                  bool* reached = nullptr) {
-        auto dialog = std::make_unique<frmGuess>(board, measurer);
+    std::unique_ptr<SolveDialog> Run(const PhraseBoard& board,
+                                     std::function<void(SolveDialog&)> drive,
+                                     bool* reached = nullptr) {
+        auto dialog = std::make_unique<SolveDialog>(board, measurer);
         WhenSolveDialogOpens(std::move(drive), reached);
         dialog->exec();
         QCoreApplication::processEvents(); // the driver never outlives the test
@@ -45,7 +46,7 @@ public:
     double TextHeight(std::string_view) const override { return 23.5; }
 };
 
-int RedCount(const CPhraseBoard& board) {
+int RedCount(const PhraseBoard& board) {
     int red = 0;
     for (int i = 1; i <= board.PhraseLength(); ++i) {
         red += board.Red(i) ? 1 : 0;
@@ -56,7 +57,7 @@ int RedCount(const CPhraseBoard& board) {
 TEST_F(SolveDialogTest, EscOrTheCloseButtonBeforeTheFirstLetterCancels) {
     for (const bool useEsc : {true, false}) {
         SCOPED_TRACE(useEsc ? "Esc" : "close");
-        auto dialog = Run(Board("Abc"), [useEsc](frmGuess& d) {
+        auto dialog = Run(Board("Abc"), [useEsc](SolveDialog& d) {
             if (useEsc) {
                 QTest::keyClick(&d, Qt::Key_Escape);
             } else {
@@ -73,7 +74,7 @@ TEST_F(SolveDialogTest, TheCancelButtonCancelsByClickSpaceOrEnter) {
     for (const int key : {0, int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         SCOPED_TRACE(key);
         bool closed = false;
-        auto dialog = Run(Board("Abc"), [&](frmGuess& d) {
+        auto dialog = Run(Board("Abc"), [&](SolveDialog& d) {
             if (key == 0) {
                 d.cmdCancel->click();
             } else {
@@ -90,7 +91,7 @@ TEST_F(SolveDialogTest, TheCancelButtonCancelsByClickSpaceOrEnter) {
 
 TEST_F(SolveDialogTest, AfterTheFirstLetterEscIsIgnoredAndClosingJudgesTheRestWrong) {
     bool stillOpenAfterEsc = false;
-    auto dialog = Run(Board("Abc Def"), [&](frmGuess& d) {
+    auto dialog = Run(Board("Abc Def"), [&](SolveDialog& d) {
         TypeInDialog(d, "a");
         EXPECT_EQ(d.cmdCancel->text(), "Too late to cancel now.");
         EXPECT_FALSE(d.cmdCancel->isEnabled());
@@ -100,19 +101,19 @@ TEST_F(SolveDialogTest, AfterTheFirstLetterEscIsIgnoredAndClosingJudgesTheRestWr
     });
     EXPECT_TRUE(stillOpenAfterEsc);
     ASSERT_FALSE(dialog->Cancelled()) << "a close after the first letter is never a cancel";
-    const CPhraseBoard& result = *dialog->Result();
+    const PhraseBoard& result = *dialog->Result();
     EXPECT_FALSE(result.Red(1)) << "the A was typed right";
     EXPECT_EQ(RedCount(result), 5) << "b, c, d, e, f were never answered: wrong, so never solved";
     EXPECT_EQ(result.CountHiddenLetters(), 0);
 }
 
 TEST_F(SolveDialogTest, ABoardWithNothingHiddenIsHandedBackWithoutShowing) {
-    CPhraseBoard board = Board("Ab");
+    PhraseBoard board = Board("Ab");
     board.RevealLetter("A");
     board.RevealLetter("B");
     bool reached = true;
     auto dialog = Run(
-        board, [](frmGuess&) {}, &reached);
+        board, [](SolveDialog&) {}, &reached);
     EXPECT_FALSE(reached) << "no modal dialog was shown";
     ASSERT_FALSE(dialog->Cancelled());
     EXPECT_EQ(RedCount(*dialog->Result()), 0);
@@ -124,9 +125,9 @@ TEST_F(SolveDialogTest, APhraseTooLongForTheDesignSizeStaysAnswerableToTheLastLe
         phrase += word == 0 ? "" : " ";
         phrase += "Quick";
     }
-    const CPhraseBoard board = Board(phrase);
+    const PhraseBoard board = Board(phrase);
     bool arrowAlwaysInView = true;
-    auto dialog = Run(board, [&](frmGuess& d) {
+    auto dialog = Run(board, [&](SolveDialog& d) {
         EXPECT_GE(d.height(), WindowMetrics::Px(3525));
         for (int i = 1; i <= board.PhraseLength() && d.isVisible(); ++i) {
             if (!board.IsHidden(i)) {
@@ -146,7 +147,7 @@ TEST_F(SolveDialogTest, APhraseTooLongForTheDesignSizeStaysAnswerableToTheLastLe
 }
 
 TEST_F(SolveDialogTest, TheInstructionLineAndCancelFitInsideTheDialog) {
-    frmGuess dialog(Board("Abc"), measurer);
+    SolveDialog dialog(Board("Abc"), measurer);
     EXPECT_EQ(dialog.windowTitle(), "Guess the remaining letters");
     EXPECT_EQ(dialog.Label1->text(),
               "With your keyboard, type in each letter as the arrow points to it.");
@@ -162,11 +163,11 @@ namespace {
 
 TEST_F(SolveDialogTest, TheArrowSitsJustAboveTheNextHiddenLetterAndOnlyMovesForwards) {
     HalfPixelMeasurer half;
-    CPhraseBoard board;
+    PhraseBoard board;
     board.LayoutPhrase("Ab-c Cd", half); // b at Left 38, c at 70, C at 102; every Top 47
     board.RevealLetter("A");
     board.RevealLetter("D");
-    frmGuess dialog(board, half);
+    SolveDialog dialog(board, half);
     // Left − W + 3 and Top − H − 5, halves to even: 38 − 14.5 + 3 = 26.5 → 26, 47 − 23.5 − 5 =
     // 18.5 → 18.
     EXPECT_EQ(dialog.ArrowPos(), 2);
@@ -187,7 +188,7 @@ TEST_F(SolveDialogTest, TheArrowSitsJustAboveTheNextHiddenLetterAndOnlyMovesForw
 }
 
 TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) {
-    frmGuess dialog(Board("Is"), measurer);
+    SolveDialog dialog(Board("Is"), measurer);
     for (const char16_t typed : {u'\u0131', u'\u017F'}) { // dotless i, long s
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(typed)));
         QApplication::sendEvent(&dialog, &press);
@@ -197,7 +198,7 @@ TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) 
 }
 
 TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
-    frmGuess dialog(Board("Abc"), measurer);
+    SolveDialog dialog(Board("Abc"), measurer);
     using WindowMetrics::Px;
     // Designed in a dialog 6645 twips wide: the instruction from 60 to 6555, Cancel from 2160 to
     // 4815. Whether or not the dialog grows to show the instruction whole, both keep their places

@@ -16,7 +16,7 @@ using namespace windowtest;
 
 namespace {
 
-std::vector<std::string> Names(const CCategories& categories) {
+std::vector<std::string> Names(const CategoryLibrary& categories) {
     std::vector<std::string> names;
     for (const auto& category : categories) {
         names.push_back(category->CategoryName());
@@ -38,7 +38,7 @@ TEST(StartupTest, AnUpperCaseExtensionIsNoCategoryAndGetsNoEmptyTwin) {
     testsupport::TempFolder folder;
     testsupport::WriteFile(folder / "Films.PZ", "Jaws\r\nCATEGORY=ON\r\n");
     testsupport::WriteFile(folder / "Songs.pz", "Yesterday\r\nCATEGORY=ON\r\n");
-    CCategories categories(folder.Path());
+    CategoryLibrary categories(folder.Path());
     CategoryStartup::AddCategoryFiles(categories);
     EXPECT_EQ(Names(categories), (std::vector<std::string>{"Songs"}));
     EXPECT_EQ(testsupport::ListFolder(folder.Path()),
@@ -97,7 +97,7 @@ TEST(StartupTest, EnabledCategoriesWithoutPuzzlesTellThePlayerToMendThemThroughT
     const std::string folder = FreshFolder("all-off");
     WriteCategory(folder, "Off.pz", {"Hidden"}, false);
     Game game(folder);
-    EXPECT_EQ(game.Status().toStdString(), CRound::NothingToPlayStatus());
+    EXPECT_EQ(game.Status().toStdString(), Round::NothingToPlayStatus());
 }
 
 TEST(StartupTest, AnEmptyFolderOfThePlayersOwnSaysHowToGetTheShippedCategoriesBack) {
@@ -193,7 +193,7 @@ TEST(StartupTest, TellsWhichFilesWereLeftOutAndWhy) {
     // size and one more to see the end, and Animals.pz is never opened).
     const auto animalsReads = static_cast<int>(ReadFile(folder + "/ANIMALS.pz").size()) + 1;
     auto fs = std::make_shared<FaultyFileSystem>(Step::Read, animalsReads + 1, EIO);
-    CCategories categories(folder, fs);
+    CategoryLibrary categories(folder, fs);
 
     const std::string status = CategoryStartup::AddCategoryFiles(categories);
 

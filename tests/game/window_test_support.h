@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "CCategories.h"
-#include "CJukebox.h"
-#include "CRound.h"
+#include "CategoryLibrary.h"
+#include "Jukebox.h"
+#include "MainWindow.h"
 #include "RandomSource.h"
-#include "frmGuess.h"
-#include "frmMain.h"
+#include "Round.h"
+#include "SolveDialog.h"
 
 namespace windowtest {
 
@@ -50,7 +50,7 @@ inline std::string ReadFile(const std::string& path) {
 struct Game {
     explicit Game(const std::string& folder)
         : categories(folder), random(7), jukebox(categories, random),
-          window(std::make_unique<frmMain>(categories, jukebox)) {}
+          window(std::make_unique<MainWindow>(categories, jukebox)) {}
 
     // Shows the window and makes it active, so that shortcuts such as F2 reach it.
     void ShowActive() {
@@ -71,14 +71,14 @@ struct Game {
         return focus != nullptr && focus->isEnabled() ? focus : window.get();
     }
 
-    CRound& round() { return window->Round(); }
+    Round& round() { return window->CurrentRound(); }
     // The status line as read: without the word joiners that keep a path on one line.
     QString Status() const { return window->lblStatus->text().remove(QChar(0x2060)); }
 
-    CCategories categories;
+    CategoryLibrary categories;
     RandomSource random;
-    CJukebox jukebox;
-    std::unique_ptr<frmMain> window;
+    Jukebox jukebox;
+    std::unique_ptr<MainWindow> window;
 };
 
 // A game of one category holding one puzzle, so every round plays that puzzle.
@@ -90,9 +90,9 @@ inline std::unique_ptr<Game> OnePuzzle(const std::string& name, const std::strin
 
 // Runs `drive` on the solve dialog once its modal loop is running. Whatever `drive` leaves open
 // is closed afterwards, so a failing test cannot hang in the dialog.
-inline void WhenSolveDialogOpens(std::function<void(frmGuess&)> drive, bool* reached = nullptr) {
+inline void WhenSolveDialogOpens(std::function<void(SolveDialog&)> drive, bool* reached = nullptr) {
     QTimer::singleShot(0, [drive, reached] {
-        auto* dialog = qobject_cast<frmGuess*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<SolveDialog*>(QApplication::activeModalWidget());
         if (reached != nullptr) {
             *reached = dialog != nullptr;
         }
@@ -107,7 +107,7 @@ inline void WhenSolveDialogOpens(std::function<void(frmGuess&)> drive, bool* rea
 }
 
 // Key clicks on the dialog's focused control (or the dialog itself once nothing holds the focus).
-inline void TypeInDialog(frmGuess& dialog, const QString& keys) {
+inline void TypeInDialog(SolveDialog& dialog, const QString& keys) {
     for (const QChar c : keys) {
         if (!dialog.isVisible()) {
             return;

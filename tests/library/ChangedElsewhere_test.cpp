@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "CCategories.h"
+#include "CategoryLibrary.h"
 #include "NumberedError.h"
 #include "library_support.h"
 
@@ -16,7 +16,7 @@ using testsupport::TempFolder;
 using testsupport::WriteFile;
 using Phrases = std::vector<std::string>;
 using Names = std::vector<std::string>;
-using Kind = CCategory::SaveFailure::Kind;
+using Kind = Category::SaveFailure::Kind;
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
         categories.Add("Songs.pz", "Songs");
     }
     TempFolder folder;
-    CCategories categories{folder.Path()};
+    CategoryLibrary categories{folder.Path()};
 };
 
 } // namespace
@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(OtherPrograms, ChangedElsewhere, ::testing::ValuesIn(kC
 TEST(ChangedElsewhereTwoCopies, EachCopysSavesKeepTheOthersWork) {
     TempFolder folder;
     WriteFile(folder / "Films.pz", kOurs);
-    CCategories first(folder.Path());
-    CCategories second(folder.Path());
+    CategoryLibrary first(folder.Path());
+    CategoryLibrary second(folder.Path());
     first.Add("Films.pz", "Films");
     second.Add("Films.pz", "Films");
 
@@ -160,7 +160,7 @@ TEST(ChangedElsewhereTwoCopies, EachCopysSavesKeepTheOthersWork) {
 
 TEST(ChangedElsewhereNewFile, AFileThatAppearedUnderANewCategorysNameIsNotReplaced) {
     TempFolder folder;
-    CCategory category(folder.Path(), nullptr);
+    Category category(folder.Path(), nullptr);
     category.SetCategoryName("Films");
     category.SetPhrases({"Jaws"});
     WriteFile(folder / "Films.pz", "Alien\r\nCATEGORY=ON\r\n");
@@ -181,7 +181,7 @@ TEST(ChangedElsewhereLargeFile, AOneLetterChangeWithinTheSameSecondAndSizeIsSeen
         SCOPED_TRACE(editPuzzles ? "puzzles edited" : "mark changed");
         TempFolder folder;
         WriteFile(folder / "Big.pz", content + "CATEGORY=ON\r\n");
-        CCategories categories(folder.Path());
+        CategoryLibrary categories(folder.Path());
         auto big = categories.Add("Big.pz", "Big");
         if (editPuzzles) {
             big->SetPhrases({"Heat"});

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "CCategory.h"
+#include "Category.h"
 
 using Phrases = std::vector<std::string>;
 
@@ -65,7 +65,7 @@ TEST_P(PhraseListing, GivesBackEveryPuzzleFromStringsAndFromAFile) {
         }
     }
     bool enabled = false;
-    const auto read = CCategory::Parse(content + "CATEGORY=ON\r\n", enabled);
+    const auto read = Category::Parse(content + "CATEGORY=ON\r\n", enabled);
     EXPECT_EQ(read ? read->ToStrings() : Phrases{}, inFile);
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "CCategories.h"
+#include "CategoryLibrary.h"
 #include "NumberedError.h"
 #include "PosixFileSystem.h"
 #include "faulty_file_system.h"
@@ -53,7 +53,7 @@ TEST_P(SaveFault, OldFileStaysWholeAndNoStrayFileIsLeft) {
     TempFolder folder;
     WriteFile(folder / "Films.pz", kOld);
     auto fs = std::make_shared<FaultyFileSystem>(c.step, c.nth, ENOSPC);
-    CCategories categories(folder.Path(), fs);
+    CategoryLibrary categories(folder.Path(), fs);
     auto films = categories.Add("Films.pz", "Films");
     films->SetPhrases({"A much longer puzzle than before", "Heat", "Ran"});
 
@@ -67,12 +67,12 @@ TEST_P(SaveFault, OldFileStaysWholeAndNoStrayFileIsLeft) {
     EXPECT_NE(failure.reason.find(std::strerror(ENOSPC)), std::string::npos) << failure.reason;
     if (c.newContentInPlace) {
         EXPECT_EQ(now, "A much longer puzzle than before\r\nHeat\r\nRan\r\nCATEGORY=ON\r\n");
-        EXPECT_EQ(failure.kind, CCategory::SaveFailure::Kind::WrittenUnsynced);
+        EXPECT_EQ(failure.kind, Category::SaveFailure::Kind::WrittenUnsynced);
         // The file is the game's own now: the next save is no change by another program.
         EXPECT_FALSE(films->ChangedOnDisk());
     } else {
         EXPECT_EQ(now, kOld);
-        EXPECT_EQ(failure.kind, CCategory::SaveFailure::Kind::NotWritten);
+        EXPECT_EQ(failure.kind, Category::SaveFailure::Kind::NotWritten);
     }
     EXPECT_EQ(ListFolder(folder.Path()), Names{"Films.pz"});
 }
@@ -82,7 +82,7 @@ TEST(SaveFaultCleanUp, ATemporaryFileThatCannotBeRemovedIsToldWithTheFailure) {
     WriteFile(folder / "Films.pz", kOld);
     auto fs = std::make_shared<FaultyFileSystem>(Step::Write, 1, EIO);
     fs->AlsoFail(Step::Unlink); // as in a folder that takes new files but lets none go
-    CCategories categories(folder.Path(), fs);
+    CategoryLibrary categories(folder.Path(), fs);
     auto films = categories.Add("Films.pz", "Films");
     films->SetPhrases({"Heat"});
 
@@ -129,7 +129,7 @@ TEST(SaveFaultThenRename, TheRenamedCategoryKeepsTheEditsItsFileDoesNotHaveYet) 
     TempFolder folder;
     WriteFile(folder / "Films.pz", kOld);
     auto fs = std::make_shared<FaultyFileSystem>(Step::Write, 1, ENOSPC);
-    CCategories categories(folder.Path(), fs);
+    CategoryLibrary categories(folder.Path(), fs);
     auto films = categories.Add("Films.pz", "Films");
     films->SetPhrases({"Heat", "Ran"});
     films->SetEnabled(false);
@@ -148,7 +148,7 @@ TEST(SaveFaultCreate, FailedCreationLeavesNoFileAndAddFails) {
     for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::RenameExclusive}) {
         TempFolder folder;
         auto fs = std::make_shared<FaultyFileSystem>(step, 1, EIO);
-        CCategories categories(folder.Path(), fs);
+        CategoryLibrary categories(folder.Path(), fs);
         try {
             categories.Add("New.pz", "New");
             ADD_FAILURE() << "Add reported success without a file";
@@ -183,7 +183,7 @@ TEST(SaveFaultReadOnlyFolder, EverySaveReportsFailureAndNoFileChanges) {
     TempFolder folder;
     WriteFile(folder / "Films.pz", kOld);
     WriteFile(folder / "Songs.pz", "Yesterday\r\nCATEGORY=OFF\r\n");
-    CCategories categories(folder.Path());
+    CategoryLibrary categories(folder.Path());
     categories.Add("Films.pz", "Films");
     categories.Add("Songs.pz", "Songs");
 

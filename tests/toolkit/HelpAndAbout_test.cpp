@@ -1,7 +1,7 @@
+#include "AboutDialog.h"
+#include "HelpWindow.h"
 #include "ProgramFiles.h"
-#include "clsWinHelp.h"
-#include "frmAbout.h"
-#include "modHyperlink.h"
+#include "WebLink.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(HelpTest, ShowsTheFileAtItsContentsOrAContext) {
-    clsWinHelp help(&owner, helpFile);
+    HelpWindow help(&owner, helpFile);
     EXPECT_EQ(help.Viewer(), nullptr);
     help.ShowHelpContext(7);
     QTextBrowser* viewer = help.Viewer();
@@ -75,7 +75,7 @@ TEST_F(HelpTest, ShowsTheFileAtItsContentsOrAContext) {
 // A context number is a 16-bit number, widened with its sign; one the file has no anchor for
 // shows the contents from the top, and says so.
 TEST_F(HelpTest, AContextWithoutAnAnchorShowsTheContentsAtTheTop) {
-    clsWinHelp help(&owner, helpFile);
+    HelpWindow help(&owner, helpFile);
     help.ShowHelpContext(7);
     QTextBrowser* viewer = help.Viewer();
     ASSERT_NE(viewer, nullptr);
@@ -91,7 +91,7 @@ TEST_F(HelpTest, AContextWithoutAnAnchorShowsTheContentsAtTheTop) {
 TEST_F(HelpTest, QuitHelpAndTheEndOfTheHelpObjectCloseTheWindow) {
     QPointer<QTextBrowser> viewer;
     {
-        clsWinHelp help(&owner, helpFile);
+        HelpWindow help(&owner, helpFile);
         help.ShowHelpContents();
         viewer = help.Viewer();
         help.QuitHelp();
@@ -105,7 +105,7 @@ TEST_F(HelpTest, QuitHelpAndTheEndOfTheHelpObjectCloseTheWindow) {
 }
 
 TEST_F(HelpTest, AMissingHelpFileIsReportedInTheHelpWindow) {
-    clsWinHelp help(&owner, folder.filePath("<missing>.html"));
+    HelpWindow help(&owner, folder.filePath("<missing>.html"));
     help.ShowHelpContents();
     ASSERT_NE(help.Viewer(), nullptr);
     const QString text = help.Viewer()->toPlainText();
@@ -116,7 +116,7 @@ TEST_F(HelpTest, AMissingHelpFileIsReportedInTheHelpWindow) {
 TEST_F(HelpTest, OpensCentredOnItsOwnerAndEscOrCtrlWClosesIt) {
     owner.setGeometry(300, 200, 400, 300);
     owner.show();
-    clsWinHelp help(&owner, helpFile);
+    HelpWindow help(&owner, helpFile);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ControlModifier | Qt::Key_W)}) {
         help.ShowHelpContents();
@@ -180,8 +180,8 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
-TEST(modHyperlink, OpensTheGamesPageOfAReservedExampleDomain) {
-    const QUrl address = modHyperlink::GamesWebAddress();
+TEST(WebLinkTest, OpensTheGamesPageOfAReservedExampleDomain) {
+    const QUrl address = WebLink::GamesWebAddress();
     ASSERT_TRUE(address.isValid());
     EXPECT_EQ(address.path(), "/games/index.htm");
     EXPECT_TRUE(address.host().endsWith("example.com") || address.host().endsWith("example.org") ||
@@ -190,13 +190,13 @@ TEST(modHyperlink, OpensTheGamesPageOfAReservedExampleDomain) {
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(address.scheme(), &catcher, "Open");
-    modHyperlink::OpenGamesWebSite();
+    WebLink::OpenGamesWebSite();
     QDesktopServices::unsetUrlHandler(address.scheme());
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.front(), address);
 }
 
-TEST(modHyperlink, WithoutABrowserSaysSoAndShowsTheAddressToCopy) {
+TEST(WebLinkTest, WithoutABrowserSaysSoAndShowsTheAddressToCopy) {
     // The test platform opens no browser; a box must say so and offer the address.
     QString text;
     QString address;
@@ -209,16 +209,15 @@ TEST(modHyperlink, WithoutABrowserSaysSoAndShowsTheAddressToCopy) {
             box->accept();
         }
     });
-    EXPECT_FALSE(modHyperlink::OpenGamesWebSite());
+    EXPECT_FALSE(WebLink::OpenGamesWebSite());
     EXPECT_EQ(text, "No web browser could be opened.");
-    EXPECT_TRUE(address.contains(modHyperlink::GamesWebAddress().toString()))
-        << address.toStdString();
+    EXPECT_TRUE(address.contains(WebLink::GamesWebAddress().toString())) << address.toStdString();
     EXPECT_TRUE(selectable);
 }
 
-TEST(frmAbout, ShowsTitleVersionAndLayout) {
+TEST(AboutDialogTest, ShowsTitleVersionAndLayout) {
     QWidget owner;
-    frmAbout about(&owner);
+    AboutDialog about(&owner);
     EXPECT_EQ(about.windowTitle(), "About Gallowby");
     EXPECT_EQ(about.lblTitle->text(), "Gallowby");
     EXPECT_TRUE(about.lblTitle->font().bold());
@@ -233,14 +232,14 @@ TEST(frmAbout, ShowsTitleVersionAndLayout) {
     EXPECT_EQ(about.cmdSysInfo->geometry(), QRect(236, 129, 83, 23));
 }
 
-TEST(frmAbout, VersionTextHasNoLeadingZeros) {
-    EXPECT_EQ(frmAbout::VersionText(3, 1, 7), "Version 3.1.7");
-    EXPECT_EQ(frmAbout::VersionText(1, 0, 0), "Version 1.0.0");
-    EXPECT_EQ(frmAbout::VersionText(10, 20, 305), "Version 10.20.305");
+TEST(AboutDialogTest, VersionTextHasNoLeadingZeros) {
+    EXPECT_EQ(AboutDialog::VersionText(3, 1, 7), "Version 3.1.7");
+    EXPECT_EQ(AboutDialog::VersionText(1, 0, 0), "Version 1.0.0");
+    EXPECT_EQ(AboutDialog::VersionText(10, 20, 305), "Version 10.20.305");
 }
 
-TEST(frmAbout, EscapeAndOkCloseTheBox) {
-    frmAbout about;
+TEST(AboutDialogTest, EscapeAndOkCloseTheBox) {
+    AboutDialog about;
     QTimer::singleShot(0, &about, [&] { about.cmdOK->click(); });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
     QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Escape); });
@@ -248,9 +247,9 @@ TEST(frmAbout, EscapeAndOkCloseTheBox) {
     EXPECT_FALSE(about.isVisible());
 }
 
-TEST(frmAbout, WithoutASystemInformationProgramSaysItIsUnavailable) {
+TEST(AboutDialogTest, WithoutASystemInformationProgramSaysItIsUnavailable) {
     QTemporaryDir empty;
-    frmAbout about;
+    AboutDialog about;
     about.SetSearchFolders({empty.path()});
     QString title;
     QString text;
@@ -267,13 +266,13 @@ TEST(frmAbout, WithoutASystemInformationProgramSaysItIsUnavailable) {
     about.cmdSysInfo->click();
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(title, "Gallowby");
-    EXPECT_EQ(looked,
-              "None of these programs was found: " + frmAbout::SysInfoPrograms().join(", ") + ".");
+    EXPECT_EQ(looked, "None of these programs was found: " +
+                          AboutDialog::SysInfoPrograms().join(", ") + ".");
 }
 
-TEST(frmAbout, EnterPressesTheFocusedButtonAndOkOtherwise) {
+TEST(AboutDialogTest, EnterPressesTheFocusedButtonAndOkOtherwise) {
     QTemporaryDir empty;
-    frmAbout about;
+    AboutDialog about;
     about.SetSearchFolders({empty.path()});
     about.show();
     QApplication::setActiveWindow(&about);
@@ -296,16 +295,16 @@ TEST(frmAbout, EnterPressesTheFocusedButtonAndOkOtherwise) {
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
-TEST(frmAbout, FindsTheFirstKnownProgramThatIsExecutable) {
+TEST(AboutDialogTest, FindsTheFirstKnownProgramThatIsExecutable) {
     QTemporaryDir folder;
-    const QStringList names = frmAbout::SysInfoPrograms();
+    const QStringList names = AboutDialog::SysInfoPrograms();
     ASSERT_GE(names.size(), 2);
     // A plain file of the best name does not count; an executable of the next name does.
     WriteFile(folder.filePath(names[0]), "not a program");
     const QString runnable = WriteFile(folder.filePath(names[1]), "#!/bin/sh\n");
     QFile::setPermissions(runnable, QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(frmAbout::FindSysInfoProgram({folder.path()}), runnable);
-    EXPECT_EQ(frmAbout::FindSysInfoProgram({folder.filePath("nowhere")}), "");
+    EXPECT_EQ(AboutDialog::FindSysInfoProgram({folder.path()}), runnable);
+    EXPECT_EQ(AboutDialog::FindSysInfoProgram({folder.filePath("nowhere")}), "");
 }
 
 } // namespace

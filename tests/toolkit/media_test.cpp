@@ -1,5 +1,5 @@
-// The clip player and the memory-wave player: window life cycle of CAnimate over a small GIF, the
-// wave header reader over hand-made images, and the player's order of cut-off and start.
+// The clip player and the memory-wave player: window life cycle of AnimationClip over a small GIF,
+// the wave header reader over hand-made images, and the player's order of cut-off and start.
 #include <QDir>
 #include <QFile>
 #include <QMovie>
@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "CAnimate.h"
+#include "AnimationClip.h"
+#include "SoundPlayer.h"
 #include "WaveImage.h"
-#include "modPlayWave.h"
 
 namespace {
 
 const QString kClip = QStringLiteral(GALLOWBY_SOURCE_DIR "/tests/toolkit/media_clip.gif");
 const QSize kClipFrame(24, 16);
 
-class CAnimateTest : public ::testing::Test {
+class AnimationClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         parent.resize(200, 150);
@@ -27,8 +27,8 @@ protected:
     QWidget parent;
 };
 
-TEST_F(CAnimateTest, OpeningAClipWithAutoPlayCreatesTheWindowAndStartsIt) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, OpeningAClipWithAutoPlayCreatesTheWindowAndStartsIt) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.Move(10, 10);
     clip.SetCenter(false);
@@ -46,8 +46,8 @@ TEST_F(CAnimateTest, OpeningAClipWithAutoPlayCreatesTheWindowAndStartsIt) {
     EXPECT_TRUE(clip.hWnd()->isVisible());
 }
 
-TEST_F(CAnimateTest, ChangingCenterRebuildsAPlayingWindowAndReplaysTheClip) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, ChangingCenterRebuildsAPlayingWindowAndReplaysTheClip) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetFileName(kClip);
     QPointer<QLabel> first = clip.hWnd();
@@ -61,8 +61,8 @@ TEST_F(CAnimateTest, ChangingCenterRebuildsAPlayingWindowAndReplaysTheClip) {
     EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
 }
 
-TEST_F(CAnimateTest, ChangingASettingOfAStoppedWindowLeavesTheRebuiltWindowEmpty) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, ChangingASettingOfAStoppedWindowLeavesTheRebuiltWindowEmpty) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetFileName(kClip);
     clip.AniStop();
@@ -77,8 +77,8 @@ TEST_F(CAnimateTest, ChangingASettingOfAStoppedWindowLeavesTheRebuiltWindowEmpty
     EXPECT_FALSE(clip.Playing()) << "an empty window has nothing to play";
 }
 
-TEST_F(CAnimateTest, PositionSetBeforeTheWindowExistsTakesEffectWhenItIsMade) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, PositionSetBeforeTheWindowExistsTakesEffectWhenItIsMade) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetLeft(33);
     EXPECT_EQ(clip.hWnd(), nullptr);
@@ -95,8 +95,8 @@ TEST_F(CAnimateTest, PositionSetBeforeTheWindowExistsTakesEffectWhenItIsMade) {
     EXPECT_EQ(clip.hWnd()->geometry(), QRect(33, 12, 50, 40)) << "Move changes only what is given";
 }
 
-TEST_F(CAnimateTest, HiddenBeforeTheFirstOpenCreatesAHiddenWindowThatCanBeShownLater) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, HiddenBeforeTheFirstOpenCreatesAHiddenWindowThatCanBeShownLater) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetVisible(false);
     clip.SetFileName(kClip);
@@ -107,8 +107,8 @@ TEST_F(CAnimateTest, HiddenBeforeTheFirstOpenCreatesAHiddenWindowThatCanBeShownL
     EXPECT_TRUE(clip.hWnd()->isVisible());
 }
 
-TEST_F(CAnimateTest, AClipThatCannotBeOpenedLeavesPlayingFalseAndTheWindowInPlace) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, AClipThatCannotBeOpenedLeavesPlayingFalseAndTheWindowInPlace) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetFileName(QStringLiteral(GALLOWBY_TEST_TMP "/no-such-clip.gif"));
     EXPECT_NE(clip.hWnd(), nullptr);
@@ -123,8 +123,8 @@ TEST_F(CAnimateTest, AClipThatCannotBeOpenedLeavesPlayingFalseAndTheWindowInPlac
     EXPECT_TRUE(clip.Playing()) << "later calls still reach the window";
 }
 
-TEST_F(CAnimateTest, WithoutAutoPlayTheClipWaitsForAniPlay) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, WithoutAutoPlayTheClipWaitsForAniPlay) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetAutoPlay(false);
     clip.SetFileName(kClip);
@@ -153,8 +153,8 @@ QString ClipThatPlaysOnce() {
     return path;
 }
 
-TEST_F(CAnimateTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopped) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopped) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetFileName(ClipThatPlaysOnce());
     ASSERT_TRUE(clip.Playing());
@@ -172,8 +172,8 @@ TEST_F(CAnimateTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopped) {
     EXPECT_FALSE(clip.Playing());
 }
 
-TEST_F(CAnimateTest, SettingNoClipKeepsTheOpenClipStoppedForALaterPlay) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, SettingNoClipKeepsTheOpenClipStoppedForALaterPlay) {
+    AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetFileName(kClip);
     QMovie* movie = clip.hWnd()->movie();
@@ -188,18 +188,18 @@ TEST_F(CAnimateTest, SettingNoClipKeepsTheOpenClipStoppedForALaterPlay) {
     EXPECT_TRUE(clip.Playing()) << "the clip that stayed in the window plays again";
 }
 
-TEST_F(CAnimateTest, WithoutAParentThereIsNoWindowAndNothingPlays) {
-    CAnimate clip;
+TEST_F(AnimationClipTest, WithoutAParentThereIsNoWindowAndNothingPlays) {
+    AnimationClip clip;
     clip.SetFileName(kClip);
     clip.AniPlay();
     EXPECT_EQ(clip.hWnd(), nullptr);
     EXPECT_FALSE(clip.Playing());
 }
 
-TEST_F(CAnimateTest, DroppingTheObjectDestroysItsWindowEvenAfterTheParentWentFirst) {
+TEST_F(AnimationClipTest, DroppingTheObjectDestroysItsWindowEvenAfterTheParentWentFirst) {
     QPointer<QLabel> window;
     {
-        CAnimate clip;
+        AnimationClip clip;
         clip.SetParent(&parent);
         clip.SetFileName(kClip);
         window = clip.hWnd();
@@ -208,7 +208,7 @@ TEST_F(CAnimateTest, DroppingTheObjectDestroysItsWindowEvenAfterTheParentWentFir
     EXPECT_TRUE(window.isNull());
 
     auto* shortLived = new QWidget;
-    CAnimate clip;
+    AnimationClip clip;
     clip.SetParent(shortLived);
     clip.SetFileName(kClip);
     delete shortLived; // takes the animation window with it
@@ -285,7 +285,7 @@ TEST(WaveImageTest, ReadsTheFormatAndFindsTheSamplesOnlyInACompleteImage) {
     EXPECT_EQ(hit->bitsPerSample, 16);
 }
 
-class RecordingPlayer : public WavePlayer {
+class RecordingPlayer : public SoundPlayer {
 public:
     std::vector<std::string> log;
 
@@ -303,7 +303,7 @@ QByteArray Image(char fill, int bytes) {
     return QByteArray(image.data(), static_cast<qsizetype>(image.size()));
 }
 
-TEST(WavePlayerTest, ANewSoundCutsOffTheOneStillPlayingAndABadImagePlaysNothing) {
+TEST(SoundPlayerTest, ANewSoundCutsOffTheOneStillPlayingAndABadImagePlaysNothing) {
     RecordingPlayer player;
     player.Play(Image('a', 22200));
     player.Play(Image('b', 2700));
@@ -313,17 +313,17 @@ TEST(WavePlayerTest, ANewSoundCutsOffTheOneStillPlayingAndABadImagePlaysNothing)
     EXPECT_FALSE(player.Started());
 }
 
-TEST(WavePlayerTest, LoadsTheSoundModuleFromItsModuleFolderAtTheFirstSoundOnly) {
-    WavePlayer player; // the module folder found from the executable, as the game finds it
+TEST(SoundPlayerTest, LoadsTheSoundModuleFromItsModuleFolderAtTheFirstSoundOnly) {
+    SoundPlayer player; // the module folder found from the executable, as the game finds it
     EXPECT_FALSE(player.OutputLoaded()) << "starting the game never waits for the audio libraries";
     player.Play(Image('\0', 2700));
     EXPECT_TRUE(player.OutputLoaded());
 }
 
-TEST(WavePlayerTest, WithoutTheSoundModuleNothingPlaysAndNothingFails) {
+TEST(SoundPlayerTest, WithoutTheSoundModuleNothingPlaysAndNothingFails) {
     const QString empty = QStringLiteral(GALLOWBY_TEST_TMP "/no-sound-module");
     QDir().mkpath(empty);
-    WavePlayer player(nullptr, empty);
+    SoundPlayer player(nullptr, empty);
     player.Play(Image('\0', 2700));
     EXPECT_FALSE(player.OutputLoaded());
     EXPECT_FALSE(player.Started());
@@ -331,18 +331,18 @@ TEST(WavePlayerTest, WithoutTheSoundModuleNothingPlaysAndNothingFails) {
     EXPECT_FALSE(player.Started());
 }
 
-TEST(WavePlayerTest, PlayingManySoundsPrintsNothingWhateverTheAudioOutput) {
+TEST(SoundPlayerTest, PlayingManySoundsPrintsNothingWhateverTheAudioOutput) {
     static QStringList messages;
     messages.clear();
     {
         // Whatever the audio service says once as it is first reached is not a per-sound message.
-        WavePlayer player;
+        SoundPlayer player;
         player.Play(Image('\0', 2700));
     }
     const auto previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
     {
-        WavePlayer player;
+        SoundPlayer player;
         const QByteArray miss = Image('\0', 22200);
         for (int i = 0; i < 20; ++i) {
             player.Play(miss);

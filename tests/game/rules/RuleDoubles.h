@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "BoardFont.h"
-#include "CPhraseBoard.h"
 #include "NumberedError.h"
+#include "PhraseBoard.h"
 #include "PhraseSource.h"
 #include "RoundView.h"
 #include "TextMeasurer.h"
@@ -107,7 +107,7 @@ public:
     std::vector<BoardGlyph> surface; // everything drawn since the last ClearBoard
     std::vector<std::string> log;    // calls whose order matters
     int hitSounds = 0, missSounds = 0, solveDialogs = 0;
-    std::function<std::optional<CPhraseBoard>(const CPhraseBoard&)> solveDialog;
+    std::function<std::optional<PhraseBoard>(const PhraseBoard&)> solveDialog;
     std::function<void()> onShowGallows;   // lets a test make that step fail
     std::function<void()> onProcessEvents; // events that were pending, e.g. F2
 
@@ -162,7 +162,7 @@ public:
         surface.clear();
         log.push_back("clear");
     }
-    void DrawBoard(const CPhraseBoard& board) override {
+    void DrawBoard(const PhraseBoard& board) override {
         const std::vector<BoardGlyph> glyphs = board.DrawPhrase(FixedMeasurer());
         surface.insert(surface.end(), glyphs.begin(), glyphs.end());
         log.push_back("draw");
@@ -174,7 +174,7 @@ public:
             onProcessEvents();
         }
     }
-    std::optional<CPhraseBoard> RunSolveDialog(const CPhraseBoard& board) override {
+    std::optional<PhraseBoard> RunSolveDialog(const PhraseBoard& board) override {
         ++solveDialogs;
         log.push_back("solve dialog");
         return solveDialog ? solveDialog(board) : std::nullopt;

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CCategories.h"
-#include "CJukebox.h"
-#include "CRound.h"
+#include "CategoryLibrary.h"
+#include "Jukebox.h"
 #include "JukeboxPhraseSource.h"
 #include "RandomSource.h"
+#include "Round.h"
 #include "RuleDoubles.h"
 
 namespace {
@@ -26,13 +26,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     const std::string folder = std::string(GALLOWBY_TEST_TMP) + "/rules-jukebox-round";
-    CCategories categories{folder};
+    CategoryLibrary categories{folder};
     RandomSource random{7};
-    CJukebox jukebox{categories, random};
+    Jukebox jukebox{categories, random};
     JukeboxPhraseSource source{jukebox};
     FixedMeasurer measurer;
     FakeView view;
-    CRound round{source, view, measurer};
+    Round round{source, view, measurer};
 };
 
 TEST_F(JukeboxRoundTest, DrawsFromTheEnabledCategoriesAndSaysWhenNoneIsLeft) {
@@ -45,7 +45,7 @@ TEST_F(JukeboxRoundTest, DrawsFromTheEnabledCategoriesAndSaysWhenNoneIsLeft) {
     jukebox.ResetList();
     round.NewGame();
     EXPECT_EQ(round.CurrentPhrase(), "");
-    EXPECT_EQ(view.status, CRound::NothingToPlayStatus());
+    EXPECT_EQ(view.status, Round::NothingToPlayStatus());
     EXPECT_EQ(view.EnabledLetters(), 0);
 }
 

@@ -5,13 +5,13 @@
 #include <new>
 #include <stdexcept>
 
-#include "CPhraseBoard.h"
+#include "PhraseBoard.h"
 #include "RuleDoubles.h"
 
 namespace {
 
-CPhraseBoard Laid(const std::string& phrase, const FixedMeasurer& measurer = FixedMeasurer()) {
-    CPhraseBoard board;
+PhraseBoard Laid(const std::string& phrase, const FixedMeasurer& measurer = FixedMeasurer()) {
+    PhraseBoard board;
     board.LayoutPhrase(phrase, measurer);
     return board;
 }
@@ -23,7 +23,7 @@ struct Cell {
 };
 
 TEST(PhraseBoardLayout, ChickenNoodleSoupWrapsBeforeSoup) {
-    const CPhraseBoard board = Laid("Chicken Noodle Soup");
+    const PhraseBoard board = Laid("Chicken Noodle Soup");
     ASSERT_EQ(board.PhraseLength(), 19);
     const Cell cells[] = {
         {1, 22, 47},                 // C
@@ -66,7 +66,7 @@ TEST(PhraseBoardLayout, NextBreakDistanceCoversEveryCase) {
 }
 
 TEST(PhraseBoardLayout, DashesAtTheStartOfALineAreOrdinaryVisibleCells) {
-    const CPhraseBoard board = Laid("-AB");
+    const PhraseBoard board = Laid("-AB");
     EXPECT_EQ(board.Left(1), 22);
     EXPECT_EQ(board.Top(1), 47);
     EXPECT_EQ(board.Shown(1), "-");
@@ -75,7 +75,7 @@ TEST(PhraseBoardLayout, DashesAtTheStartOfALineAreOrdinaryVisibleCells) {
 
 TEST(PhraseBoardLayout, AWrappingDashStartsTheNewLineAndTheNextCellOverlapsIt) {
     // 14 letters bring the pen to 258; the dash then estimates past 261 and wraps.
-    const CPhraseBoard board = Laid("ABCDEFGHIJKLMN-OP");
+    const PhraseBoard board = Laid("ABCDEFGHIJKLMN-OP");
     EXPECT_EQ(board.Left(15), 20);
     EXPECT_EQ(board.Top(15), 71);
     EXPECT_EQ(board.Shown(15), "-");
@@ -84,7 +84,7 @@ TEST(PhraseBoardLayout, AWrappingDashStartsTheNewLineAndTheNextCellOverlapsIt) {
 }
 
 TEST(PhraseBoardLayout, FractionalMetricsRoundHalvesToEven) {
-    const CPhraseBoard board = Laid("ABC", FixedMeasurer(14.5, 23.5));
+    const PhraseBoard board = Laid("ABC", FixedMeasurer(14.5, 23.5));
     // pen x 20 -> round(36.5) = 36 -> round(52.5) = 52; line top round(43.5) = 44.
     EXPECT_EQ(board.Left(1), 22);
     EXPECT_EQ(board.Left(2), 38);
@@ -93,7 +93,7 @@ TEST(PhraseBoardLayout, FractionalMetricsRoundHalvesToEven) {
 }
 
 TEST(PhraseBoardLayout, OnlyLettersAndSpacesStartHidden) {
-    const CPhraseBoard board = Laid("Don't 2 b\xE9");
+    const PhraseBoard board = Laid("Don't 2 b\xE9");
     EXPECT_EQ(board.Shown(4), "'");
     EXPECT_EQ(board.Shown(6), "");  // space
     EXPECT_EQ(board.Shown(7), "2"); // digits are never guessed
@@ -103,7 +103,7 @@ TEST(PhraseBoardLayout, OnlyLettersAndSpacesStartHidden) {
 }
 
 TEST(PhraseBoardReveal, MatchesWithoutRegardToCaseAndCountsEveryPosition) {
-    CPhraseBoard board = Laid("Bob b");
+    PhraseBoard board = Laid("Bob b");
     RevealResult result = board.RevealLetter("b");
     EXPECT_TRUE(result.found);
     EXPECT_EQ(result.count, 3);
@@ -122,7 +122,7 @@ TEST(PhraseBoardReveal, MatchesWithoutRegardToCaseAndCountsEveryPosition) {
 }
 
 TEST(PhraseBoardReveal, AnEmptyPhraseHasNothingToFind) {
-    CPhraseBoard board = Laid("");
+    PhraseBoard board = Laid("");
     EXPECT_EQ(board.PhraseLength(), 0);
     EXPECT_TRUE(board.DrawPhrase(FixedMeasurer()).empty());
     EXPECT_FALSE(board.RevealLetter("E").found);
@@ -131,7 +131,7 @@ TEST(PhraseBoardReveal, AnEmptyPhraseHasNothingToFind) {
 }
 
 TEST(PhraseBoardDraw, ShownTextIsCentredAndEveryLetterCellIsUnderlined) {
-    CPhraseBoard board = Laid("Don't");
+    PhraseBoard board = Laid("Don't");
     board.RevealLetter("d");
     const std::vector<BoardGlyph> expected = {
         {22, 47, "D", Colours::Black}, // 22 + 15/2 - 15/2
@@ -143,7 +143,7 @@ TEST(PhraseBoardDraw, ShownTextIsCentredAndEveryLetterCellIsUnderlined) {
 }
 
 TEST(PhraseBoardDraw, RedCellsDrawTheirTextRedOverABlackUnderscore) {
-    CPhraseBoard board = Laid("A B");
+    PhraseBoard board = Laid("A B");
     board.SetShown(1, "A");
     board.SetRed(1, true);
     board.SetRed(2, true); // a red space draws nothing
@@ -156,7 +156,7 @@ TEST(PhraseBoardDraw, RedCellsDrawTheirTextRedOverABlackUnderscore) {
 }
 
 TEST(PhraseBoardProperties, GetsAreCopiesAndSetsMustMatchTheLength) {
-    CPhraseBoard board = Laid("AB");
+    PhraseBoard board = Laid("AB");
     std::vector<std::string> shown = board.PhraseLettersShown();
     ASSERT_EQ(shown.size(), 3u);
     shown[1] = "A";
@@ -193,7 +193,7 @@ TEST(PhraseBoardSpokenState, ReadsShownCellsHiddenBlanksAndWordBreaks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phrase);
-        CPhraseBoard board = Laid(c.phrase);
+        PhraseBoard board = Laid(c.phrase);
         for (char letter : c.reveal) {
             board.RevealLetter(std::string(1, letter));
         }
@@ -211,16 +211,16 @@ const FixedFont& ThreeSizes() {
     return font;
 }
 
-CPhraseBoard Fitted(const std::string& phrase, BoardArea area = kBoard,
-                    const BoardFont& font = ThreeSizes()) {
-    CPhraseBoard board;
+PhraseBoard Fitted(const std::string& phrase, BoardArea area = kBoard,
+                   const BoardFont& font = ThreeSizes()) {
+    PhraseBoard board;
     board.LayoutPhrase(phrase, font, area);
     return board;
 }
 
 // Every visible cell ends left of the area's right edge; unless the board runs at its smallest
 // size, every cell also ends above its bottom.
-void ExpectWithin(const CPhraseBoard& board, BoardArea area, const BoardFont& font) {
+void ExpectWithin(const PhraseBoard& board, BoardArea area, const BoardFont& font) {
     const TextMeasurer& size = font.AtSize(board.FontSize());
     const bool last = board.FontSize() == font.SizeCount() - 1;
     for (int i = 1; i <= board.PhraseLength(); ++i) {
@@ -247,8 +247,8 @@ TEST(PhraseBoardFit, APhraseThatFitsKeepsTheDesignLayoutExactly) {
     };
     for (const std::string& phrase : phrases) {
         SCOPED_TRACE(phrase);
-        const CPhraseBoard design = Laid(phrase);
-        const CPhraseBoard fitted = Fitted(phrase);
+        const PhraseBoard design = Laid(phrase);
+        const PhraseBoard fitted = Fitted(phrase);
         EXPECT_EQ(fitted.FontSize(), 0);
         EXPECT_EQ(fitted.PhraseLettersLeft(), design.PhraseLettersLeft());
         EXPECT_EQ(fitted.PhraseLettersTop(), design.PhraseLettersTop());
@@ -260,7 +260,7 @@ TEST(PhraseBoardFit, ALineBreaksWhereItsCellsWouldCrossTheRightEdge) {
     // the first line, where its cells would run to x = 394, past the edge at 346.
     const std::string phrase = "Abcde Abcdefghijklmnop";
     EXPECT_EQ(Laid(phrase).Left(22), 379) << "the design's rule alone";
-    const CPhraseBoard board = Fitted(phrase);
+    const PhraseBoard board = Fitted(phrase);
     EXPECT_EQ(board.FontSize(), 0);
     EXPECT_EQ(board.Left(5), 90);
     EXPECT_EQ(board.Left(6), 20) << "the space takes no cell";
@@ -272,7 +272,7 @@ TEST(PhraseBoardFit, ALineBreaksWhereItsCellsWouldCrossTheRightEdge) {
 }
 
 TEST(PhraseBoardFit, ADashThatStillFitsEndsItsLineAndTheNextWordStartsTheNext) {
-    const CPhraseBoard board = Fitted("Abcdefgh-Ijklmnopqrstu");
+    const PhraseBoard board = Fitted("Abcdefgh-Ijklmnopqrstu");
     EXPECT_EQ(board.FontSize(), 0);
     EXPECT_EQ(board.Left(9), 158);
     EXPECT_EQ(board.Top(9), 47);
@@ -300,7 +300,7 @@ TEST(PhraseBoardFit, APhraseTooBigForTheBoardShrinksStepByStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CPhraseBoard board = Fitted(c.phrase);
+        const PhraseBoard board = Fitted(c.phrase);
         EXPECT_EQ(board.FontSize(), c.size);
         ExpectWithin(board, kBoard, ThreeSizes());
         const auto glyphs = board.DrawPhrase(ThreeSizes().AtSize(board.FontSize()));
@@ -311,7 +311,7 @@ TEST(PhraseBoardFit, APhraseTooBigForTheBoardShrinksStepByStep) {
 
 TEST(PhraseBoardFit, APhraseTooBigEvenAtTheSmallestSizeRunsBelowAndSplitsOnlyWhatIsTooLong) {
     // 7 wide cells in steps of 9: 36 to a line.
-    const CPhraseBoard word = Fitted(std::string(60, 'W'));
+    const PhraseBoard word = Fitted(std::string(60, 'W'));
     EXPECT_EQ(word.FontSize(), 2);
     EXPECT_EQ(word.Top(36), word.Top(1));
     EXPECT_EQ(word.Left(37), 22);
@@ -323,7 +323,7 @@ TEST(PhraseBoardFit, APhraseTooBigEvenAtTheSmallestSizeRunsBelowAndSplitsOnlyWha
         many += i == 0 ? "" : " ";
         many += "Quick-Fox";
     }
-    const CPhraseBoard board = Fitted(many);
+    const PhraseBoard board = Fitted(many);
     EXPECT_EQ(board.FontSize(), 2);
     ExpectWithin(board, kBoard, ThreeSizes());
     EXPECT_GT(board.Top(board.PhraseLength()) + 12, kBoard.bottom) << "it runs below: it scrolls";
@@ -338,10 +338,10 @@ TEST(PhraseBoardFit, AMillionCharactersOfShortWordsAreLaidOutInOnePass) {
     while (phrase.size() < 2'000'000) {
         phrase += "ab cd ef ";
     }
-    const CPhraseBoard design = Laid(phrase);
+    const PhraseBoard design = Laid(phrase);
     EXPECT_EQ(design.Top(1), 47);
     EXPECT_EQ(design.NextBreakDistance(3), 4);
-    const CPhraseBoard fitted = Fitted(phrase);
+    const PhraseBoard fitted = Fitted(phrase);
     EXPECT_EQ(fitted.FontSize(), 2);
     EXPECT_EQ(fitted.PhraseLength(), static_cast<int>(phrase.size()));
 }
@@ -351,7 +351,7 @@ TEST(PhraseBoardFit, AMillionCharactersOfShortWordsAreLaidOutInOnePass) {
 TEST(PhraseBoardFailure, ALayoutThatRunsOutOfMemoryLeavesTheBoardAsItWas) {
     for (const bool fitted : {false, true}) {
         SCOPED_TRACE(fitted ? "within an area" : "design rule");
-        CPhraseBoard board = Laid("Abc Def");
+        PhraseBoard board = Laid("Abc Def");
         board.RevealLetter("B");
         FailingMeasurer failing;
         failing.failing = true;

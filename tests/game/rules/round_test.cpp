@@ -6,7 +6,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "CRound.h"
+#include "Round.h"
 #include "RuleDoubles.h"
 #include "SolveAttempt.h"
 
@@ -31,8 +31,8 @@ protected:
     }
     // A solve dialog that types `answers` into the hidden positions, left to right.
     void AnswerWith(const std::string& answers) {
-        view.solveDialog = [answers](const CPhraseBoard& board) {
-            CPhraseBoard copy = board;
+        view.solveDialog = [answers](const PhraseBoard& board) {
+            PhraseBoard copy = board;
             std::size_t next = 0;
             for (int i = 1; i <= copy.PhraseLength() && next < answers.size(); ++i) {
                 if (copy.IsHidden(i)) {
@@ -41,14 +41,14 @@ protected:
                     copy.SetRed(i, typed != copy.Letter(i));
                 }
             }
-            return std::optional<CPhraseBoard>(copy);
+            return std::optional<PhraseBoard>(copy);
         };
     }
 
     FixedMeasurer measurer;
     ScriptedSource source;
     FakeView view;
-    CRound round{source, view, measurer};
+    Round round{source, view, measurer};
 };
 
 TEST_F(RoundTest, NewGameOpensTheBoardAndOffersTheStake) {
@@ -114,7 +114,7 @@ TEST_F(RoundTest, StatusLineOfEachKindOfLetter) {
         FakeView freshView;
         ScriptedSource freshSource;
         freshSource.Queue("Animals", c.phrase);
-        CRound fresh(freshSource, freshView, measurer);
+        Round fresh(freshSource, freshView, measurer);
         fresh.NewGame();
         fresh.LetterClick(IndexOf(c.letter));
         EXPECT_EQ(freshView.status, c.status);
@@ -157,7 +157,7 @@ TEST_F(RoundTest, TheSixthMissLosesTheRound) {
         FakeView freshView;
         ScriptedSource freshSource;
         freshSource.Queue("Music", "Rhythm");
-        CRound fresh(freshSource, freshView, measurer);
+        Round fresh(freshSource, freshView, measurer);
         fresh.NewGame();
         for (char letter : c.misses) {
             fresh.LetterClick(IndexOf(letter));
@@ -185,7 +185,7 @@ TEST_F(RoundTest, TheLossRevealsTheMissingLettersInRedAndTakesNoMoreLetters) {
     const std::vector<std::string> order = {"letters disabled", "draw", "process events"};
     EXPECT_EQ(view.log, order);
 
-    const CPhraseBoard& board = round.Board();
+    const PhraseBoard& board = round.Board();
     EXPECT_TRUE(board.Red(1));
     EXPECT_EQ(board.Shown(1), "A");
     EXPECT_FALSE(board.Red(2)) << "letters found earlier stay black";
@@ -300,14 +300,14 @@ TEST_F(RoundTest, ASolveAttemptWinsOrLosesTheStake) {
         FakeView freshView;
         ScriptedSource freshSource;
         freshSource.Queue("Movies", "Abc Def");
-        CRound fresh(freshSource, freshView, measurer);
+        Round fresh(freshSource, freshView, measurer);
         fresh.NewGame();
         fresh.LetterClick(IndexOf('B'));
         fresh.LetterClick(IndexOf('E'));
         ASSERT_EQ(freshView.solveCaption, "&Solve puzzle now for 800 points");
         const int before = fresh.TotalScore();
         bool solveDisabledWhileOpen = false;
-        freshView.solveDialog = [&](const CPhraseBoard& board) {
+        freshView.solveDialog = [&](const PhraseBoard& board) {
             solveDisabledWhileOpen = !freshView.solveEnabled && !fresh.SolveCancelled();
             if (c.throughTheAttempt) {
                 SolveAttempt attempt(board);
@@ -316,7 +316,7 @@ TEST_F(RoundTest, ASolveAttemptWinsOrLosesTheStake) {
                 }
                 return attempt.Result();
             }
-            CPhraseBoard copy = board;
+            PhraseBoard copy = board;
             std::size_t next = 0;
             for (int i = 1; i <= copy.PhraseLength(); ++i) {
                 if (copy.IsHidden(i)) {
@@ -325,7 +325,7 @@ TEST_F(RoundTest, ASolveAttemptWinsOrLosesTheStake) {
                     copy.SetRed(i, std::string(1, typed) != copy.Letter(i));
                 }
             }
-            return std::optional<CPhraseBoard>(copy);
+            return std::optional<PhraseBoard>(copy);
         };
         fresh.SolveClick();
 
@@ -428,7 +428,7 @@ TEST_F(RoundTest, APuzzleWithoutLettersEndsAlikeWhateverThePlayerPresses) {
         FakeView freshView;
         ScriptedSource freshSource;
         freshSource.Queue("Books", "1984");
-        CRound fresh(freshSource, freshView, measurer);
+        Round fresh(freshSource, freshView, measurer);
         fresh.NewGame();
         EXPECT_EQ(freshView.solveCaption, "&Solve puzzle now for 0 points");
         const std::string press = c.press;
@@ -453,7 +453,7 @@ TEST_F(RoundTest, APuzzleWithoutLettersEndsAlikeWhateverThePlayerPresses) {
 TEST_F(RoundTest, AnEmptyJukeboxTellsThePlayerAndTakesNoLetter) {
     round.ShowInitialState();
     round.NewGame();
-    EXPECT_EQ(view.status, CRound::NothingToPlayStatus());
+    EXPECT_EQ(view.status, Round::NothingToPlayStatus());
     EXPECT_NE(view.status.find("Categories menu"), std::string::npos);
     EXPECT_EQ(view.category, "");
     EXPECT_EQ(round.Board().PhraseLength(), 0);
@@ -479,7 +479,7 @@ TEST_F(RoundTest, AJukeboxThatRunsDryNeverReplaysTheLastPhrase) {
     EXPECT_EQ(round.CurrentPhrase(), "");
     EXPECT_EQ(round.Board().PhraseLength(), 0);
     EXPECT_EQ(view.category, "");
-    EXPECT_EQ(view.status, CRound::NothingToPlayStatus());
+    EXPECT_EQ(view.status, Round::NothingToPlayStatus());
 }
 
 TEST_F(RoundTest, TheStakeDoesNotWrapPastOneHundredSixtyThreeLetters) {
@@ -497,7 +497,7 @@ TEST(RoundFailure, APhraseTooBigToLayOutEndsInAnEmptyBoardNotAHalfOne) {
     FailingMeasurer measurer;
     ScriptedSource source;
     FakeView view;
-    CRound round(source, view, measurer);
+    Round round(source, view, measurer);
     source.Queue("Movies", "Abc Def");
     source.Queue("Songs", "A much longer phrase");
     round.ShowInitialState();
@@ -512,7 +512,7 @@ TEST(RoundFailure, APhraseTooBigToLayOutEndsInAnEmptyBoardNotAHalfOne) {
     EXPECT_EQ(round.Board().PhraseLettersShown().size(), 1u);
     EXPECT_EQ(round.CurrentPhrase(), "");
     EXPECT_EQ(view.category, "");
-    EXPECT_EQ(view.status, CRound::TooBigToPlayStatus());
+    EXPECT_EQ(view.status, Round::TooBigToPlayStatus());
     EXPECT_EQ(view.EnabledLetters(), 0);
     EXPECT_EQ(view.solveCaption, "New Game {F2}");
     EXPECT_TRUE(view.solveEnabled);

@@ -7,8 +7,8 @@
 namespace {
 
 // "Abc Def" with B and E already found: A, C, D, F are hidden (positions 1, 3, 5, 7).
-CPhraseBoard AbcDef() {
-    CPhraseBoard board;
+PhraseBoard AbcDef() {
+    PhraseBoard board;
     board.LayoutPhrase("Abc Def", FixedMeasurer());
     board.RevealLetter("B");
     board.RevealLetter("E");
@@ -26,7 +26,7 @@ TEST(SolveAttempt, RightLettersAreEnteredBlackAndTheBoardIsHandedBack) {
         EXPECT_EQ(attempt.ArrowPos(), arrowAfterEach[k]) << "after " << typed[k];
     }
     ASSERT_TRUE(attempt.Finished());
-    const std::optional<CPhraseBoard> result = attempt.Result();
+    const std::optional<PhraseBoard> result = attempt.Result();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->CountHiddenLetters(), 0);
     for (int i = 1; i <= result->PhraseLength(); ++i) {
@@ -69,7 +69,7 @@ TEST(SolveAttempt, ClosingAfterTheFirstLetterJudgesTheRestWrong) {
     attempt.Type('A');
     EXPECT_TRUE(attempt.CloseRequested());
     ASSERT_TRUE(attempt.Finished());
-    const CPhraseBoard result = *attempt.Result();
+    const PhraseBoard result = *attempt.Result();
     EXPECT_FALSE(result.Red(1));
     EXPECT_TRUE(result.Red(3));
     EXPECT_TRUE(result.Red(7));

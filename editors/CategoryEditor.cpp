@@ -1,0 +1,300 @@
+#include "CategoryEditor.h"
+
+#include <QByteArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "AnsiText.h"
+#include "CategoryLibrary.h"
+#include "DialogGeometry.h"
+#include "EditorText.h"
+#include "Prompter.h"
+#include "PuzzleEditor.h"
+#include "SortedRows.h"
+
+using DialogGeometry::Place;
+using EditorText::ToDisplay;
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 20;
+
+QString Quoted(const std::string& name) {
+    return QStringLiteral("\"") + ToDisplay(name) + QStringLiteral("\"");
+}
+
+} // namespace
+
+CategoryEditor::CategoryEditor(CategoryLibrary& categories, std::string& editCategoryName,
+                               Prompter& prompter, QWidget* parent)
+    : QDialog(parent), lstCategories(new QListWidget(this)), lblTotal(new QLabel(this)),
+      cmdAdd(new QPushButton(QStringLiteral("&Add Category"), this)),
+      cmdEdit(new QPushButton(QStringLiteral("&Edit Category"), this)),
+      cmdRename(new QPushButton(QStringLiteral("&Rename Category"), this)),
+      cmdDelete(new QPushButton(QStringLiteral("&Delete Category"), this)),
+      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      editCategoryName_(editCategoryName), prompter_(prompter) {
+    setWindowTitle(QStringLiteral("Edit Categories"));
+    DialogGeometry::MakeFixedDialog(*this, 5055, 3885);
+
+    Place(*lstCategories, 180, 240, 2895, 3375);
+    Place(*lblTotal, 240, 3660, 2775, 255);
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(*cmdAdd, 3300, 240, 1695, 375);
+    Place(*cmdEdit, 3300, 720, 1695, 375);
+    Place(*cmdRename, 3300, 1200, 1695, 375);
+    Place(*cmdDelete, 3300, 1680, 1695, 375);
+    Place(*cmdOK, 3300, 2760, 1695, 375);
+    Place(*cmdCancel, 3300, 3240, 1695, 375);
+
+    connect(lstCategories, &QListWidget::currentRowChanged, this,
+            &CategoryEditor::lstCategories_Click);
+    connect(lstCategories, &QListWidget::itemDoubleClicked, this, &CategoryEditor::cmdEdit_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &CategoryEditor::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &CategoryEditor::cmdEdit_Click);
+    connect(cmdRename, &QPushButton::clicked, this, &CategoryEditor::cmdRename_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &CategoryEditor::cmdDelete_Click);
+    // Every change is already in force: OK and Cancel (and Esc) only close.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    LoadCategoryList();
+}
+
+void CategoryEditor::keyPressEvent(QKeyEvent* event) {
+    // No button is the default: Enter presses a button only when it has the focus (the button
+    // handles that itself), never Add Category out of the list, which Qt would otherwise make the
+    // default as the first button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CategoryEditor::IsValidNameChar(char c) {
+    switch (c) {
+    case '\\':
+    case '/':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case '\0':
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool CategoryEditor::IsValidCategoryName(std::string_view name) {
+    if (name.size() > kMaxNameLength) {
+        return false;
+    }
+    for (char c : name) {
+        if (!IsValidNameChar(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CategoryEditor::LoadCategoryList() {
+    lstCategories->clear();
+    total_ = 0;
+    for (int position = 1; position <= categories_.Count(); ++position) {
+        const auto category = categories_.Item(position);
+        AddRow(*category);
+    }
+    ShowTotal();
+    if (lstCategories->count() > 0) {
+        lstCategories->setCurrentRow(0);
+    }
+}
+
+void CategoryEditor::ShowTotal() {
+    lblTotal->setText(QString::number(total_) + QStringLiteral(" Total Puzzles"));
+}
+
+int CategoryEditor::AddRow(const Category& category) {
+    const std::string& name = category.CategoryName();
+    const int count = category.Count();
+    QString suffix = EditorText::UnreadableMark(category);
+    if (suffix.isEmpty()) {
+        suffix = count != 0 ? QStringLiteral(" (%1)").arg(count) : QStringLiteral(" (Empty)");
+    }
+    auto* row = new QListWidgetItem(ToDisplay(name) + suffix);
+    row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    total_ += count;
+    return SortedRows::Insert(*lstCategories, row);
+}
+
+void CategoryEditor::lstCategories_Click(int row) {
+    if (row >= 0) {
+        editCategoryName_ =
+            lstCategories->item(row)->data(Qt::UserRole).toByteArray().toStdString();
+    }
+}
+
+std::optional<std::string> CategoryEditor::SelectedName() const {
+    const QListWidgetItem* row = lstCategories->currentItem();
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return row->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+std::optional<std::string> CategoryEditor::TakeCategoryName(const QString& typed) {
+    std::optional<std::string> name = EditorText::TakeTypedText(prompter_, this, typed);
+    if (!name) {
+        return std::nullopt;
+    }
+    if (!IsValidCategoryName(*name)) {
+        prompter_.MsgBox(this,
+                         QStringLiteral("The name you typed is invalid.\n\nA category name can "
+                                        "contain up to 20 characters, including spaces.\nBut, it "
+                                        "cannot contain any of the following characters: "
+                                        "\\ / : * ? \" < > |"),
+                         QStringLiteral("Invalid Name"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool CategoryEditor::RefuseNameInUse(const std::string& name, const std::string& except) {
+    for (const auto& category : categories_) {
+        const std::string& other = category->CategoryName();
+        if (other != except && AnsiText::EqualNoCase(other, name)) {
+            prompter_.MsgBox(this,
+                             QStringLiteral("There is already a category named ") + Quoted(other) +
+                                 QStringLiteral(".\n\nPlease choose another name."),
+                             QStringLiteral("Name In Use"), Prompter::Icon::Information,
+                             Prompter::Buttons::OK);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CategoryEditor::Holds(const std::string& name) const {
+    for (const auto& category : categories_) {
+        if (AnsiText::EqualNoCase(category->CategoryName(), name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CategoryEditor::FilePath(const std::string& name) const {
+    return categories_.ProgramFolder() + "/" + AnsiText::NameOnDisk(name) + ".pz";
+}
+
+void CategoryEditor::ShowFailure(const QString& title, const QString& what,
+                                 const std::exception& error) {
+    QString text = what;
+    if (error.what()[0] != '\0') {
+        text += QStringLiteral("\n\n") + EditorText::FromSystemText(error.what());
+    }
+    prompter_.MsgBox(this, text, title, Prompter::Icon::Warning, Prompter::Buttons::OK);
+}
+
+void CategoryEditor::cmdAdd_Click() {
+    const QString typed = prompter_.InputBox(this, QStringLiteral("Enter the name of the category"),
+                                             QStringLiteral("New Category"), QString());
+    if (typed.isEmpty()) {
+        return;
+    }
+    const auto name = TakeCategoryName(typed);
+    if (!name || RefuseNameInUse(*name, std::string())) {
+        return;
+    }
+    std::shared_ptr<Category> added;
+    try {
+        added = categories_.Add(FilePath(*name), *name);
+    } catch (const std::exception& error) {
+        ShowFailure(QStringLiteral("Category Not Added"),
+                    QStringLiteral("The category ") + Quoted(*name) +
+                        QStringLiteral(" could not be added."),
+                    error);
+        LoadCategoryList();
+        return;
+    }
+    // A file of that name may already have held puzzles, so the row shows what was loaded.
+    const int row = AddRow(*added);
+    ShowTotal();
+    lstCategories->setCurrentRow(row);
+}
+
+void CategoryEditor::cmdEdit_Click() {
+    const auto name = SelectedName();
+    if (!name) {
+        return;
+    }
+    editCategoryName_ = *name;
+    PuzzleEditor editor(categories_, editCategoryName_, prompter_, this);
+    editor.exec();
+    LoadCategoryList();
+}
+
+void CategoryEditor::cmdRename_Click() {
+    const auto oldName = SelectedName();
+    if (!oldName) {
+        return;
+    }
+    const QString typed =
+        prompter_.InputBox(this, QStringLiteral("Enter the new name of the category"),
+                           QStringLiteral("Rename Category"), ToDisplay(*oldName));
+    if (typed.isEmpty()) {
+        return;
+    }
+    const auto newName = TakeCategoryName(typed);
+    // The same name again changes nothing; a change of letter case alone is a rename.
+    if (!newName || *newName == *oldName || RefuseNameInUse(*newName, *oldName)) {
+        return;
+    }
+    try {
+        categories_.Rename(*oldName, *newName);
+    } catch (const std::exception& error) {
+        ShowFailure(QStringLiteral("Category Not Renamed"),
+                    QStringLiteral("The category ") + Quoted(*oldName) +
+                        QStringLiteral(" could not be renamed to ") + Quoted(*newName) +
+                        QStringLiteral("."),
+                    error);
+    }
+    LoadCategoryList();
+}
+
+void CategoryEditor::cmdDelete_Click() {
+    const auto name = SelectedName();
+    if (!name) {
+        return;
+    }
+    const Prompter::Answer answer = prompter_.MsgBox(
+        this,
+        QStringLiteral("Are you sure you want to delete the ") + ToDisplay(*name) +
+            QStringLiteral(" category and all of its puzzles?"),
+        QStringLiteral("Delete Category?"), Prompter::Icon::Question, Prompter::Buttons::YesNo);
+    if (answer != Prompter::Answer::Yes) {
+        return;
+    }
+    try {
+        categories_.Remove(*name);
+    } catch (const std::exception& error) {
+        // The collection drops a category whose file was already gone and reports the missing
+        // file all the same; the player asked for exactly that, so only a category that is still
+        // here is a failure to tell.
+        if (Holds(*name)) {
+            ShowFailure(QStringLiteral("Category Not Deleted"),
+                        QStringLiteral("The category ") + Quoted(*name) +
+                            QStringLiteral(" could not be deleted."),
+                        error);
+        }
+    }
+    LoadCategoryList();
+}

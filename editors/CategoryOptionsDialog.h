@@ -1,0 +1,34 @@
+// Category Options: the player chooses which categories take part in play. Check marks reach the
+// categories and their files only through OK; Cancel changes nothing.
+#pragma once
+
+#include <QDialog>
+
+class CategoryLibrary;
+class Prompter;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class CategoryOptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the collection afresh; keeps nothing between openings.
+    CategoryOptionsDialog(CategoryLibrary& categories, Prompter& prompter,
+                          QWidget* parent = nullptr);
+
+    QLabel* const Label1;
+    // Row text: the category's name; Qt::UserRole: its key bytes; Qt::UserRole + 1: its position
+    // in the collection; check state: Enabled.
+    QListWidget* const lstCategories;
+    QPushButton* const cmdOK;
+    QPushButton* const cmdCancel;
+
+private:
+    void Fill();
+    void cmdOK_Click();
+    bool AnyRowChecked() const;
+
+    CategoryLibrary& categories_;
+    Prompter& prompter_;
+};

@@ -1,0 +1,239 @@
+#include "PuzzleEditor.h"
+
+#include <vector>
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+#include "CategoryLibrary.h"
+#include "DialogGeometry.h"
+#include "EditorText.h"
+#include "Prompter.h"
+#include "PuzzleListModel.h"
+
+using DialogGeometry::Place;
+
+namespace {
+
+constexpr std::size_t kMaxWordLength = 20;
+
+} // namespace
+
+PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& editCategoryName,
+                           Prompter& prompter, QWidget* parent)
+    : QDialog(parent), lblCategory(new QLabel(this)), lstPhrases(new QListView(this)),
+      cmdAdd(new QPushButton(QStringLiteral("&Add Puzzle"), this)),
+      cmdEdit(new QPushButton(QStringLiteral("&Edit Puzzle"), this)),
+      cmdDeletePuzzle(new QPushButton(QStringLiteral("&Delete Puzzle"), this)),
+      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      prompter_(prompter), rows_(new PuzzleListModel(this)) {
+    DialogGeometry::MakeFixedDialog(*this, 6585, 5715);
+
+    QFont captionFont(QStringLiteral("MS Sans Serif"), 18);
+    captionFont.setBold(true);
+    lblCategory->setFont(captionFont);
+    lblCategory->setAlignment(Qt::AlignCenter);
+    lblCategory->setTextFormat(Qt::PlainText);
+    Place(*lblCategory, 360, 60, 6015, 495);
+    Place(*lstPhrases, 240, 840, 4335, 4740);
+    // Rows of one height let the view place any row without measuring the others.
+    lstPhrases->setUniformItemSizes(true);
+    lstPhrases->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPhrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstPhrases->setModel(rows_);
+    Place(*cmdAdd, 4800, 840, 1575, 375);
+    Place(*cmdEdit, 4800, 1320, 1575, 375);
+    Place(*cmdDeletePuzzle, 4800, 1800, 1575, 375);
+    Place(*cmdOK, 4800, 4680, 1695, 375);
+    Place(*cmdCancel, 4800, 5160, 1695, 375);
+    // Neither OK nor Cancel is pressed by Enter or Esc: a stray key must not save or drop edits.
+    for (QPushButton* button : {cmdAdd, cmdEdit, cmdDeletePuzzle, cmdOK, cmdCancel}) {
+        button->setAutoDefault(false);
+    }
+
+    connect(cmdAdd, &QPushButton::clicked, this, &PuzzleEditor::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &PuzzleEditor::cmdEdit_Click);
+    connect(cmdDeletePuzzle, &QPushButton::clicked, this, &PuzzleEditor::cmdDeletePuzzle_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &PuzzleEditor::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Load(editCategoryName);
+}
+
+bool PuzzleEditor::IsValidPuzzle(std::string_view puzzle) {
+    std::size_t wordStart = 0;
+    while (true) {
+        const std::size_t space = puzzle.find(' ', wordStart);
+        const std::size_t wordEnd = space == std::string_view::npos ? puzzle.size() : space;
+        if (wordEnd - wordStart > kMaxWordLength) {
+            return false;
+        }
+        if (space == std::string_view::npos) {
+            return true;
+        }
+        wordStart = space + 1;
+    }
+}
+
+void PuzzleEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // No button is a default one, so that a stray Enter never saves or drops the edits; Enter on
+    // a button that has the focus still presses it, as on every dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PuzzleEditor::Load(const std::string& editCategoryName) {
+    try {
+        category_ = categories_.Item(editCategoryName);
+    } catch (const std::exception&) {
+        // Nothing to edit: the list stays empty and OK writes nothing.
+        category_.reset();
+    }
+    const std::string& name = category_ ? category_->CategoryName() : editCategoryName;
+    if (category_) {
+        std::vector<std::string> phrases = category_->GetPhrases();
+        phrases.resize(static_cast<std::size_t>(category_->Count()));
+        rows_->Reset(std::move(phrases));
+    }
+    setWindowTitle(QStringLiteral("Edit ") + EditorText::ToDisplay(name));
+    lblCategory->setText(EditorText::ToDisplay(name));
+}
+
+void PuzzleEditor::SelectRow(int row) {
+    const QModelIndex index = rows_->index(row, 0);
+    lstPhrases->setCurrentIndex(index);
+    lstPhrases->scrollTo(index);
+}
+
+int PuzzleEditor::SelectedRow() const {
+    const QModelIndexList selected = lstPhrases->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
+    std::optional<std::string> puzzle = EditorText::TakeTypedText(prompter_, this, typed);
+    if (!puzzle) {
+        return std::nullopt;
+    }
+    // A line break would split the puzzle into two lines of the category file.
+    if (puzzle->find_first_of("\r\n") != std::string::npos) {
+        prompter_.MsgBox(this, QStringLiteral("A puzzle must fit on one line."),
+                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return std::nullopt;
+    }
+    if (!IsValidPuzzle(*puzzle)) {
+        prompter_.MsgBox(this,
+                         QStringLiteral("There are too many letters in one of the words in your "
+                                        "puzzle.  Each word may be no larger than 20 characters."),
+                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return std::nullopt;
+    }
+    return puzzle;
+}
+
+void PuzzleEditor::cmdAdd_Click() {
+    const QString typed = prompter_.InputBox(this, QStringLiteral("Enter your new puzzle."),
+                                             QStringLiteral("New Puzzle"), QString());
+    if (typed.isEmpty()) {
+        return;
+    }
+    if (auto puzzle = TakePuzzle(typed)) {
+        SelectRow(rows_->Insert(std::move(*puzzle)));
+    }
+}
+
+void PuzzleEditor::cmdEdit_Click() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    const QString typed = prompter_.InputBox(
+        this, QStringLiteral("Edit the text of the current puzzle."), QStringLiteral("Edit Puzzle"),
+        EditorText::ToDisplay(rows_->Puzzle(row)));
+    if (typed.isEmpty()) {
+        prompter_.MsgBox(this, QStringLiteral("You cannot have a blank puzzle."),
+                         QStringLiteral("Blank Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return;
+    }
+    auto puzzle = TakePuzzle(typed);
+    if (!puzzle) {
+        return;
+    }
+    // The edited row moves to its sorted place at once and stays selected.
+    rows_->Remove(row);
+    SelectRow(rows_->Insert(std::move(*puzzle)));
+}
+
+void PuzzleEditor::cmdDeletePuzzle_Click() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    rows_->Remove(row);
+    lstPhrases->setCurrentIndex(QModelIndex());
+    lstPhrases->clearSelection();
+}
+
+void PuzzleEditor::ShowSaveFailure() {
+    const Category::SaveFailure& failure = category_->LastSaveFailure();
+    const QString name = EditorText::ToDisplay(category_->CategoryName());
+    const QString reason = EditorText::FromSystemText(failure.reason);
+    QString text;
+    switch (failure.kind) {
+    case Category::SaveFailure::Kind::ChangedElsewhere:
+        text = QStringLiteral("The puzzles of the ") + name +
+               QStringLiteral(" category were not saved: another program changed its file since "
+                              "the game read it.\n\n") +
+               reason +
+               QStringLiteral("\n\nThe file stays as that program left it, and the game now "
+                              "uses the puzzles it holds; your changes were not kept.");
+        break;
+    case Category::SaveFailure::Kind::WrittenUnsynced:
+        text = QStringLiteral("The puzzles of the ") + name +
+               QStringLiteral(" category were written to its file, but the system could not "
+                              "confirm that they are safely on disk.\n\n") +
+               reason +
+               QStringLiteral("\n\nThe file holds your changes; they could still be lost if the "
+                              "computer stopped before the system wrote them out.");
+        break;
+    default:
+        text = QStringLiteral("The puzzles of the ") + name +
+               QStringLiteral(" category could not be saved in its file.\n\n") + reason +
+               QStringLiteral("\n\nYour changes apply until you quit the game; the file still "
+                              "holds the puzzles it had before.");
+        break;
+    }
+    prompter_.MsgBox(this, text, QStringLiteral("Puzzles Not Saved"), Prompter::Icon::Warning,
+                     Prompter::Buttons::OK);
+}
+
+void PuzzleEditor::cmdOK_Click() {
+    if (category_) {
+        std::vector<std::string> phrases = rows_->Puzzles();
+        if (phrases.empty()) {
+            phrases.emplace_back();
+        }
+        category_->SetPhrases(phrases);
+        if (!category_->SavePhrases()) {
+            ShowSaveFailure();
+        }
+    }
+    accept();
+}

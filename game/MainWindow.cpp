@@ -1,0 +1,484 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStyle>
+
+#include "AboutDialog.h"
+#include "AnimationClip.h"
+#include "BoardFontSizes.h"
+#include "BoardMeasurer.h"
+#include "BoardSurface.h"
+#include "CategoryLibrary.h"
+#include "CategoryStartup.h"
+#include "GallowsPicture.h"
+#include "HelpWindow.h"
+#include "Jukebox.h"
+#include "JukeboxPhraseSource.h"
+#include "LibraryDialogs.h"
+#include "OleColor.h"
+#include "PhraseView.h"
+#include "ProgramFiles.h"
+#include "ResourcePicture.h"
+#include "Round.h"
+#include "SoftLetterButton.h"
+#include "SolveDialog.h"
+#include "SoundPlayer.h"
+#include "WebLink.h"
+#include "WindowMetrics.h"
+#include "modGallowby.h"
+
+using WindowMetrics::Font;
+using WindowMetrics::FromAnsi;
+using WindowMetrics::TwipsRect;
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kSans = QStringLiteral("MS Sans Serif");
+constexpr int kHitSound = 104;
+constexpr int kMissSound = 105;
+constexpr int kWinClip = 102;
+// The client area; every control lies inside it.
+constexpr int kClientWidth = 9510;
+constexpr int kClientHeight = 6000;
+// The phrase board's corner: the gallows picture's left and the Solve button's top.
+constexpr int kBoardRight = 5220;
+constexpr int kBoardBottom = 3840;
+constexpr int kCellGap = 2; // kept clear between the last cell and a control
+
+QByteArray ResourceBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& at, const QFont& font,
+                  QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    // Category names come from file names: one that looks like markup is still shown as typed.
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(at);
+    label->setFont(font);
+    return label;
+}
+
+void MakeScoreBox(QLabel* label, ColourValue textColour) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, OleTranslateColor(0x00C0FFFF, p));
+    p.setColor(QPalette::WindowText, OleTranslateColor(textColour, p));
+    label->setPalette(p);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(modGallowby::gCategories(), modGallowby::gJukebox(), parent) {}
+
+MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* parent)
+    : QMainWindow(parent), categories_(categories), jukebox_(jukebox),
+      measurer_(std::make_unique<BoardMeasurer>(WindowMetrics::BoardFont())),
+      fonts_(std::make_unique<BoardFontSizes>()),
+      source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
+      round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())) {
+    setObjectName(QStringLiteral("frmMain"));
+    // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
+    // Without the customize hint X11 window managers (openbox) still get the default buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowMetrics::BoardFont());
+    ResourcePicture::GiveProgramIcon(*this);
+    sounds_ = new SoundPlayer(this);
+    BuildControls();
+    BuildMenus();
+    setFixedSize(sizeHint());
+    Load();
+}
+
+MainWindow::~MainWindow() {
+    // The animation's window is ours; the shared slot must not outlive it.
+    StopWinAnimation();
+}
+
+void MainWindow::BuildControls() {
+    board = new BoardSurface(this);
+    board->setObjectName(QStringLiteral("PhraseBoard"));
+    board->setFixedSize(WindowMetrics::Px(kClientWidth), WindowMetrics::Px(kClientHeight));
+    setCentralWidget(board);
+
+    phrase = new PhraseView(*fonts_, fonts_->Fonts(), board);
+    phrase->setObjectName(QStringLiteral("Phrase"));
+    phrase->setGeometry(0, 0, WindowMetrics::Px(kBoardRight), WindowMetrics::Px(kBoardBottom));
+
+    Picture1 = new GallowsPicture(board);
+
+    cmdSolve = new QPushButton(QStringLiteral("&Solve Puzzle"), board);
+    cmdSolve->setObjectName(QStringLiteral("cmdSolve"));
+    cmdSolve->setGeometry(TwipsRect(840, 3840, 3555, 345));
+    cmdSolve->setFont(Font(kSans, 8.25));
+    cmdSolve->setDefault(true);
+    // A space typed between the words of a guess must not press the focused Solve button: the
+    // letters typed after it would go to the solve dialog as answers.
+    cmdSolve->installEventFilter(this);
+    connect(cmdSolve, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
+
+    const QFont italic1125 = Font(kTimes, 11.25, false, true);
+    const QFont bold1125 = Font(kTimes, 11.25, true, false);
+    Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("This Round"),
+                       TwipsRect(840, 4200, 1695, 255), italic1125, board);
+    lblThisRound = MakeLabel(QStringLiteral("lblThisRound"), QString(),
+                             TwipsRect(840, 4440, 1755, 315), bold1125, board);
+    MakeScoreBox(lblThisRound, 0x00008000);
+    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Total"),
+                       TwipsRect(2640, 4200, 1755, 255), italic1125, board);
+    lblCash = MakeLabel(QStringLiteral("lblCash"), QString(), TwipsRect(2640, 4440, 1755, 315),
+                        bold1125, board);
+    MakeScoreBox(lblCash, 0x00FF0000);
+
+    lblStatus = MakeLabel(QStringLiteral("lblStatus"), QString(), TwipsRect(120, 4740, 4935, 555),
+                          Font(kTimes, 11.25, true, true), board);
+    // Centred across the line, from the top down like the other captions: a one-line message sits
+    // where the first line of a two-line one starts.
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStatus->setWordWrap(true);
+    lblStatus->setAccessibleName(QStringLiteral("Status"));
+
+    // Designed 4 pixels above the client area, which cut off the tops of its letters in this
+    // font: it starts at the top instead, its bottom where designed.
+    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
+                       TwipsRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), board);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblCategory = MakeLabel(QStringLiteral("lblCategory"), QString(),
+                            TwipsRect(5220, 240, 4215, 555), Font(kTimes, 18, false, true), board);
+    lblCategory->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    picLetters = new QWidget(board);
+    picLetters->setObjectName(QStringLiteral("picLetters"));
+    picLetters->setGeometry(0, WindowMetrics::Px(kClientHeight - 675),
+                            WindowMetrics::Px(kClientWidth), WindowMetrics::Px(675));
+    picLetters->setFont(Font(kTimes, 20.25, false, true));
+    for (int i = 0; i < LetterCount; ++i) {
+        auto* button = new SoftLetterButton(QString(QChar('A' + i)), picLetters);
+        button->setObjectName(QStringLiteral("cmdLetter%1").arg(i));
+        button->setGeometry(TwipsRect(60 + 360 * i, 120, 315, 375));
+        button->SetFont(WindowMetrics::BoardFont());
+        button->SetForeColour(Colours::Red);
+        button->OnClick(i, [this](int index) { round_->LetterClick(index); });
+        cmdLetter[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void MainWindow::BuildMenus() {
+    // The menus keep the desktop's own font; the window's font is the board's.
+    menuBar()->setFont(QApplication::font());
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuFileNewGame = mnuFile->addAction(QStringLiteral("&New Game"));
+    mnuFileNewGame->setShortcut(Qt::Key_F2);
+    connect(mnuFileNewGame, &QAction::triggered, this, [this] { round_->NewGame(); });
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Gallowby"));
+    // Ctrl+Q as on every desktop, whatever key scheme the platform theme names.
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* mnuCat = menuBar()->addMenu(QStringLiteral("&Categories"));
+    mnuCatEdit = mnuCat->addAction(QStringLiteral("&Edit Categories..."));
+    connect(mnuCatEdit, &QAction::triggered, this, &MainWindow::mnuCatEdit_Click);
+    mnuCat->addSeparator();
+    mnuCatOptions = mnuCat->addAction(QStringLiteral("Category &Options..."));
+    connect(mnuCatOptions, &QAction::triggered, this, &MainWindow::mnuCatOptions_Click);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpContents->setShortcut(Qt::Key_F1);
+    connect(mnuHelpContents, &QAction::triggered, this, &MainWindow::mnuHelpContents_Click);
+    mnuHelp->addSeparator();
+    mnuHelpQuorrixGames = mnuHelp->addAction(QStringLiteral("&Quorrix Games Web Site..."));
+    connect(mnuHelpQuorrixGames, &QAction::triggered, this,
+            [this] { WebLink::OpenGamesWebSite(this); });
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    connect(mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
+}
+
+void MainWindow::mnuCatEdit_Click() {
+    LibraryDialogs::EditCategories(this, categories_, modGallowby::EditCategoryName);
+    // However the dialog closed, categories may have been added, switched or emptied.
+    RefillJukebox();
+}
+
+void MainWindow::mnuCatOptions_Click() {
+    LibraryDialogs::CategoryOptions(this, categories_);
+    RefillJukebox();
+}
+
+void MainWindow::mnuHelpContents_Click() {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>(this, helpFile_);
+    }
+    help_->ShowHelpContents();
+}
+
+void MainWindow::mnuHelpAbout_Click() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unloading releases the help object, which closes its window with the game.
+    help_.reset();
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdSolve &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::Load() {
+    modGallowby::Random(); // seeds the random source from the clock, once per run
+    helpFile_ = QFile::decodeName(ProgramFiles::HelpFile().c_str());
+    Picture1->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"));
+    Picture1->ShowPicture(true);
+    missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
+    hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));
+    round_->ShowInitialState();
+    setWindowTitle(QStringLiteral("Gallowby"));
+    const std::string notice = CategoryStartup::AddCategoryFiles(categories_);
+    RefillJukebox();
+    round_->NewGame();
+    if (!notice.empty()) {
+        // More useful than the general "nothing to play" line: it names the folder and the reason,
+        // or which files were left out and why.
+        ShowFolderNotice(notice);
+    }
+}
+
+BoardArea MainWindow::PhraseArea() {
+    BoardArea area;
+    area.right = WindowMetrics::Px(kBoardRight) - kCellGap;
+    area.bottom = WindowMetrics::Px(kBoardBottom) - kCellGap;
+    area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return area;
+}
+
+void MainWindow::RefillJukebox() {
+    jukebox_.ResetList();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        // The Solve button is the window's default button, whatever its role.
+        if (cmdSolve->isEnabled()) {
+            cmdSolve->click();
+        }
+        return;
+    }
+    if (modifiers == Qt::NoModifier && event->text().size() == 1) {
+        KeyPress(event->text().at(0));
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::KeyPress(QChar typed) {
+    // Upper-cased as the 8-bit character set does it: there only "a" to "z" become "A" to "Z",
+    // whereas Unicode would also turn a dotless i into an I.
+    char16_t ch = typed.unicode();
+    if (ch >= u'a' && ch <= u'z') {
+        ch = static_cast<char16_t>(ch - u'a' + u'A');
+    }
+    if (ch < u'A' || ch > u'Z') {
+        return;
+    }
+    const int index = ch - u'A';
+    if (cmdLetter[static_cast<std::size_t>(index)]->Enabled()) {
+        round_->LetterClick(index);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        emit FirstPainted();
+    }
+    return result;
+}
+
+// --- RoundView ---------------------------------------------------------------------------------
+
+void MainWindow::SetCashCaption(const std::string& text) {
+    lblCash->setText(FromAnsi(text));
+    lblCash->setAccessibleName(QStringLiteral("Total") + FromAnsi(text));
+}
+
+void MainWindow::SetThisRoundCaption(const std::string& text) {
+    lblThisRound->setText(FromAnsi(text));
+    lblThisRound->setAccessibleName(QStringLiteral("This Round") + FromAnsi(text));
+}
+
+void MainWindow::SetCategoryCaption(const std::string& text) {
+    lblCategory->setText(FromAnsi(text));
+    lblCategory->setAccessibleName(QStringLiteral("Category ") + FromAnsi(text));
+}
+
+void MainWindow::SetStatus(const std::string& text) {
+    ShowStatus(FromAnsi(text));
+}
+
+void MainWindow::ShowFolderNotice(const std::string& utf8) {
+    ShowStatus(QString::fromStdString(utf8));
+}
+
+void MainWindow::ShowStatus(const QString& text) {
+    // Quoted text (a folder's path) is kept whole on one line: a word joiner after each of its
+    // characters leaves the line no place to break it. Tool tip and screen readers get the text
+    // as it is.
+    QString shown;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QChar(0x201C)) {
+            quoted = true;
+        } else if (c == QChar(0x201D)) {
+            quoted = false;
+        }
+        shown += c;
+        if (quoted && !c.isHighSurrogate()) {
+            shown += QChar(0x2060);
+        }
+    }
+    lblStatus->setText(shown);
+    lblStatus->setToolTip(text);
+    lblStatus->setAccessibleDescription(text);
+    Announce(text);
+}
+
+void MainWindow::Announce(const QString& text) {
+    // A screen reader (Orca among them) ignores changes of objects other than the one with the
+    // focus, but speaks a change of the focused object's description: the status goes there, and
+    // the widget that had it before is cleared.
+    QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
+    if (announcer_ && announcer_ != focused) {
+        announcer_->setAccessibleDescription(QString());
+    }
+    announcer_ = focused;
+    focused->setAccessibleDescription(text);
+}
+
+void MainWindow::ShowGameOver(bool visible) {
+    Picture1->ShowGameOver(visible);
+}
+
+void MainWindow::ShowNewGameNotice(bool visible) {
+    Picture1->ShowNewGameNotice(visible);
+}
+
+void MainWindow::SetLetterEnabled(int index, bool enabled) {
+    cmdLetter.at(static_cast<std::size_t>(index))->SetEnabled(enabled);
+}
+
+void MainWindow::SetLetterForeColour(int index, ColourValue colour) {
+    cmdLetter.at(static_cast<std::size_t>(index))->SetForeColour(colour);
+}
+
+void MainWindow::SetSolveCaption(const std::string& text) {
+    cmdSolve->setText(FromAnsi(text));
+}
+
+void MainWindow::SetSolveEnabled(bool enabled) {
+    cmdSolve->setEnabled(enabled);
+}
+
+void MainWindow::FocusSolve() {
+    cmdSolve->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ActivateMainWindow() {
+    raise();
+    activateWindow();
+}
+
+void MainWindow::ShowGallowsPicture(bool visible) {
+    Picture1->ShowPicture(visible);
+}
+
+void MainWindow::ShowRope(bool visible) {
+    Picture1->ShowRope(visible);
+}
+
+void MainWindow::ShowFigurePart(int part, bool visible) {
+    Picture1->ShowPart(part, visible);
+}
+
+void MainWindow::StartWinAnimation() {
+    auto animation = std::make_unique<AnimationClip>();
+    animation->SetParent(Picture1->ClientArea());
+    animation->Move(10, 10);
+    animation->SetAutoPlay(true);
+    animation->SetCenter(false);
+    animation->SetTransparent(false);
+    animation->SetResourceID(kWinClip);
+    if (animation->hWnd() != nullptr) {
+        animation->hWnd()->setAccessibleName(QStringLiteral("Win animation"));
+    }
+    modGallowby::winAnimation = std::move(animation);
+    Picture1->SetWinShowing(true);
+}
+
+void MainWindow::StopWinAnimation() {
+    auto& animation = modGallowby::winAnimation;
+    if (animation && animation->Parent() == Picture1->ClientArea()) {
+        animation.reset();
+    }
+    Picture1->SetWinShowing(false);
+}
+
+void MainWindow::SetSoundPlayer(SoundPlayer* player) {
+    delete sounds_;
+    player->setParent(this);
+    sounds_ = player;
+}
+
+void MainWindow::PlayHitSound() {
+    sounds_->Play(hitSound_);
+}
+
+void MainWindow::PlayMissSound() {
+    sounds_->Play(missSound_);
+}
+
+void MainWindow::ClearBoard() {
+    phrase->Clear();
+}
+
+void MainWindow::DrawBoard(const PhraseBoard& phraseBoard) {
+    phrase->Draw(phraseBoard);
+}
+
+void MainWindow::SetBoardDescription(const std::string& text) {
+    board->setAccessibleName(FromAnsi(text));
+}
+
+void MainWindow::ProcessPendingEvents() {
+    // Paints the revealed phrase; input waits, so no key or click can start anything meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::optional<PhraseBoard> MainWindow::RunSolveDialog(const PhraseBoard& phraseBoard) {
+    SolveDialog dialog(phraseBoard, *fonts_, this);
+    dialog.exec();
+    return dialog.Result();
+}

@@ -1,0 +1,147 @@
+// The main window: the phrase board, the gallows, the scores, the status line, the Solve button and
+// the 26 letter buttons, with the Game, Categories and Help menus. It is the round's view: the
+// rules (Round) decide, this window only shows and takes input. Typed letters act like clicks on
+// their buttons; Enter presses the Solve button in either of its roles.
+#pragma once
+
+#include <QAction>
+#include <QByteArray>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "RoundView.h"
+
+class BoardFontSizes;
+class BoardMeasurer;
+class BoardSurface;
+class CategoryLibrary;
+class Jukebox;
+class Round;
+class GallowsPicture;
+class JukeboxPhraseSource;
+class LetterButton;
+class PhraseView;
+class SoundPlayer;
+class HelpWindow;
+
+class MainWindow : public QMainWindow, public RoundView {
+    Q_OBJECT
+public:
+    // Plays from the shared category collection and jukebox of modGallowby.
+    explicit MainWindow(QWidget* parent = nullptr);
+    // Plays from the given ones (tests pass their own); both must outlive the window.
+    MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Round& CurrentRound() { return *round_; }
+    const BoardMeasurer& Measurer() const { return *measurer_; }
+    // The board font at every size the phrase may be drawn in.
+    const BoardFontSizes& BoardFonts() const { return *fonts_; }
+    // Where the phrase's cells must stay: left of the gallows picture and above the Solve button.
+    static BoardArea PhraseArea();
+    // Gives the new round's phrases a fresh start: refills the jukebox from the enabled categories
+    // (after a category dialog has closed, however it was closed).
+    void RefillJukebox();
+
+    // Controls, named as the design names them.
+    BoardSurface* board = nullptr; // the client area
+    PhraseView* phrase = nullptr;  // the phrase board, at the client area's top left
+    GallowsPicture* Picture1 = nullptr;
+    QPushButton* cmdSolve = nullptr;
+    QWidget* picLetters = nullptr;
+    std::array<LetterButton*, LetterCount> cmdLetter{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* lblThisRound = nullptr;
+    QLabel* lblCash = nullptr;
+    QLabel* lblStatus = nullptr;
+
+    QAction* mnuFileNewGame = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuCatEdit = nullptr;
+    QAction* mnuCatOptions = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpQuorrixGames = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // The help file, found with the program's own files (ProgramFiles::HelpFile()).
+    const QString& HelpFile() const { return helpFile_; }
+    // The help object, created the first time Help Contents is chosen; nullptr until then.
+    HelpWindow* Help() const { return help_.get(); }
+
+    // Shows a notice about the category folder on the status line (UTF-8, as the system spells
+    // paths); the main window itself shows those of its startup.
+    void ShowFolderNotice(const std::string& utf8);
+
+    // RoundView
+    void SetCashCaption(const std::string& text) override;
+    void SetThisRoundCaption(const std::string& text) override;
+    void SetCategoryCaption(const std::string& text) override;
+    void SetStatus(const std::string& text) override;
+    void ShowGameOver(bool visible) override;
+    void ShowNewGameNotice(bool visible) override;
+    void SetLetterEnabled(int index, bool enabled) override;
+    void SetLetterForeColour(int index, ColourValue colour) override;
+    void SetSolveCaption(const std::string& text) override;
+    void SetSolveEnabled(bool enabled) override;
+    void FocusSolve() override;
+    void ActivateMainWindow() override;
+    void ShowGallowsPicture(bool visible) override;
+    void ShowRope(bool visible) override;
+    void ShowFigurePart(int part, bool visible) override;
+    void StartWinAnimation() override;
+    void StopWinAnimation() override;
+    void PlayHitSound() override;
+    void PlayMissSound() override;
+    // Replaces the player of the hit and miss sounds; the window owns it from then on. Tests hand
+    // in one that records what it is asked to play.
+    void SetSoundPlayer(SoundPlayer* player);
+    void ClearBoard() override;
+    void DrawBoard(const PhraseBoard& board) override;
+    void SetBoardDescription(const std::string& text) override;
+    void ProcessPendingEvents() override;
+    std::optional<PhraseBoard> RunSolveDialog(const PhraseBoard& board) override;
+
+signals:
+    // Emitted once, after the first time the window has been painted.
+    void FirstPainted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowStatus(const QString& text);
+    // Has a screen reader speak a new status line.
+    void Announce(const QString& text);
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void KeyPress(QChar typed);
+    void mnuCatEdit_Click();
+    void mnuCatOptions_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+
+    CategoryLibrary& categories_;
+    Jukebox& jukebox_;
+    std::unique_ptr<BoardMeasurer> measurer_;
+    std::unique_ptr<BoardFontSizes> fonts_;
+    std::unique_ptr<JukeboxPhraseSource> source_;
+    std::unique_ptr<Round> round_;
+    SoundPlayer* sounds_ = nullptr;
+    QByteArray hitSound_;
+    QByteArray missSound_;
+    QString helpFile_;
+    std::unique_ptr<HelpWindow> help_;
+    bool painted_ = false;
+    QPointer<QWidget> announcer_; // the widget whose description last carried the status
+};

@@ -1,0 +1,211 @@
+#include "SolveDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "BoardFontSizes.h"
+#include "FixedDialog.h"
+#include "PhraseView.h"
+#include "ResourcePicture.h"
+#include "TextMeasurer.h"
+#include "WindowMetrics.h"
+
+using WindowMetrics::Px;
+using WindowMetrics::TwipsRect;
+
+namespace {
+
+// The design size of the client area and where the instruction and the button sit in it.
+constexpr int kWidth = 6645;
+constexpr int kHeight = 3525;
+constexpr int kLabelLeft = 60;
+constexpr int kLabelTop = 2640;
+constexpr int kLabelWidth = 6495;
+constexpr int kCancelLeft = 2160;
+constexpr int kCancelTop = 3120;
+constexpr int kArrowSize = 32; // the arrow picture at the design size
+constexpr int kCellGap = 2;    // kept clear between the last cell and the instruction
+
+} // namespace
+
+SolveDialog::SolveDialog(const PhraseBoard& board, const BoardFontSizes& fonts, QWidget* parent)
+    : SolveDialog(board, nullptr, fonts, fonts.Fonts(), parent) {}
+
+SolveDialog::SolveDialog(const PhraseBoard& board, const TextMeasurer& measurer, QWidget* parent)
+    : SolveDialog(board, std::make_unique<SingleSizeFont>(measurer), SingleSizeFont(measurer),
+                  {WindowMetrics::BoardFont()}, parent) {}
+
+SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFont> own,
+                         const BoardFont& font, std::vector<QFont> drawing, QWidget* parent)
+    : QDialog(parent), attempt_(board), ownFont_(std::move(own)),
+      font_(ownFont_ ? *ownFont_ : font) {
+    setObjectName(QStringLiteral("frmGuess"));
+    setWindowTitle(QStringLiteral("Guess the remaining letters"));
+    ResourcePicture::GiveProgramIcon(*this);
+    setFont(WindowMetrics::BoardFont());
+    setModal(true);
+    FixedDialog::GiveHints(*this);
+    attempt_.FitTo(font_, PhraseArea());
+    BuildControls(std::move(drawing));
+    PlaceControls();
+    DrawPhrase();
+    ShowArrow();
+}
+
+BoardArea SolveDialog::PhraseArea() {
+    BoardArea area;
+    area.right = Px(kWidth) - kCellGap;
+    area.bottom = Px(kLabelTop) - kCellGap;
+    area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return area;
+}
+
+void SolveDialog::BuildControls(std::vector<QFont> drawing) {
+    scroller = new PhraseView(font_, std::move(drawing), this);
+    scroller->setObjectName(QStringLiteral("GuessBoard"));
+
+    imgArrow = new QLabel(scroller->viewport());
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgArrow->setScaledContents(true);
+    imgArrow->setPixmap(
+        ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW"), devicePixelRatioF()));
+    imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
+    imgArrow->setAccessibleName(QStringLiteral("Arrow"));
+
+    Label1 = new QLabel(
+        QStringLiteral("With your keyboard, type in each letter as the arrow points to it."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
+
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 8.25));
+    cmdCancel->setAutoDefault(true);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (attempt_.Cancellable()) {
+            QDialog::reject();
+        }
+    });
+}
+
+void SolveDialog::PlaceControls() {
+    const int labelTop = Px(kLabelTop);
+    Label1->setGeometry(Px(kLabelLeft), labelTop, Px(kLabelWidth), Px(375));
+    cmdCancel->setGeometry(Px(kCancelLeft), Px(kCancelTop), Px(2655), Px(345));
+    // The instruction keeps its whole line even where the desktop's font is wider than designed.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    const int width = std::max(Px(kWidth), Label1->width() + Px(120));
+    // At the design width both keep their designed places; a wider dialog moves them by half
+    // of what it grew, and an instruction wider than designed is centred.
+    const int shift = (width - Px(kWidth)) / 2;
+    Label1->move(Label1->width() > Px(kLabelWidth) ? (width - Label1->width()) / 2
+                                                   : Px(kLabelLeft) + shift,
+                 labelTop);
+    cmdCancel->move(Px(kCancelLeft) + shift, cmdCancel->y());
+    scroller->setGeometry(0, 0, width, labelTop);
+    setFixedSize(width, Px(kHeight));
+}
+
+void SolveDialog::ShowArrow() {
+    if (attempt_.Finished()) {
+        HandBack();
+        return;
+    }
+    // Whole pixels, halves to the even neighbour, as the board's own layout rounds.
+    const SolveAttempt::Point place = attempt_.ArrowPlace(font_);
+    const int size = static_cast<int>(std::lrint(kArrowSize * place.scale));
+    imgArrow->resize(size, size);
+    const int x = static_cast<int>(std::lrint(place.x));
+    const int y = static_cast<int>(std::lrint(place.y));
+    const PhraseBoard& board = attempt_.Board();
+    const int cellBottom = board.Top(attempt_.ArrowPos()) +
+                           static_cast<int>(font_.AtSize(board.FontSize()).TextHeight("X"));
+    scroller->ShowBand(std::max(0, y), cellBottom);
+    scroller->PlaceOverlay(imgArrow, QPoint(x, y));
+    Describe();
+}
+
+void SolveDialog::DrawPhrase() {
+    scroller->Draw(attempt_.Board());
+}
+
+void SolveDialog::HandBack() {
+    if (handedBack_) {
+        return;
+    }
+    handedBack_ = true;
+    result_ = attempt_.Result();
+    accept();
+}
+
+int SolveDialog::exec() {
+    if (handedBack_) {
+        return QDialog::Accepted; // nothing was hidden: there is nothing to ask
+    }
+    return QDialog::exec();
+}
+
+void SolveDialog::reject() {
+    if (handedBack_) {
+        return;
+    }
+    // Before the first letter a close is a Cancel; after it, every letter not yet answered counts
+    // as wrong.
+    if (attempt_.CloseRequested()) {
+        HandBack();
+    } else {
+        QDialog::reject();
+    }
+}
+
+void SolveDialog::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (event->key() == Qt::Key_Escape) {
+        if (attempt_.Cancellable()) {
+            QDialog::reject();
+        }
+        return; // from the first letter on, Esc neither answers nor undoes anything
+    }
+    // Only the plain letters a to z answer, as the 8-bit character set upper-cases them (a dotless
+    // i is no I).
+    const QString text = event->text();
+    if (modifiers == Qt::NoModifier && text.size() == 1 && text.at(0).unicode() < 128 &&
+        Answer(static_cast<char>(text.at(0).unicode()))) {
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool SolveDialog::Answer(char typed) {
+    if (handedBack_ || !attempt_.Type(typed)) {
+        return false;
+    }
+    cmdCancel->setText(QString::fromLatin1(attempt_.CancelButtonCaption()));
+    cmdCancel->setEnabled(attempt_.Cancellable());
+    DrawPhrase();
+    ShowArrow();
+    return true;
+}
+
+void SolveDialog::Describe() {
+    const PhraseBoard& board = attempt_.Board();
+    QString spoken;
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        const std::string& letter = board.Letter(i);
+        if (letter == " ") {
+            spoken += QStringLiteral(" / ");
+        } else if (i == attempt_.ArrowPos()) {
+            spoken += QStringLiteral(" [?]");
+        } else if (board.IsHidden(i)) {
+            spoken += QStringLiteral(" _");
+        } else {
+            spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board.Shown(i));
+        }
+    }
+    scroller->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
+}

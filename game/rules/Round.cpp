@@ -1,0 +1,371 @@
+#include "Round.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "PhraseSource.h"
+#include "RoundView.h"
+#include "TextMeasurer.h"
+
+namespace {
+
+std::string LetterOf(int index) {
+    return std::string(1, static_cast<char>('A' + index));
+}
+
+// A leading space, then the value in decimal. Built by appending: GCC 12 warns falsely (-Wrestrict)
+// on " " + std::to_string(...).
+std::string ScoreCaption(std::int32_t value) {
+    std::string caption(1, ' ');
+    caption += std::to_string(value);
+    return caption;
+}
+
+} // namespace
+
+Round::Round(PhraseSource& source, RoundView& view, const TextMeasurer& measurer)
+    : source_(source), view_(view), designFont_(std::make_unique<SingleSizeFont>(measurer)),
+      font_(*designFont_) {}
+
+Round::Round(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area)
+    : source_(source), view_(view), font_(font), area_(area) {}
+
+const std::string& Round::NothingToPlayStatus() {
+    static const std::string text =
+        "No puzzles to play. Add puzzles or turn on a category in the Categories menu.";
+    return text;
+}
+
+const std::string& Round::TooBigToPlayStatus() {
+    static const std::string text =
+        "This puzzle is too long to show. Press F2 or Enter to draw another.";
+    return text;
+}
+
+void Round::ShowInitialState() {
+    SetStatus("");
+    ShowScores();
+}
+
+std::int32_t Round::Stake() const {
+    const std::int64_t stake =
+        static_cast<std::int64_t>(StakePerLetter) * board_.CountHiddenLetters();
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(stake, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool Round::LetterEnabled(int index) const {
+    return index >= 0 && index < RoundView::LetterCount && letterEnabled_[index];
+}
+
+// Points beyond the 32-bit range stop at its ends instead of wrapping round to the other sign.
+void Round::AddPoints(std::int64_t points) {
+    const auto clamp = [](std::int64_t value) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    totalScore_ = clamp(totalScore_ + points);
+    roundScore_ = clamp(roundScore_ + points);
+}
+
+void Round::ShowScores() {
+    view_.SetCashCaption(ScoreCaption(totalScore_));
+    ShowRoundScore();
+}
+
+void Round::ShowRoundScore() {
+    view_.SetThisRoundCaption(ScoreCaption(roundScore_));
+}
+
+void Round::SetStatus(const std::string& text) {
+    view_.SetStatus(text);
+}
+
+void Round::SetSolveCaption(const std::string& text) {
+    solveCaption_ = text;
+    view_.SetSolveCaption(text);
+}
+
+void Round::SetSolveEnabled(bool enabled) {
+    solveEnabled_ = enabled;
+    view_.SetSolveEnabled(enabled);
+}
+
+void Round::UpdateSolveCaption() {
+    SetSolveCaption("&Solve puzzle now for " + std::to_string(Stake()) + " points");
+}
+
+void Round::OpenLetter(int index) {
+    letterEnabled_[index] = true;
+    view_.SetLetterEnabled(index, true);
+    view_.SetLetterForeColour(index, Colours::Red);
+}
+
+void Round::UseLetter(int index) {
+    view_.SetLetterForeColour(index, Colours::GreyText);
+    letterEnabled_[index] = false;
+    view_.SetLetterEnabled(index, false);
+}
+
+void Round::DisableAllLetters() {
+    for (int index = 0; index < RoundView::LetterCount; ++index) {
+        letterEnabled_[index] = false;
+        view_.SetLetterEnabled(index, false);
+    }
+}
+
+void Round::DrawPhrase() {
+    view_.DrawBoard(board_);
+    DescribeBoard();
+}
+
+void Round::DescribeBoard() {
+    view_.SetBoardDescription(board_.SpokenState(currentCategory_, misses_));
+}
+
+bool Round::AddFigurePart() {
+    view_.ShowFigurePart(misses_, true);
+    ++misses_;
+    return misses_ == MaxMisses;
+}
+
+void Round::ShowWin() {
+    view_.ShowGallowsPicture(false);
+    SetSolveCaption(NewGameCaption);
+    view_.ShowRope(false);
+    for (int part = 0; part < RoundView::FigurePartCount; ++part) {
+        view_.ShowFigurePart(part, false);
+    }
+    view_.StartWinAnimation();
+    view_.ShowNewGameNotice(true);
+    DisableAllLetters();
+}
+
+void Round::ShowLoss() {
+    view_.ShowGameOver(true);
+    view_.ShowNewGameNotice(true);
+}
+
+void Round::RunStep(const std::function<void()>& step) {
+    // Starting a round never stops half-way: a step that fails is skipped.
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// Returns false when the jukebox had nothing to draw.
+bool Round::DrawPair() {
+    try {
+        source_.GetNewPhrase();
+    } catch (const std::exception&) {
+        // Replaying the last phrase would hand the player a puzzle they already know; the board
+        // stays empty until the categories give something to draw.
+        currentPhrase_.clear();
+        currentCategory_.clear();
+        return false;
+    }
+    currentPhrase_ = source_.Phrase();
+    currentCategory_ = source_.Category();
+    return true;
+}
+
+// Returns false when the phrase could not be laid out (its arrays did not fit in memory). The
+// board is then emptied and the phrase dropped, so that the round never plays the old board under
+// the new phrase's category, nor a board half laid out.
+bool Round::LayOut() {
+    try {
+        board_.LayoutPhrase(currentPhrase_, font_, area_);
+        return true;
+    } catch (const std::exception&) {
+    }
+    currentPhrase_.clear();
+    currentCategory_.clear();
+    board_ = PhraseBoard();
+    RunStep([&] { view_.SetCategoryCaption(currentCategory_); });
+    return false;
+}
+
+void Round::NewGame() {
+    RunStep([&] { view_.StopWinAnimation(); });
+    RunStep([&] { view_.ShowRope(true); });
+    RunStep([&] {
+        roundScore_ = 0;
+        ShowRoundScore();
+    });
+    RunStep([&] { view_.ShowGallowsPicture(true); });
+    RunStep([&] {
+        view_.ShowGameOver(false);
+        view_.ShowNewGameNotice(false);
+    });
+    RunStep([&] { SetStatus(""); });
+    for (int index = 0; index < RoundView::LetterCount; ++index) {
+        RunStep([&] { OpenLetter(index); });
+    }
+    RunStep([&] { view_.ClearBoard(); });
+    RunStep([&] {
+        misses_ = 0;
+        for (int part = 0; part < RoundView::FigurePartCount; ++part) {
+            view_.ShowFigurePart(part, false);
+        }
+    });
+    bool drawn = false;
+    RunStep([&] {
+        drawn = DrawPair();
+        view_.SetCategoryCaption(currentCategory_);
+    });
+    const bool laidOut = LayOut();
+    RunStep([&] { DrawPhrase(); });
+    RunStep([&] { UpdateSolveCaption(); });
+    if (!drawn || !laidOut) {
+        // Nothing to play: no letter can be taken, and the Solve button (Enter) tries again once
+        // the player has mended the categories.
+        RunStep([&] {
+            DisableAllLetters();
+            SetSolveCaption(NewGameCaption);
+            SetStatus(drawn ? TooBigToPlayStatus() : NothingToPlayStatus());
+        });
+    }
+    RunStep([&] { SetSolveEnabled(true); });
+    RunStep([&] { view_.FocusSolve(); });
+}
+
+void Round::LetterClick(int index) {
+    if (!LetterEnabled(index)) {
+        return;
+    }
+    const std::string letter = LetterOf(index);
+    isVowel_ = letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
+    if (board_.CountHiddenLetters() == 0) {
+        // A puzzle without letters ("1984") is complete from the start. Whichever way the player
+        // ends it, a letter or Solve, it wins the 200 alone: a letter is no miss first.
+        WinByLetter();
+        return;
+    }
+    const RevealResult reveal = board_.RevealLetter(letter);
+    if (!isVowel_) {
+        AddPoints(static_cast<std::int64_t>(LetterPoints) * reveal.count);
+    }
+    if (reveal.found) {
+        view_.PlayHitSound();
+        DrawPhrase();
+    }
+    if (isVowel_) {
+        SetStatus("No money received for vowels.");
+    } else if (reveal.count > 0) {
+        SetStatus(std::to_string(reveal.count) + " Letters found! You get " +
+                  std::to_string(static_cast<std::int64_t>(LetterPoints) * reveal.count) +
+                  " points.");
+    }
+    UpdateSolveCaption();
+    if (!reveal.found) {
+        const bool lost = AddFigurePart();
+        view_.PlayMissSound();
+        if (!isVowel_) {
+            AddPoints(-MissPenalty);
+            SetStatus("Letter not found. -" + std::to_string(MissPenalty) + " points");
+            ShowScores();
+        }
+        DescribeBoard();
+        if (lost) {
+            LoseByMisses();
+            return;
+        }
+    }
+    ShowScores();
+    if (board_.AllFound()) {
+        WinByLetter();
+    } else {
+        UseLetter(index);
+    }
+}
+
+void Round::WinByLetter() {
+    AddPoints(SolveBonus);
+    SetStatus("Way to GO! You get an extra 200 points for solving the puzzle!");
+    ShowScores();
+    ShowWin();
+}
+
+void Round::LoseByMisses() {
+    DisableAllLetters();
+    const int length = board_.PhraseLength();
+    for (int i = 1; i <= length; ++i) {
+        if (board_.Shown(i).empty()) {
+            board_.SetRed(i, true);
+        }
+    }
+    for (int i = 1; i <= length; ++i) {
+        board_.SetShown(i, board_.Letter(i));
+    }
+    DrawPhrase();
+    AddPoints(-LossPenalty);
+    ShowScores();
+    SetSolveCaption(NewGameCaption);
+    ShowLoss();
+    // Pending events may hold F2 or Enter on the Solve button; they run only once the loss is
+    // complete, so they can never start a round that the rest of this loss then scores.
+    view_.ProcessPendingEvents();
+}
+
+void Round::SolveClick() {
+    if (!solveEnabled_) {
+        return;
+    }
+    if (solveCaption_ == NewGameCaption) {
+        NewGame();
+        return;
+    }
+    const std::int32_t stake = Stake();
+    if (board_.CountHiddenLetters() == 0) {
+        // Nothing is left to type: the attempt is complete as it stands.
+        JudgeSolve(stake);
+        return;
+    }
+    SetSolveEnabled(false);
+    solveCancelled_ = false;
+    std::optional<PhraseBoard> answered = view_.RunSolveDialog(board_);
+    solveCancelled_ = !answered.has_value() || answered->PhraseLength() != board_.PhraseLength();
+    if (solveCancelled_) {
+        SetSolveEnabled(true);
+        return;
+    }
+    board_.SetPhraseLettersRed(answered->PhraseLettersRed());
+    board_.SetPhraseLettersShown(answered->PhraseLettersShown());
+    // A letter the dialog left unanswered was not solved: it counts as wrong.
+    for (int i = 1; i <= board_.PhraseLength(); ++i) {
+        if (board_.IsHidden(i)) {
+            board_.SetShown(i, board_.Letter(i));
+            board_.SetRed(i, true);
+        }
+    }
+    JudgeSolve(stake);
+}
+
+void Round::JudgeSolve(std::int32_t stake) {
+    DrawPhrase();
+    board_.SetAllFound(true);
+    bool failed = false;
+    for (int i = 1; i <= board_.PhraseLength() && !failed; ++i) {
+        failed = board_.Red(i);
+    }
+    SetSolveEnabled(true);
+    SetSolveCaption(NewGameCaption);
+    if (failed) {
+        AddPoints(-static_cast<std::int64_t>(stake));
+        SetStatus("Unable to complete the Puzzle -" + std::to_string(stake) + " points.");
+        ShowScores();
+        ShowLoss();
+        DisableAllLetters();
+    } else {
+        AddPoints(static_cast<std::int64_t>(stake) + SolveBonus);
+        SetStatus("Way to GO! You get " + std::to_string(stake) +
+                  " points and an extra 200 points for solving the puzzle!");
+        ShowScores();
+        ShowWin();
+    }
+    view_.ActivateMainWindow();
+    view_.FocusSolve();
+}

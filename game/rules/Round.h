@@ -1,0 +1,120 @@
+// The rules of one round and the scores: what New Game, a letter and the Solve button do. Runs
+// without a window: every visible effect goes through RoundView, the board's text metrics through
+// TextMeasurer, the phrases come from a PhraseSource. The round lives as long as the main window;
+// TotalScore is 0 only when it is created.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "BoardFont.h"
+#include "PhraseBoard.h"
+
+class PhraseSource;
+class RoundView;
+class TextMeasurer;
+
+class Round {
+public:
+    static constexpr int LetterPoints = 50; // per position of a found consonant
+    static constexpr int MissPenalty = 100; // per missed consonant
+    static constexpr int SolveBonus = 200;  // completing the phrase; also the stake per letter
+    static constexpr int LossPenalty = 200; // at the sixth miss
+    static constexpr int StakePerLetter = 200;
+    static constexpr int MaxMisses = 6;
+
+    static constexpr const char* NewGameCaption = "New Game {F2}";
+
+    // Lays phrases out by the design's rule alone, at the design size of `measurer`, with no
+    // edges. All three must outlive the round.
+    Round(PhraseSource& source, RoundView& view, const TextMeasurer& measurer);
+    // Lays phrases out within `area`, at the largest size of `font` at which they fit. All three
+    // must outlive the round.
+    Round(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area);
+
+    // Shows the scores and an empty status line, as at program start. Call once before the first
+    // NewGame.
+    void ShowInitialState();
+
+    // Click of mnuFileNewGame (also F2, and cmdSolve in its New Game role): abandons the current
+    // round without points and starts a new one.
+    void NewGame();
+
+    // Click of cmdLetter(index), index 0 ("A") .. 25 ("Z"). A disabled letter or an index out of
+    // range is ignored, so the keyboard path may call this for any letter.
+    void LetterClick(int index);
+
+    // Click of cmdSolve: starts a new round when the round is over, else runs a solve attempt.
+    // Ignored while the button is disabled.
+    void SolveClick();
+
+    // The counters, signed 32-bit; every change of points goes to both.
+    std::int32_t TotalScore() const { return totalScore_; }
+    std::int32_t RoundScore() const { return roundScore_; }
+    bool SolveCancelled() const { return solveCancelled_; }
+
+    // 200 per hidden letter.
+    std::int32_t Stake() const;
+
+    const PhraseBoard& Board() const { return board_; }
+    const std::string& CurrentPhrase() const { return currentPhrase_; }
+    const std::string& CurrentCategory() const { return currentCategory_; }
+    int Misses() const { return misses_; }
+    bool IsVowel() const { return isVowel_; }
+
+    // What the round last told the view about the letter buttons and cmdSolve.
+    bool LetterEnabled(int index) const;
+    const std::string& SolveCaption() const { return solveCaption_; }
+    bool SolveEnabled() const { return solveEnabled_; }
+    // True once the round has been won or lost (cmdSolve is in its New Game role).
+    bool RoundOver() const { return solveCaption_ == NewGameCaption; }
+
+    // Status line shown when the jukebox has nothing to draw.
+    static const std::string& NothingToPlayStatus();
+    // Status line shown when the phrase drawn is too big to lay out in the memory there is.
+    static const std::string& TooBigToPlayStatus();
+
+private:
+    void AddPoints(std::int64_t points);
+    void ShowScores();
+    void ShowRoundScore();
+    void SetStatus(const std::string& text);
+    void SetSolveCaption(const std::string& text);
+    void SetSolveEnabled(bool enabled);
+    void UpdateSolveCaption();
+    void OpenLetter(int index);
+    void UseLetter(int index);
+    void DisableAllLetters();
+    void DrawPhrase();
+    void DescribeBoard();
+    bool AddFigurePart();
+    void ShowWin();
+    void ShowLoss();
+    void LoseByMisses();
+    void WinByLetter();
+    void JudgeSolve(std::int32_t stake);
+    bool DrawPair();
+    bool LayOut();
+    static void RunStep(const std::function<void()>& step);
+
+    PhraseSource& source_;
+    RoundView& view_;
+    std::unique_ptr<SingleSizeFont> designFont_; // the font when the round was given a measurer
+    const BoardFont& font_;
+    BoardArea area_;
+
+    PhraseBoard board_;
+    std::string currentPhrase_;
+    std::string currentCategory_;
+    std::int32_t totalScore_ = 0;
+    std::int32_t roundScore_ = 0;
+    bool solveCancelled_ = false;
+    int misses_ = 0;
+    bool isVowel_ = false;
+    std::array<bool, 26> letterEnabled_{};
+    std::string solveCaption_;
+    bool solveEnabled_ = false;
+};

@@ -1,0 +1,344 @@
+#include "Category.h"
+
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "AnsiText.h"
+#include "FileSystem.h"
+#include "PosixFileSystem.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Files up to this size are hashed as they are read; larger ones when they must be compared.
+constexpr std::size_t kHashAtOnce = 64 * 1024;
+
+// Calls `found(position)` for every CR in `data`, in order. Sixteen bytes are tested at a time
+// (eight without SSE2): category files are mostly short lines, where calling memchr once per line
+// costs more than the scan itself.
+template <typename Found> void ForEachCr(const char* data, std::size_t size, Found found) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)));
+        while (hits != 0) {
+            found(i + static_cast<std::size_t>(std::countr_zero(hits)));
+            hits &= hits - 1;
+        }
+    }
+#else
+    constexpr std::uint64_t kCr = 0x0D0D0D0D0D0D0D0DULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        const std::uint64_t x = word ^ kCr;
+        // The top bit of each byte of `hits` is set exactly where `x` has a zero byte.
+        std::uint64_t hits = ~(((x & kLow7) + kLow7) | x | kLow7);
+        while (hits != 0) {
+            found(i + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
+            hits &= hits - 1;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\r') {
+            found(i);
+        }
+    }
+}
+
+} // namespace
+
+Category::Category(std::string programFolder, std::shared_ptr<FileSystem> fileSystem)
+    : programFolder_(std::move(programFolder)), fileSystem_(std::move(fileSystem)) {
+    if (!fileSystem_) {
+        fileSystem_ = std::make_shared<PosixFileSystem>();
+    }
+}
+
+void Category::SetCategoryChanged(bool vData) {
+    changed_ = vData;
+}
+
+bool Category::CategoryChanged() const {
+    return changed_;
+}
+
+std::vector<std::string> Category::GetPhrases() const {
+    return phrases_ ? phrases_->ToStrings() : std::vector<std::string>{};
+}
+
+void Category::SetPhrases(const std::vector<std::string>& sPhrases) {
+    HashLoadedBytes(); // the last moment the file's bytes are at hand
+    phrases_ = PhraseList::FromStrings(sPhrases);
+    changed_ = true;
+}
+
+std::shared_ptr<const PhraseList> Category::PhraseSnapshot() const {
+    return phrases_;
+}
+
+void Category::SetCategoryName(const std::string& vData) {
+    categoryName_ = vData;
+    fileName_ = AnsiText::NameOnDisk(vData) + ".pz";
+    changed_ = true;
+}
+
+const std::string& Category::CategoryName() const {
+    return categoryName_;
+}
+
+void Category::SetFileName(const std::string& vData) {
+    fileName_ = vData;
+}
+
+const std::string& Category::FileName() const {
+    return fileName_;
+}
+
+int Category::Count() const {
+    if (!phrases_ || phrases_->Size() == 0 || (*phrases_)[0].empty()) {
+        return 0;
+    }
+    // A list past INT_MAX would need a file of several gigabytes; it is cut rather than wrapped.
+    return phrases_->Size() > INT_MAX ? INT_MAX : static_cast<int>(phrases_->Size());
+}
+
+bool Category::SavePhrases() {
+    lastFailure_ = {};
+    if (!changed_) {
+        return true;
+    }
+    // A file we could not read still holds puzzles that the list lacks; writing would lose them.
+    if (unreadable_) {
+        return Fail(SaveFailure::Kind::CannotBeRead, unreadableReason_);
+    }
+    if (!FileNameIsSafe()) {
+        return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
+    }
+    // Another copy of the game, an editor or a sync tool may have written the file meanwhile;
+    // replacing it from memory would throw their work away.
+    if (ChangedOnDisk()) {
+        return Fail(SaveFailure::Kind::ChangedElsewhere, Path());
+    }
+    const ReplaceResult result =
+        fileSystem_->ReplaceAtomically(Path(), Format(phrases_.get(), enabled_));
+    std::string reason = result.reason;
+    if (!result.leftover.empty()) {
+        reason += "; " + result.leftover;
+    }
+    switch (result.outcome) {
+    case ReplaceResult::Outcome::Replaced:
+        stamp_ = result.stamp;
+        missing_ = false;
+        changed_ = false;
+        return true;
+    case ReplaceResult::Outcome::ReplacedUnsynced:
+        // The file is ours now; the changed flag stays so that the next save flushes again.
+        stamp_ = result.stamp;
+        missing_ = false;
+        return Fail(SaveFailure::Kind::WrittenUnsynced, reason);
+    case ReplaceResult::Outcome::NotReplaced:
+        break;
+    }
+    return Fail(SaveFailure::Kind::NotWritten, reason);
+}
+
+const Category::SaveFailure& Category::LastSaveFailure() const {
+    return lastFailure_;
+}
+
+void Category::LoadPhrases() {
+    phrases_.reset();
+    if (!FileNameIsSafe()) {
+        changed_ = false;
+        return;
+    }
+    const std::string path = Path();
+    // Reading first spares the usual case, a file that is there, a look-up of its own.
+    FileStamp stamp;
+    std::string reason;
+    auto content = fileSystem_->ReadAll(path, &stamp, &reason);
+    if (!content && !fileSystem_->Exists(path)) {
+        if (fileSystem_->CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd), &reason)) {
+            content = fileSystem_->ReadAll(path, &stamp, &reason);
+        }
+    }
+    Take(std::move(content), stamp, std::move(reason));
+}
+
+bool Category::ChangedOnDisk() {
+    if (!FileNameIsSafe()) {
+        return false;
+    }
+    FileStamp now;
+    std::string reason;
+    auto content = fileSystem_->ReadAll(Path(), &now, &reason);
+    bool same = false;
+    if (content) {
+        same = stamp_ && stamp_->size == now.size && stamp_->modifiedNs == now.modifiedNs;
+        HashLoadedBytes();
+        // A stamp without a hash (a large file read as nothing but empty lines) goes by size and
+        // time alone.
+        if (same && stamp_->hashed) {
+            same = stamp_->hash == FileStamp::HashOf(*content);
+        }
+    } else {
+        same = !stamp_ && !unreadable_ && !fileSystem_->Exists(Path());
+    }
+    if (same) {
+        return false;
+    }
+    Take(std::move(content), now, std::move(reason));
+    return true;
+}
+
+bool Category::Missing() const {
+    return missing_;
+}
+
+void Category::SetEnabled(bool vData) {
+    if (vData != enabled_) {
+        enabled_ = vData;
+        changed_ = true;
+    }
+}
+
+bool Category::Enabled() const {
+    return enabled_;
+}
+
+bool Category::Unreadable() const {
+    return unreadable_;
+}
+
+const std::string& Category::UnreadableReason() const {
+    return unreadableReason_;
+}
+
+std::string Category::Path() const {
+    return programFolder_.empty() ? fileName_ : programFolder_ + "/" + fileName_;
+}
+
+std::shared_ptr<const PhraseList> Category::Parse(std::string content, bool& enabled) {
+    const std::size_t size = content.size();
+    std::size_t lines = 1;
+    ForEachCr(content.data(), size, [&](std::size_t) { ++lines; });
+
+    // The list keeps the file's bytes and notes where each puzzle starts; a puzzle runs to its CR.
+    PhraseList::Builder builder(std::move(content), lines);
+    const char* data = builder.Data(); // data[size] is the string's NUL, so data[cr + 1] is safe
+    std::size_t start = 0;
+    std::size_t lastStart = 0;
+    std::size_t lastEnd = 0;
+    ForEachCr(data, size, [&](std::size_t cr) {
+        // A line ends at CR, and an LF right after that CR belongs to the terminator; a lone LF
+        // is text. Every line but the last is a puzzle unless empty; the last is decided below.
+        if (cr > start) {
+            builder.Add(start);
+        }
+        lastStart = start;
+        lastEnd = cr;
+        start = cr + 1 + (data[cr + 1] == '\n' ? 1 : 0);
+    });
+    const bool unterminated = start < size;
+    if (unterminated) {
+        lastStart = start;
+        lastEnd = size;
+    }
+    if (size > 0) {
+        // Only the very last line (nothing after its terminator) can be the marker; anything else
+        // there makes the category enabled.
+        const std::string_view last(data + lastStart, lastEnd - lastStart);
+        const std::string upper =
+            last.size() <= kMarkerOff.size() ? AnsiText::ToUpper(last) : std::string();
+        const bool marker = upper == kMarkerOn || upper == kMarkerOff;
+        enabled = !marker || upper == kMarkerOn;
+        if (marker && !unterminated) {
+            builder.DropLast(); // it was taken as a puzzle above
+        } else if (!marker && unterminated) {
+            builder.Add(lastStart);
+        }
+    }
+    if (builder.Size() == 0) {
+        return nullptr;
+    }
+    return builder.Finish();
+}
+
+std::string Category::Format(const PhraseList* phrases, bool enabled) {
+    std::string out;
+    if (phrases != nullptr) {
+        for (std::size_t i = 0; i < phrases->Size(); ++i) {
+            const auto phrase = (*phrases)[i];
+            if (!phrase.empty()) {
+                out += phrase;
+                out += kLineEnd;
+            }
+        }
+    }
+    out += enabled ? kMarkerOn : kMarkerOff;
+    out += kLineEnd;
+    return out;
+}
+
+void Category::Take(std::optional<std::string> content, const FileStamp& stamp,
+                    std::string reason) {
+    phrases_.reset();
+    changed_ = false;
+    stamp_.reset();
+    unreadable_ = false;
+    missing_ = false;
+    unreadableReason_.clear();
+    if (!content) {
+        // Something there that cannot be read must never be written over; nothing there at all
+        // is simply an empty category.
+        unreadable_ = fileSystem_->Exists(Path());
+        missing_ = !unreadable_;
+        unreadableReason_ = std::move(reason);
+        return;
+    }
+    try {
+        stamp_ = stamp;
+        // Small files are hashed at once; a large one's bytes stay in its puzzle list, which is
+        // hashed when it is compared or replaced.
+        if (content->size() <= kHashAtOnce) {
+            stamp_->hash = FileStamp::HashOf(*content);
+            stamp_->hashed = true;
+        }
+        phrases_ = Parse(std::move(*content), enabled_);
+    } catch (const std::bad_alloc&) {
+        unreadable_ = true;
+        unreadableReason_ = Path() + ": too big to hold in memory";
+    }
+}
+
+void Category::HashLoadedBytes() {
+    // Until the first hash, the puzzle list is the one read with the stamp, holding the file's
+    // bytes: the list is replaced only through SetPhrases, which hashes first, and every save
+    // stamps with a hash.
+    if (stamp_ && !stamp_->hashed && phrases_) {
+        stamp_->hash = FileStamp::HashOf(phrases_->Bytes());
+        stamp_->hashed = true;
+    }
+}
+
+bool Category::Fail(SaveFailure::Kind kind, std::string reason) {
+    lastFailure_ = {kind, std::move(reason)};
+    return false;
+}
+
+bool Category::FileNameIsSafe() const {
+    // The name comes from the player; a separator or NUL would reach outside the program folder.
+    return fileName_.find('/') == std::string::npos && fileName_.find('\0') == std::string::npos;
+}

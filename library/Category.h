@@ -1,0 +1,124 @@
+// One category: a named list of puzzles kept in one file "<name>.pz" of the program folder, whose
+// last line "CATEGORY=ON" / "CATEGORY=OFF" says whether it takes part in play. Puzzles and the
+// name are Windows-1252 byte strings, the file name is UTF-8 as on disk (see AnsiText.h).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FileStamp.h"
+#include "PhraseList.h"
+
+class FileSystem;
+
+class Category {
+public:
+    // The marker lines the program writes; any letter case is read.
+    static constexpr std::string_view kMarkerOn = "CATEGORY=ON";
+    static constexpr std::string_view kMarkerOff = "CATEGORY=OFF";
+
+    // Why the last SavePhrases returned false.
+    struct SaveFailure {
+        enum class Kind {
+            None,
+            CannotBeRead,     // the file could not be read at load time, so it is never written
+            BadName,          // the name cannot be a file name in the folder
+            ChangedElsewhere, // another program changed or removed the file since the game read
+                              // it: nothing was written, and the category now holds the file
+            NotWritten,       // the file is as it was
+            WrittenUnsynced,  // the new content is in place but could not be flushed to disk
+        };
+        Kind kind = Kind::None;
+        // UTF-8: the file and what the system said, plus any temporary file left behind.
+        std::string reason;
+    };
+
+    // `fileSystem` null means the real POSIX file system.
+    Category(std::string programFolder, std::shared_ptr<FileSystem> fileSystem);
+
+    void SetCategoryChanged(bool vData);
+    bool CategoryChanged() const;
+
+    // A copy of the puzzle list (empty when there is none).
+    std::vector<std::string> GetPhrases() const;
+    // Replaces the puzzles by a copy of `sPhrases` and marks the category changed; writes nothing.
+    void SetPhrases(const std::vector<std::string>& sPhrases);
+    // The puzzle list itself, shared and never changed afterwards (null when there is none). The
+    // jukebox holds on to it instead of copying every puzzle.
+    std::shared_ptr<const PhraseList> PhraseSnapshot() const;
+
+    // Also sets the file name to the name (in UTF-8) followed by ".pz" and marks the category
+    // changed.
+    void SetCategoryName(const std::string& vData);
+    const std::string& CategoryName() const;
+
+    void SetFileName(const std::string& vData);
+    const std::string& FileName() const;
+
+    // 0 when the list is empty or its first entry is empty; otherwise the number of entries.
+    int Count() const;
+
+    // Writes the file when the category is changed, then clears the changed flag. Returns false
+    // when a write was due and did not happen completely (the category then stays marked
+    // changed), including when the file could not be read at load time and so must not be
+    // overwritten. A file that another program changed or removed since the game last read or
+    // wrote it is never replaced: the save is refused and the category is read again from the
+    // file as it is now (changed flag clear). LastSaveFailure says why a save failed. True when
+    // the file now matches the category.
+    bool SavePhrases();
+    const SaveFailure& LastSaveFailure() const;
+
+    // Reads the file; creates it holding "CATEGORY=ON" when nothing is at its path. The loaded
+    // category is not changed: it matches its file.
+    void LoadPhrases();
+
+    // True when the file is not the one the game last read or wrote (changed, removed or
+    // unreadable now). The category is then read again from the file as it is now.
+    bool ChangedOnDisk();
+    // True when the game found no file at the path when it last looked (after ChangedOnDisk or a
+    // refused save); the category then holds no puzzles.
+    bool Missing() const;
+
+    // Changing the value marks the category changed; writing the current value changes nothing.
+    void SetEnabled(bool vData);
+    bool Enabled() const;
+
+    // True when a file is at the path but could not be read; such a category is never saved.
+    bool Unreadable() const;
+    // Why it could not be read (UTF-8, naming the file); empty when it was read.
+    const std::string& UnreadableReason() const;
+
+    // The full path of the category file.
+    std::string Path() const;
+
+    // The puzzles and enabled flag that `content` (a whole category file) holds. `enabled` is left
+    // as it was when the content has no line at all.
+    static std::shared_ptr<const PhraseList> Parse(std::string content, bool& enabled);
+    // The file content for these puzzles and enabled flag: CR LF lines, empty puzzles left out.
+    static std::string Format(const PhraseList* phrases, bool enabled);
+
+private:
+    bool FileNameIsSafe() const;
+    // Makes the category what `content` (read with `stamp`, or not read for `reason`) holds,
+    // unchanged.
+    void Take(std::optional<std::string> content, const FileStamp& stamp, std::string reason);
+    bool Fail(SaveFailure::Kind kind, std::string reason);
+    void HashLoadedBytes();
+
+    std::string programFolder_;
+    std::shared_ptr<FileSystem> fileSystem_;
+    bool enabled_ = false;
+    std::string fileName_;
+    std::shared_ptr<const PhraseList> phrases_;
+    std::string categoryName_;
+    bool changed_ = false;
+    bool unreadable_ = false;
+    std::string unreadableReason_;
+    // What the file was when the game last read or wrote it; none when there was no file.
+    std::optional<FileStamp> stamp_;
+    bool missing_ = false;
+    SaveFailure lastFailure_;
+};

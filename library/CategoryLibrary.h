@@ -1,0 +1,85 @@
+// The ordered collection of all categories, reachable by 1-based position or by name without
+// regard to letter case. It keeps the category files in step: Add loads (creating if missing),
+// Remove deletes, Rename renames the file. Errors are thrown as NumberedError, whose text names the
+// file and the system's reason (UTF-8); an operation that throws leaves the collection and the
+// folder as they were, except that Remove or Rename of a category whose file is already gone drops
+// the category, and that a category whose file another program changed is read again.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "Category.h"
+
+class FileSystem;
+
+class CategoryLibrary {
+public:
+    // `programFolder` holds the category files; the real program passes its executable's folder.
+    explicit CategoryLibrary(std::string programFolder,
+                             std::shared_ptr<FileSystem> fileSystem = nullptr /* POSIX */);
+
+    // `FileName` may be a bare name or a full path; the category's file name ends up as `sKey` in
+    // UTF-8 + ".pz", unless `FileName` names an existing file whose name is not that but stands
+    // for `sKey` (a name from before file names were UTF-8), which keeps its name. Throws 457
+    // when `sKey` is already a key (any letter case) and 52 when `sKey` holds a '/' or a NUL
+    // byte, in both cases before any file is touched; 75 when the file is missing and cannot be
+    // created.
+    std::shared_ptr<Category> Add(const std::string& FileName, const std::string& sKey);
+
+    std::shared_ptr<Category> Item(int position) const;           // 9 when out of 1..Count
+    std::shared_ptr<Category> Item(const std::string& key) const; // 5 when no such key
+    int Count() const;
+
+    // Deletes the file, then drops the category. When the file cannot be deleted the category
+    // stays (75); when it is already missing the category is dropped and 53 is thrown all the same.
+    // A file that another program changed since the game last read or wrote it is not deleted
+    // (ErrorNumber::ChangedElsewhere); the category is read again from it.
+    void Remove(int position);
+    void Remove(const std::string& key);
+
+    // Gives the file the new name and re-adds the category at the end under it, with its puzzles,
+    // enabled flag and changed flag as they stand in memory (so edits whose save failed survive).
+    // On failure the collection is exactly as before the call: 58 when a file of the new name
+    // exists, 457 when another category has the new name, 52 for a name that cannot be a file
+    // name, ErrorNumber::ChangedElsewhere (the category read again) when another program changed
+    // the file since the game last read or wrote it, 53 (the category dropped) when the file is
+    // gone. Renaming to exactly the current name changes nothing.
+    void Rename(int position, const std::string& sNewName);
+    void Rename(const std::string& key, const std::string& sNewName);
+
+    // NewEnum: walks the categories in collection order.
+    std::vector<std::shared_ptr<Category>>::const_iterator begin() const;
+    std::vector<std::shared_ptr<Category>>::const_iterator end() const;
+
+    const std::string& ProgramFolder() const;
+    const std::shared_ptr<FileSystem>& FileSystemInUse() const;
+
+private:
+    std::size_t IndexOf(int position) const;
+    std::size_t IndexOf(const std::string& key) const;
+    std::optional<std::size_t> FindKey(const std::string& key) const;
+    void CheckName(const std::string& name) const;
+    std::string PathOf(const std::string& fileName) const;
+    void RemoveAt(std::size_t index);
+    void RenameAt(std::size_t index, const std::string& sNewName);
+    std::shared_ptr<Category> Load(const std::string& sKey, const std::string& fileName) const;
+    std::string FileNameFor(const std::string& passed, const std::string& sKey) const;
+    // Throws when the category's file is not what the game last read or wrote; drops the
+    // category when the file is gone.
+    void CheckUnchangedOnDisk(std::size_t index);
+    void Append(std::shared_ptr<Category> category, const std::string& sKey);
+    void EraseAt(std::size_t index);
+
+    std::string programFolder_;
+    std::shared_ptr<FileSystem> fileSystem_;
+    std::vector<std::shared_ptr<Category>> categories_;
+    // Parallel to categories_: the key each entry was added under, none for an empty name.
+    std::vector<std::optional<std::string>> keys_;
+    // The keys in upper case, so that a start with tens of thousands of files need not compare
+    // every name with every other.
+    std::unordered_set<std::string> upperKeys_;
+};

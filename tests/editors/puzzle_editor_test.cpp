@@ -1,0 +1,406 @@
+// The puzzle editor: one category's puzzles as a sorted list; OK writes them into the category and
+// its file, Cancel throws every change away.
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+
+#include "EditorText.h"
+#include "PuzzleEditor.h"
+#include "PuzzleListModel.h"
+#include "editors_support.h"
+
+using namespace editortest;
+using Answer = Prompter::Answer;
+
+namespace {
+
+const QString kTooLong = QStringLiteral("There are too many letters in one of the words in your "
+                                        "puzzle.  Each word may be no larger than 20 characters.");
+
+class PuzzleEditorTest : public EditorTest {
+protected:
+    // A collection of one category "Films" holding `content`.
+    void Load(const std::string& content, const std::string& name = "Films") {
+        AddAll(categories, folder.Path(), {{name, content}});
+    }
+    std::string FilmsFile() const { return ReadFile(folder / "Films.pz"); }
+
+    CategoryLibrary categories{folder.Path()};
+};
+
+std::vector<std::string> PuzzlesOf(const CategoryLibrary& categories, const std::string& name) {
+    const auto category = categories.Item(name);
+    auto phrases = category->GetPhrases();
+    phrases.resize(static_cast<std::size_t>(category->Count()));
+    return phrases;
+}
+
+} // namespace
+
+TEST_F(PuzzleEditorTest, OpensWithTheRowsSortedWithoutRegardToCaseAndNoneSelected) {
+    Load(FileOf({"zebra crossing", "Apple pie", "mango", "Banana split", "apple"}, false));
+    PuzzleEditor editor(categories, "films", prompter); // any letter case finds the category
+
+    EXPECT_EQ(Rows(*editor.lstPhrases),
+              QStringList({"apple", "Apple pie", "Banana split", "mango", "zebra crossing"}));
+    EXPECT_TRUE(SelectedRows(*editor.lstPhrases).isEmpty());
+    EXPECT_EQ(editor.windowTitle(), "Edit Films");
+    EXPECT_EQ(editor.lblCategory->text(), "Films");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(PuzzleEditorTest, OkWithoutChangesRewritesThePuzzlesInListOrderWithTheSameMarker) {
+    Load("zebra\r\n\r\nApple\r\nmango\r\ncategory=off");
+    PuzzleEditor editor(categories, "Films", prompter);
+    editor.cmdOK->click();
+
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(FilmsFile(), "Apple\r\nmango\r\nzebra\r\nCATEGORY=OFF\r\n");
+}
+
+TEST_F(PuzzleEditorTest, EmptyCategoryOpensEmptyAndOkLeavesTheMarkerAlone) {
+    Load("CATEGORY=ON\r\n");
+    PuzzleEditor editor(categories, "Films", prompter);
+    EXPECT_EQ(RowCount(*editor.lstPhrases), 0);
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), "CATEGORY=ON\r\n");
+}
+
+// The word rule through Add Puzzle: a word is what stands between single spaces.
+struct WordCase {
+    const char* what;
+    const char* typed;
+    bool accepted;
+};
+
+void PrintTo(const WordCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const WordCase kWordCases[] = {
+    {"a word of 20 letters", "Abcdefghijklmnopqrst is fine", true},
+    {"a single word of 21 letters", "Abcdefghijklmnopqrstu", false},
+    {"21 letters as the last word", "It is abcdefghijklmnopqrstu", false},
+    {"hyphens count with the letters", "Jack-in-the-box-on-a-hill", false},
+    {"a hyphenated word of 20", "Jack-in-the-box-on-a", true},
+    {"an apostrophe belongs to the word", "Abcdefghijklmnopqrs'tu", false},
+    {"two spaces in a row", "Gone  with the wind", true},
+    {"only spaces", "     ", true},
+    {"many short words, long in total",
+     "one two three four five six seven eight nine ten eleven twelve thirteen fourteen", true},
+    {"leading and trailing spaces", "  Jaws  ", true},
+    {"a tab does not split a word", "Abcdefghij\tklmnopqrst", false},
+};
+
+class PuzzleWordRule : public PuzzleEditorTest, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(PuzzleWordRule, AddPuzzleAcceptsOrRefusesByTheLongestWord) {
+    const WordCase& c = GetParam();
+    Load(FileOf({"Heat"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", QString::fromUtf8(c.typed));
+    if (!c.accepted) {
+        prompter.Press("Invalid Puzzle");
+    }
+    editor.cmdAdd->click();
+    editor.cmdOK->click();
+
+    const Box& ask = prompter.shown.front();
+    EXPECT_EQ(ask.text, "Enter your new puzzle.");
+    EXPECT_EQ(ask.defaultText, "");
+    if (c.accepted) {
+        EXPECT_EQ(PuzzlesOf(categories, "Films").size(), 2u);
+        EXPECT_NE(FilmsFile().find(std::string(c.typed) + "\r\n"), std::string::npos)
+            << "kept exactly as typed";
+    } else {
+        EXPECT_EQ(prompter.Last().text, kTooLong);
+        EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
+        EXPECT_EQ(prompter.Last().buttons, Prompter::Buttons::OK);
+        EXPECT_EQ(FilmsFile(), FileOf({"Heat"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PuzzleWordRule, ::testing::ValuesIn(kWordCases));
+
+TEST_F(PuzzleEditorTest, AddSelectsTheNewRowWhereverItSortsAndKeepsDuplicates) {
+    Load(FileOf({"Alien", "Jaws", "Vertigo"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", "heat").Type("New Puzzle", "Jaws").Type("New Puzzle", "");
+
+    editor.cmdAdd->click();
+    EXPECT_EQ(CurrentText(*editor.lstPhrases), "heat");
+    EXPECT_EQ(CurrentRow(*editor.lstPhrases), 1);
+    editor.cmdAdd->click();
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
+    EXPECT_EQ(SelectedRows(*editor.lstPhrases).size(), 1);
+    editor.cmdAdd->click(); // Cancel: nothing happens, nothing is said
+    EXPECT_EQ(RowCount(*editor.lstPhrases), 5);
+    EXPECT_EQ(prompter.TakeMessages().size(), 0u);
+
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
+}
+
+TEST_F(PuzzleEditorTest, EditReplacesTheSelectedRowAndRefusalsLeaveItAsItWas) {
+    Load(FileOf({"Alien", "Jaws", "Vertigo"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Jaws"));
+
+    prompter.Type("Edit Puzzle", "").Press("Blank Puzzle");
+    editor.cmdEdit->click();
+    EXPECT_EQ(prompter.shown[0].text, "Edit the text of the current puzzle.");
+    EXPECT_EQ(prompter.shown[0].defaultText, "Jaws");
+    EXPECT_EQ(prompter.Last().text, "You cannot have a blank puzzle.");
+    EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
+
+    prompter.Type("Edit Puzzle", "Jaws abcdefghijklmnopqrstu").Press("Invalid Puzzle");
+    editor.cmdEdit->click();
+    EXPECT_EQ(prompter.Last().text, kTooLong);
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Jaws", "Vertigo"}));
+
+    // The refused text is not offered again.
+    prompter.Type("Edit Puzzle", "  The Birds ");
+    editor.cmdEdit->click();
+    EXPECT_EQ(prompter.Last().defaultText, "Jaws");
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"  The Birds ", "Alien", "Vertigo"}));
+    EXPECT_EQ(CurrentText(*editor.lstPhrases), "  The Birds ");
+
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"  The Birds ", "Alien", "Vertigo"}));
+}
+
+TEST_F(PuzzleEditorTest, DeleteRemovesTheSelectedRowAtOnceAndLeavesNoSelection) {
+    Load(FileOf({"Alien", "Jaws", "Vertigo"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Jaws"));
+    editor.cmdDeletePuzzle->click();
+
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Vertigo"}));
+    EXPECT_TRUE(SelectedRows(*editor.lstPhrases).isEmpty());
+}
+
+// The list has no selected row when it opens and after a deletion: Edit and Delete then change
+// nothing and ask nothing, and OK saves the rows as they are.
+TEST_F(PuzzleEditorTest, EditAndDeleteWithNoRowSelectedChangeNothing) {
+    for (const bool afterADeletion : {false, true}) {
+        SCOPED_TRACE(afterADeletion ? "after a deletion" : "on opening");
+        ProgramFolder own;
+        CategoryLibrary library(own.Path());
+        AddAll(library, own.Path(), {{"Films", FileOf({"Alien", "Jaws", "Vertigo"})}});
+        PuzzleEditor editor(library, "Films", prompter);
+        if (afterADeletion) {
+            ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Vertigo"));
+            editor.cmdDeletePuzzle->click();
+        }
+        const QStringList rows = Rows(*editor.lstPhrases);
+        editor.cmdEdit->click();
+        editor.cmdDeletePuzzle->click();
+        EXPECT_EQ(Rows(*editor.lstPhrases), rows);
+        EXPECT_TRUE(prompter.shown.empty());
+        editor.cmdOK->click();
+        const std::vector<std::string> saved =
+            afterADeletion ? std::vector<std::string>{"Alien", "Jaws"}
+                           : std::vector<std::string>{"Alien", "Jaws", "Vertigo"};
+        EXPECT_EQ(ReadFile(own / "Films.pz"), FileOf(saved));
+    }
+}
+
+TEST_F(PuzzleEditorTest, DeletingEveryPuzzleEmptiesTheCategoryAndItsFile) {
+    Load(FileOf({"Alien", "Jaws"}, false));
+    PuzzleEditor editor(categories, "Films", prompter);
+    for (int i = 0; i < 2; ++i) {
+        SetCurrentRow(*editor.lstPhrases, 0);
+        editor.cmdDeletePuzzle->click();
+    }
+    editor.cmdOK->click();
+    EXPECT_EQ(categories.Item("Films")->Count(), 0);
+    EXPECT_EQ(FilmsFile(), "CATEGORY=OFF\r\n");
+}
+
+TEST_F(PuzzleEditorTest, CancelAndTheCloseBoxLeaveTheFileByteForByteAndTheCategoryAsItWas) {
+    const std::string before = "Jaws\r\n\r\nalien\r\ncategory=on";
+    for (const bool closeBox : {false, true}) {
+        ProgramFolder own;
+        CategoryLibrary library(own.Path());
+        AddAll(library, own.Path(), {{"Films", before}});
+        PuzzleEditor editor(library, "Films", prompter);
+        prompter.Type("New Puzzle", "Heat");
+        editor.cmdAdd->click();
+        SetCurrentRow(*editor.lstPhrases, 0);
+        editor.cmdDeletePuzzle->click();
+        if (closeBox) {
+            editor.show();
+            editor.close();
+        } else {
+            editor.cmdCancel->click();
+        }
+        EXPECT_EQ(editor.result(), QDialog::Rejected);
+        EXPECT_EQ(ReadFile(own / "Films.pz"), before) << "close box: " << closeBox;
+        EXPECT_EQ(PuzzlesOf(library, "Films"), (std::vector<std::string>{"Jaws", "alien"}));
+    }
+}
+
+TEST_F(PuzzleEditorTest, WindowsBytesOfUntouchedAndTypedPuzzlesReachTheFile) {
+    // é, è, û, the euro sign and a byte that Windows-1252 leaves undefined.
+    Load("Caf\xE9 au lait\r\nCr\xE8me br\xFBl\xE9"
+         "e\r\n5 \x80 note\r\nOdd \x81 byte\r\nCATEGORY=OFF\r\n");
+    PuzzleEditor editor(categories, "Films", prompter);
+    EXPECT_EQ(Rows(*editor.lstPhrases),
+              QStringList({"5 € note", "Café au lait", "Crème brûlée", "Odd \u0081 byte"}));
+
+    prompter.Type("New Puzzle", "Piñata").Type("Edit Puzzle", "Crème fraîche");
+    editor.cmdAdd->click();
+    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Crème brûlée"));
+    editor.cmdEdit->click();
+    editor.cmdOK->click();
+
+    EXPECT_EQ(FilmsFile(), "5 \x80 note\r\nCaf\xE9 au lait\r\nCr\xE8me fra\xEE"
+                           "che\r\nOdd \x81 byte\r\nPi\xF1"
+                           "ata\r\nCATEGORY=OFF\r\n");
+}
+
+// Characters that a category file cannot hold are refused when typed, never stored as "?".
+struct UnstorableCase {
+    const char* what;
+    bool edit; // Edit Puzzle instead of Add Puzzle
+    const char* typed;
+    const char* shown; // the characters the message names
+};
+
+void PrintTo(const UnstorableCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const UnstorableCase kUnstorable[] = {
+    {"a Greek letter typed as a new puzzle", false, "Ω meter", "Ω"},
+    {"an emoji (outside the 16-bit range) typed as a new puzzle", false, "Party 🎉", "🎉"},
+    {"each distinct character named once, in order", false, "Ωmega ω Ω 😀", "Ω ω 😀"},
+    {"an emoji typed over a puzzle", true, "Jaws 🦈", "🦈"},
+};
+
+class PuzzleUnstorable : public PuzzleEditorTest,
+                         public ::testing::WithParamInterface<UnstorableCase> {};
+
+TEST_P(PuzzleUnstorable, IsRefusedWithAMessageNamingTheCharacters) {
+    const UnstorableCase& c = GetParam();
+    Load(FileOf({"Jaws"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    if (c.edit) {
+        SetCurrentRow(*editor.lstPhrases, 0);
+        prompter.Type("Edit Puzzle", QString::fromUtf8(c.typed));
+    } else {
+        prompter.Type("New Puzzle", QString::fromUtf8(c.typed));
+    }
+    prompter.Press("Invalid Characters");
+    (c.edit ? editor.cmdEdit : editor.cmdAdd)->click();
+    editor.cmdOK->click();
+
+    EXPECT_EQ(prompter.Last().text,
+              QStringLiteral("The text you typed contains characters that a category file cannot "
+                             "hold: ") +
+                  QString::fromUtf8(c.shown) +
+                  QStringLiteral("\n\nPlease use only the letters, digits and signs of Western "
+                                 "European languages."));
+    EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PuzzleUnstorable, ::testing::ValuesIn(kUnstorable));
+
+TEST_F(PuzzleEditorTest, ALineBreakIsRefusedSoThatOnePuzzleStaysOneLine) {
+    Load(FileOf({"Jaws"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", "Jaws\nCATEGORY=OFF").Press("Invalid Puzzle");
+    editor.cmdAdd->click();
+    EXPECT_EQ(prompter.Last().text, "A puzzle must fit on one line.");
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
+}
+
+TEST_F(PuzzleEditorTest, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile) {
+    const std::string before = FileOf({"Jaws", "Alien"});
+    Load(before);
+    ImmutableFolder immutable(folder.Path());
+    if (!immutable.Supported()) {
+        GTEST_SKIP() << "chattr +i is not available here";
+    }
+    PuzzleEditor editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", "Heat").Press("Puzzles Not Saved");
+    editor.cmdAdd->click();
+    editor.cmdOK->click();
+
+    // The file and the system's reason: the folder refuses the new file beside the old one.
+    EXPECT_EQ(prompter.Last().text.toStdString(),
+              "The puzzles of the Films category could not be saved in its file.\n\n" +
+                  folder.Path() + ": " + std::strerror(EPERM) +
+                  "\n\nYour changes apply until you quit the game; the file still holds the "
+                  "puzzles it had before.");
+    EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Warning);
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(PuzzlesOf(categories, "Films"), (std::vector<std::string>{"Alien", "Heat", "Jaws"}));
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), before);
+    EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"Films.pz"});
+}
+
+TEST_F(PuzzleEditorTest, EnterPressesTheButtonThatHasTheFocus) {
+    Load(FileOf({"Jaws"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    prompter.Type("New Puzzle", "Heat");
+    editor.cmdAdd->setFocus();
+    QTest::keyClick(editor.cmdAdd, Qt::Key_Return);
+    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Heat", "Jaws"}));
+    editor.cmdOK->setFocus();
+    QTest::keyClick(editor.cmdOK, Qt::Key_Enter);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
+}
+
+TEST_F(PuzzleEditorTest, ACategoryNameThatLooksLikeMarkupIsShownAsTyped) {
+    Load(FileOf({"Jaws"}), "<b>Bold");
+    PuzzleEditor editor(categories, "<b>Bold", prompter);
+    EXPECT_EQ(editor.lblCategory->textFormat(), Qt::PlainText);
+    EXPECT_EQ(editor.lblCategory->text(), "<b>Bold");
+}
+
+TEST_F(PuzzleEditorTest, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdits) {
+    Load(FileOf({"Jaws"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    prompter.Type("New Puzzle", "Heat");
+    editor.cmdAdd->click();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(editor.lstPhrases, key);
+        QTest::keyClick(&editor, key);
+    }
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
+    editor.cmdOK->click();
+    EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
+}
+
+// The editor sorts by the bytes of the puzzles; the order must be the one the player reads, the
+// shown texts compared without regard to case, for every pair of characters a file can hold.
+TEST(PuzzleListOrder, IsTheShownTextsOrderWithoutRegardToCase) {
+    std::vector<std::string> texts;
+    for (int byte = 0; byte < 256; ++byte) {
+        texts.emplace_back(1, static_cast<char>(byte));
+        texts.push_back(std::string("Ab") + static_cast<char>(byte) + "z");
+    }
+    texts.insert(texts.end(), {"", "ab", "AB", "abcdefghijKlmnop", "ABCDEFGHIJklmnopq", "Caf\xE9",
+                               "CAF\xC9", "caf\xE9s", "\xC6on", "\xE6on"});
+    int compared = 0;
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            const int shown = QString::compare(EditorText::ToDisplay(a), EditorText::ToDisplay(b),
+                                               Qt::CaseInsensitive);
+            ASSERT_EQ(PuzzleListModel::SortsBefore(a, b), shown < 0)
+                << "\"" << a << "\" against \"" << b << "\"";
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 522 * 522);
+}

@@ -1,0 +1,214 @@
+#include "CategoryLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "NumberedError.h"
+#include "faulty_file_system.h"
+#include "library_support.h"
+
+using testsupport::ListFolder;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+using Phrases = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+namespace {
+
+int ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const NumberedError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+Names NamesOf(const CategoryLibrary& categories) {
+    Names names;
+    for (const auto& category : categories) {
+        names.push_back(category->CategoryName());
+    }
+    return names;
+}
+
+// Three categories A, B, C with one puzzle each; B is switched off.
+class CollectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(folder / "A.pz", "a1\r\nCATEGORY=ON\r\n");
+        WriteFile(folder / "B.pz", "b1\r\nCATEGORY=OFF\r\n");
+        WriteFile(folder / "C.pz", "c1\r\nCATEGORY=ON\r\n");
+        for (const char* name : {"A", "B", "C"}) {
+            categories.Add(std::string(name) + ".pz", name);
+        }
+    }
+
+    TempFolder folder;
+    CategoryLibrary categories{folder.Path()};
+};
+
+} // namespace
+
+TEST_F(CollectionTest, ItemFindsByPositionAndByNameInAnyCase) {
+    EXPECT_EQ(categories.Count(), 3);
+    EXPECT_EQ(categories.Item(2)->CategoryName(), "B");
+    EXPECT_EQ(categories.Item("b"), categories.Item(2));
+    EXPECT_EQ(categories.Item("C")->GetPhrases(), Phrases{"c1"});
+    EXPECT_FALSE(categories.Item("B")->Enabled());
+}
+
+TEST_F(CollectionTest, LookupErrorsCarryTheirNumberAndText) {
+    EXPECT_EQ(ErrorOf([&] { categories.Item(0); }), ErrorNumber::OutOfRange);
+    EXPECT_EQ(ErrorOf([&] { categories.Item(4); }), ErrorNumber::OutOfRange);
+    EXPECT_EQ(ErrorOf([&] { categories.Remove(4); }), ErrorNumber::OutOfRange);
+    EXPECT_EQ(ErrorOf([&] { categories.Rename(-1, "X"); }), ErrorNumber::OutOfRange);
+    EXPECT_EQ(ErrorOf([&] { categories.Remove("Nope"); }), ErrorNumber::NoSuchKey);
+    try {
+        categories.Item("Nope");
+        FAIL() << "no error";
+    } catch (const NumberedError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::NoSuchKey);
+        EXPECT_STREQ(e.what(), "There is no item with the key Nope.");
+    }
+    EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"}));
+}
+
+TEST_F(CollectionTest, AddOfAPresentNameInOtherCaseFailsAndCreatesNoFile) {
+    EXPECT_EQ(ErrorOf([&] { categories.Add("a.pz", "a"); }), ErrorNumber::KeyAlreadyPresent);
+    EXPECT_EQ(categories.Count(), 3);
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"A.pz", "B.pz", "C.pz"}));
+}
+
+TEST_F(CollectionTest, AddOfANewNameCreatesAnEnabledEmptyCategoryAtTheEnd) {
+    auto added = categories.Add(folder / "New.pz", "New");
+    EXPECT_EQ(categories.Item(4), added);
+    EXPECT_EQ(added->FileName(), "New.pz") << "a full path becomes the bare name";
+    EXPECT_EQ(added->Count(), 0);
+    EXPECT_TRUE(added->Enabled());
+    EXPECT_EQ(ReadFile(folder / "New.pz"), "CATEGORY=ON\r\n");
+}
+
+TEST_F(CollectionTest, AddWithAnEmptyNameHasNoKey) {
+    auto added = categories.Add("", "");
+    EXPECT_EQ(added->FileName(), ".pz");
+    EXPECT_EQ(categories.Item(4), added);
+    EXPECT_EQ(ErrorOf([&] { categories.Item(""); }), ErrorNumber::NoSuchKey);
+    EXPECT_TRUE(std::filesystem::exists(folder / ".pz"));
+}
+
+TEST_F(CollectionTest, NameThatWouldLeaveTheFolderIsRefused) {
+    for (const std::string& bad : Names{"../A", "sub/dir", std::string("nul\0x", 5)}) {
+        EXPECT_EQ(ErrorOf([&] { categories.Add(bad + ".pz", bad); }), ErrorNumber::BadFileName);
+        EXPECT_EQ(ErrorOf([&] { categories.Rename("A", bad); }), ErrorNumber::BadFileName);
+    }
+    EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"}));
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"A.pz", "B.pz", "C.pz"}));
+}
+
+TEST_F(CollectionTest, RemoveDropsTheCategoryAndItsFile) {
+    categories.Remove("a");
+    EXPECT_EQ(NamesOf(categories), (Names{"B", "C"}));
+    EXPECT_EQ(categories.Item(1)->CategoryName(), "B");
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"B.pz", "C.pz"}));
+}
+
+TEST_F(CollectionTest, RemoveWhoseFileIsGoneStillDropsTheCategory) {
+    std::filesystem::remove(folder / "B.pz");
+    EXPECT_EQ(ErrorOf([&] { categories.Remove(2); }), ErrorNumber::FileNotFound);
+    EXPECT_EQ(NamesOf(categories), (Names{"A", "C"}));
+}
+
+TEST_F(CollectionTest, RemoveThatCannotDeleteKeepsTheCategoryAndTellsTheFileAndReason) {
+    CategoryLibrary other(folder.Path(),
+                          std::make_shared<FaultyFileSystem>(Step::Unlink, 1, EACCES));
+    other.Add("A.pz", "A");
+    other.Add("B.pz", "B");
+    try {
+        other.Remove("B");
+        ADD_FAILURE() << "a file that stays was reported deleted";
+    } catch (const NumberedError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::PathAccessError);
+        EXPECT_NE(std::string(e.what()).find(folder / "B.pz"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos);
+    }
+    EXPECT_EQ(NamesOf(other), (Names{"A", "B"}));
+    EXPECT_EQ(ReadFile(folder / "B.pz"), "b1\r\nCATEGORY=OFF\r\n");
+}
+
+TEST_F(CollectionTest, RenameMovesTheFileAndReaddsTheCategoryAtTheEndWithItsPuzzlesInMemory) {
+    auto before = categories.Item("A");
+    before->SetPhrases({"unsaved"});
+    categories.Rename("a", "Alpha");
+    EXPECT_EQ(NamesOf(categories), (Names{"B", "C", "Alpha"}));
+    auto after = categories.Item("ALPHA");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->GetPhrases(), Phrases{"unsaved"}) << "a rename loses no unsaved puzzle";
+    EXPECT_EQ(ReadFile(folder / "Alpha.pz"), "a1\r\nCATEGORY=ON\r\n") << "the file is only renamed";
+    EXPECT_TRUE(after->Enabled());
+    EXPECT_EQ(after->FileName(), "Alpha.pz");
+    EXPECT_EQ(ErrorOf([&] { categories.Item("A"); }), ErrorNumber::NoSuchKey);
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"Alpha.pz", "B.pz", "C.pz"}));
+}
+
+// The flag as it stands in memory, which differs from the file's marker when its save failed.
+TEST_F(CollectionTest, RenameKeepsTheEnabledFlagAsItStandsInMemory) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "switched on, unsaved" : "off in the file and in memory");
+        const std::string name = enabled ? "Gamma" : "Beta";
+        categories.Item("B")->SetEnabled(enabled);
+        categories.Rename("B", name);
+        EXPECT_EQ(categories.Item(name)->Enabled(), enabled);
+        EXPECT_EQ(categories.Item(name)->GetPhrases(), Phrases{"b1"});
+        categories.Rename(name, "B");
+    }
+}
+
+TEST_F(CollectionTest, RenameOnlyInLetterCaseWorks) {
+    categories.Rename("A", "a");
+    EXPECT_EQ(NamesOf(categories), (Names{"B", "C", "a"}));
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"B.pz", "C.pz", "a.pz"}));
+}
+
+TEST_F(CollectionTest, RenameToTheSameNameChangesNothing) {
+    categories.Rename("B", "B");
+    EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"}));
+    EXPECT_EQ(ReadFile(folder / "B.pz"), "b1\r\nCATEGORY=OFF\r\n");
+}
+
+TEST_F(CollectionTest, FailedRenameLeavesCollectionAndFilesAsTheyWere) {
+    WriteFile(folder / "Taken.pz", "t1\r\nCATEGORY=ON\r\n");
+    auto before = categories.Item("A");
+    const struct {
+        std::string newName;
+        int error;
+    } cases[] = {
+        {"Taken", ErrorNumber::FileAlreadyExists}, // a file that is no category
+        {"c", ErrorNumber::KeyAlreadyPresent},     // another category's name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { categories.Rename("A", c.newName); }), c.error) << c.newName;
+        EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"})) << c.newName;
+        EXPECT_EQ(categories.Item(1), before) << "the same object stays, loaded as before";
+        EXPECT_EQ(ReadFile(folder / "A.pz"), "a1\r\nCATEGORY=ON\r\n");
+        EXPECT_EQ(ReadFile(folder / "Taken.pz"), "t1\r\nCATEGORY=ON\r\n");
+        EXPECT_EQ(ReadFile(folder / "C.pz"), "c1\r\nCATEGORY=ON\r\n");
+    }
+}
+
+TEST_F(CollectionTest, RenameWithoutTheFlagFallsBackToLinkAndNeverReplaces) {
+    // A file system without RENAME_NOREPLACE answers EINVAL; the link fallback must behave alike.
+    CategoryLibrary other(folder.Path(),
+                          std::make_shared<FaultyFileSystem>(Step::RenameExclusive, 1, EINVAL));
+    other.Add("A.pz", "A");
+    other.Add("C.pz", "C");
+    EXPECT_EQ(ErrorOf([&] { other.Rename("A", "B"); }), ErrorNumber::FileAlreadyExists);
+    EXPECT_EQ(ReadFile(folder / "B.pz"), "b1\r\nCATEGORY=OFF\r\n");
+    EXPECT_EQ(ReadFile(folder / "A.pz"), "a1\r\nCATEGORY=ON\r\n");
+    other.Rename("A", "Alpha");
+    EXPECT_EQ(ListFolder(folder.Path()), (Names{"Alpha.pz", "B.pz", "C.pz"}));
+    EXPECT_EQ(other.Item("Alpha")->GetPhrases(), Phrases{"a1"});
+}

@@ -1,0 +1,198 @@
+// The animation window is a QLabel showing a QMovie: the label plays the movie by itself on the
+// event loop and never calls back into the owner, as the system animation control did.
+#include "AnimationClip.h"
+
+#include <QMovie>
+
+#include "ClipWindow.h"
+#include "ResourcePicture.h"
+
+AnimationClip::AnimationClip() = default;
+
+AnimationClip::~AnimationClip() {
+    AniDestroy();
+}
+
+void AnimationClip::SetParent(QWidget* parent) {
+    parent_ = parent;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void AnimationClip::SetAutoPlay(bool value) {
+    autoPlay_ = value;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void AnimationClip::SetCenter(bool value) {
+    center_ = value;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void AnimationClip::SetTransparent(bool value) {
+    transparent_ = value;
+    if (window_) {
+        AniCreate();
+    }
+}
+
+void AnimationClip::SetVisible(bool value) {
+    visible_ = value;
+    if (window_) {
+        window_->setVisible(value);
+    }
+}
+
+void AnimationClip::SetResourceID(std::int32_t value) {
+    resourceId_ = value;
+    fileName_.clear();
+    AniOpen();
+}
+
+void AnimationClip::SetFileName(const QString& value) {
+    fileName_ = value;
+    resourceId_ = 0;
+    AniOpen();
+}
+
+void AnimationClip::Move(std::optional<std::int32_t> left, std::optional<std::int32_t> top,
+                         std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
+    left_ = left.value_or(left_);
+    top_ = top.value_or(top_);
+    width_ = width.value_or(width_);
+    height_ = height.value_or(height_);
+    if (window_) {
+        window_->setGeometry(left_, top_, width_, height_);
+    }
+}
+
+void AnimationClip::AniPlay() {
+    if (!window_) {
+        AniCreate();
+    }
+    QMovie* movie = Movie();
+    if (movie == nullptr || !movie->isValid()) {
+        playing_ = false;
+        return;
+    }
+    playing_ = false;
+    movie->stop();
+    movie->jumpToFrame(0);
+    movie->start();
+    playing_ = movie->state() == QMovie::Running;
+}
+
+void AnimationClip::AniStop() {
+    QMovie* movie = Movie();
+    if (!window_ || movie == nullptr || !movie->isValid()) {
+        return; // nothing to stop: the control reports failure and Playing keeps its value
+    }
+    playing_ = false; // first, so that the stop is not taken for the end of a loop
+    movie->stop();
+}
+
+void AnimationClip::AniCreate() {
+    bool wasPlaying = false;
+    if (window_) {
+        wasPlaying = playing_;
+        AniDestroy();
+    }
+    if (!parent_) {
+        return; // a child window needs a parent
+    }
+    auto* label = new ClipWindow(parent_);
+    label->setObjectName(QStringLiteral("CAnimateWindow"));
+    label->setAlignment(center_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    // An opaque window paints its own background behind the clip's transparent pixels.
+    label->setAutoFillBackground(!transparent_);
+    label->setAttribute(Qt::WA_TranslucentBackground, transparent_);
+    label->setGeometry(left_, top_, width_, height_);
+    window_ = label;
+    playing_ = false;
+    if (wasPlaying) {
+        AniOpen();
+        AniPlay();
+    }
+    if (visible_) {
+        window_->show();
+        parent_->update();
+    } else {
+        window_->hide();
+    }
+}
+
+void AnimationClip::AniOpen() {
+    if (window_) {
+        AniStop();
+    } else {
+        AniCreate();
+    }
+    if (!window_) {
+        return;
+    }
+    // A resource clip is compiled in at 1x, 2x and 3x; only the one for this screen is opened.
+    const ResourcePicture::ScaledPath clip =
+        resourceId_ != 0 ? ResourcePicture::AtScale(
+                               ClipPath(), ResourcePicture::ScaleFor(window_->devicePixelRatioF()))
+                         : ResourcePicture::ScaledPath{ClipPath(), 1};
+    const QString& path = clip.path;
+    bool opened = false;
+    // With neither a resource nor a file nothing is opened, so a clip already in the window stays
+    // there, stopped, for a later AniPlay.
+    if (!path.isEmpty()) {
+        if (QMovie* old = Movie()) {
+            window_->setMovie(nullptr);
+            delete old;
+        }
+        auto* movie = new QMovie(path, QByteArray(), window_);
+        movie->setCacheMode(QMovie::CacheAll);
+        // A clip plays for ever, whatever loop count its own file gives.
+        QObject::connect(movie, &QMovie::finished, movie, [this, movie] {
+            if (playing_) {
+                movie->start();
+            }
+        });
+        opened = movie->isValid() && movie->jumpToFrame(0);
+        if (opened) {
+            static_cast<ClipWindow*>(window_.data())->SetFrameScale(clip.scale);
+            window_->setMovie(movie);
+            if (!center_) {
+                const QSize frame = movie->currentImage().size() / clip.scale;
+                width_ = frame.width();
+                height_ = frame.height();
+                window_->resize(frame);
+            }
+            if (autoPlay_) {
+                movie->start();
+            }
+        } else {
+            delete movie;
+        }
+    }
+    playing_ = opened && autoPlay_;
+}
+
+void AnimationClip::AniDestroy() {
+    if (!window_) {
+        return;
+    }
+    AniStop();
+    delete window_.data();
+    window_ = nullptr;
+}
+
+QMovie* AnimationClip::Movie() const {
+    return window_ ? window_->movie() : nullptr;
+}
+
+QString AnimationClip::ClipPath() const {
+    if (resourceId_ != 0) {
+        return QStringLiteral(":/AVI/%1").arg(resourceId_);
+    }
+    return fileName_;
+}
