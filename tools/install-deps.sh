@@ -15,9 +15,10 @@ for option in "$@"; do
     case "$option" in
     --tests)
         # GoogleTest; the validators of the installed desktop entry and AppStream metadata and
-        # `file` for the icons' sizes (the install test); Xvfb to look at the windows.
+        # `file` for the icons' sizes (the install test); Xvfb to look at the windows; Python,
+        # hunspell and its en_US dictionary for the shipped categories' checker.
         packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
-            file xvfb xauth)
+            file xvfb xauth python3 hunspell hunspell-en-us)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
     # cpack -G DEB: dpkg-shlibdeps, and `file` to find the programs among the files.

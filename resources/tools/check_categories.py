@@ -3,71 +3,48 @@
 
 The game itself accepts almost anything in a category file; this script holds the files we ship
 to a stricter standard: exact file format (Windows-1252, CR LF, marker last), puzzles a player can
-actually solve (plain ASCII, at least one letter, no empty words, no word over 20 characters,
-no duplicates), enough puzzles per category, and puzzles that stay inside the phrase board, left
-of the gallows and above the Solve button, when laid out with the board's reference metrics.
+actually solve (plain ASCII, at least one letter, no empty words, no word over 20 characters), no
+puzzle twice anywhere in the library (ignoring case, spaces and punctuation), enough categories
+and puzzles, a mix of short and long puzzles in every category, every word either known to
+hunspell's en_US dictionary or on the reviewed allow-list, and every puzzle laid out at the
+design size in both windows.
 
-Usage: check_categories.py [FOLDER]   (default: the categories folder beside this tools folder)
-Exit status 0 when every file passes, 1 otherwise; each problem is printed as file: line: text.
+The layout is judged by the game's own board-fit test (BoardFitTest in the game's test program,
+with the real board fonts), run on FOLDER when --board-fit-test names that program; without it
+the fit is reported as not checked.
+
+Usage: check_categories.py [--allow-list FILE] [--board-fit-test PROGRAM] [FOLDER]
+  FOLDER defaults to the categories folder beside this tools folder, FILE to spelling_allowed.txt
+  beside this script.
+Exit status 0 when every check passes, 1 otherwise; each problem is printed as file: line: text.
 """
 
+import argparse
 import os
 import re
+import shutil
+import subprocess
 import sys
 
-MIN_PUZZLES = 40
+MIN_PUZZLES = 80
 MAX_PUZZLES = 32767
+MIN_CATEGORIES = 24
+MIN_TOTAL = 3000
 MAX_WORD = 20
 MAX_NAME = 20
-MIN_CATEGORIES = 8
+# Every category offers short puzzles (one or two words) and long ones (three or more).
+MIN_SHORT, MIN_LONG = 2, 2
 FORBIDDEN_NAME_CHARS = set('\\/:*?"<>|')
 # Letters, digits, space and the punctuation people write in titles and sayings.
 PUZZLE_CHARS = re.compile(r"^[A-Za-z0-9 '\-&.,!?:]+$")
 MARKERS = ("CATEGORY=ON", "CATEGORY=OFF")
-
-# Reference board metrics: "X" is 15 x 24 pixels and a space 5 pixels wide in the board font.
-# Lines are broken only where the game breaks them; no cell may reach the gallows picture
-# (x 348) or the Solve button (y 256).
-CELL_W, CELL_H, SPACE_W = 15, 24, 5
-WRAP_LIMIT = 261
-BOARD_RIGHT, BOARD_BOTTOM = 348, 256
+# What the board-fit test prints for each puzzle that does not keep the design layout.
+FIT_FAILURE = re.compile(r"does not keep the design layout: (.*)$")
 
 
-def next_break_distance(text, i):
-    """How far the text after the break at 1-based position i reaches before the next break."""
-    n = len(text)
-    s = text.find(" ", i) + 1  # 1-based, 0 when absent; the search starts at i + 1
-    d = text.find("-", i) + 1
-    if s == 0 and d == 0:
-        return n - i if i < n else 0
-    if s == 0:
-        return d - i
-    if d == 0:
-        return s - i + 1
-    return s - i if s < d else d - i + 1
-
-
-def board_cells(text):
-    """Yields (left, top) of every cell the game lays out for the puzzle."""
-    pen = 20
-    line_top = CELL_H + 20
-    for i, c in enumerate(text, start=1):
-        if c == " " or (c == "-" and pen > 20):
-            k = next_break_distance(text, i)
-            if pen + SPACE_W * k + 2 * k > WRAP_LIMIT:
-                line_top = line_top + 3 + CELL_H
-                pen = 20
-                yield 20, line_top
-                continue
-        yield pen + 2, line_top + 3
-        pen = pen + 2 + CELL_W
-
-
-def fits_board(text):
-    return all(
-        left + CELL_W <= BOARD_RIGHT and top + CELL_H <= BOARD_BOTTOM
-        for left, top in board_cells(text)
-    )
+def duplicate_key(puzzle):
+    """Two puzzles are the same puzzle when they differ only in case, spaces and punctuation."""
+    return re.sub(r"[^a-z0-9]", "", puzzle.lower())
 
 
 def check_puzzle(puzzle):
@@ -86,8 +63,6 @@ def check_puzzle(puzzle):
         problems.append("word longer than %d characters: %s" % (MAX_WORD, long_words[0]))
     if puzzle.upper() in MARKERS:
         problems.append("reads like the category marker")
-    if not problems and not fits_board(puzzle):
-        problems.append("does not fit the phrase board")
     return problems
 
 
@@ -104,15 +79,15 @@ def check_name(file_name):
     return problems
 
 
-def check_file(path):
-    """Returns (enabled or None, list of (line number, problem))."""
+def read_category(path):
+    """Returns (enabled or None, puzzles as (line number, text), list of (line number, problem))."""
     problems = []
     with open(path, "rb") as f:
         data = f.read()
     try:
         data.decode("cp1252")
     except UnicodeDecodeError as e:
-        return None, [(0, "not Windows-1252 text: byte %d" % e.start)]
+        return None, [], [(0, "not Windows-1252 text: byte %d" % e.start)]
     if data.startswith(b"\xef\xbb\xbf"):
         problems.append((1, "starts with a byte-order mark"))
     if not data.endswith(b"\r\n"):
@@ -133,27 +108,98 @@ def check_file(path):
     else:
         problems.append((len(lines), 'last line is not "CATEGORY=ON" or "CATEGORY=OFF"'))
 
-    puzzles = lines[:-1] if enabled is not None else lines
-    seen = {}
-    for number, puzzle in enumerate(puzzles, start=1):
+    puzzles = []
+    for number, puzzle in enumerate(lines[:-1] if enabled is not None else lines, start=1):
         if puzzle == "":
             problems.append((number, "empty line"))
             continue
         for problem in check_puzzle(puzzle):
             problems.append((number, "%s: %r" % (problem, puzzle)))
-        key = puzzle.upper()
-        if key in seen:
-            problems.append((number, "duplicate of line %d: %r" % (seen[key], puzzle)))
-        seen.setdefault(key, number)
-    count = len([p for p in puzzles if p])
+        puzzles.append((number, puzzle))
+    count = len(puzzles)
     if count < MIN_PUZZLES:
         problems.append((0, "only %d puzzles, at least %d wanted" % (count, MIN_PUZZLES)))
     if count > MAX_PUZZLES:
         problems.append((0, "%d puzzles, the game keeps at most %d" % (count, MAX_PUZZLES)))
-    return enabled, problems
+    short = sum(1 for _, p in puzzles if len(p.split(" ")) <= 2)
+    if short < MIN_SHORT or count - short < MIN_LONG:
+        problems.append((0, "%d puzzles of one or two words and %d longer ones, at least %d and "
+                         "%d wanted" % (short, count - short, MIN_SHORT, MIN_LONG)))
+    return enabled, puzzles, problems
 
 
-def check_folder(folder):
+def check_duplicates(library):
+    """library: list of (file name, puzzles). Reports every puzzle seen before anywhere."""
+    report = []
+    first = {}
+    for name, puzzles in library:
+        for number, puzzle in puzzles:
+            key = duplicate_key(puzzle)
+            if key in first:
+                other_name, other_number, other = first[key]
+                report.append("%s:%d: duplicate of %s:%d %r: %r"
+                              % (name, number, other_name, other_number, other, puzzle))
+            else:
+                first[key] = (name, number, puzzle)
+    return report
+
+
+def read_allow_list(path):
+    words = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            word = line.strip()
+            if word and not word.startswith("#"):
+                words.add(word)
+    return words
+
+
+def check_spelling(library, allow_list_path):
+    """Runs hunspell (en_US) over every puzzle; a flagged word must be on the allow-list, and
+    every word on the list must still be flagged somewhere, so the list never outgrows the
+    library it was reviewed for."""
+    hunspell = shutil.which("hunspell")
+    if hunspell is None:
+        return ["spelling: hunspell is not installed (tools/install-deps.sh --tests)"]
+    texts = [(name, number, puzzle) for name, puzzles in library for number, puzzle in puzzles]
+    run = subprocess.run([hunspell, "-d", "en_US", "-i", "UTF-8", "-l"],
+                         input="\n".join(t for _, _, t in texts) + "\n",
+                         capture_output=True, text=True, encoding="utf-8")
+    if run.returncode != 0:
+        return ["spelling: hunspell failed: %s" % run.stderr.strip()]
+    flagged = set(run.stdout.split())
+    allowed = read_allow_list(allow_list_path)
+    report = []
+    for word in sorted(flagged - allowed):
+        pattern = re.compile(r"(?<![A-Za-z])%s(?![A-Za-z])" % re.escape(word))
+        where = [(n, l, t) for n, l, t in texts if pattern.search(t)] or [("?", 0, "")]
+        name, number, puzzle = where[0]
+        report.append("%s:%d: %r is not in the dictionary nor on %s: %r"
+                      % (name, number, word, os.path.basename(allow_list_path), puzzle))
+    for word in sorted(allowed - flagged):
+        report.append("%s: %r is allowed but no puzzle needs it"
+                      % (os.path.basename(allow_list_path), word))
+    return report
+
+
+def check_fit(folder, program):
+    """Runs the game's board-fit test on the folder and reports the puzzles it names."""
+    env = dict(os.environ, GALLOWBY_BOARD_FIT_FOLDER=os.path.abspath(folder))
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    run = subprocess.run(
+        [program, "--gtest_filter=BoardFitTest.EveryShippedPuzzleKeepsTheDesignLayoutInBothWindows"],
+        env=env, capture_output=True, text=True, errors="replace")
+    report = []
+    for line in run.stdout.splitlines():
+        match = FIT_FAILURE.search(line)
+        if match:
+            report.append("fit: does not keep the design layout: %r" % match.group(1))
+    if run.returncode != 0 and not report:
+        report.append("fit: the board-fit test failed:\n%s%s" % (run.stdout, run.stderr))
+    return report
+
+
+def check_folder(folder, allow_list_path, fit_program):
     """Checks every category file of the folder; returns the problem lines as texts."""
     report = []
     names = sorted(n for n in os.listdir(folder) if n.lower().endswith(".pz"))
@@ -161,31 +207,48 @@ def check_folder(folder):
         report.append("%s: %d categories, at least %d wanted" % (folder, len(names), MIN_CATEGORIES))
     lower_names = {}
     disabled = []
+    library = []
     for name in names:
         for problem in check_name(name):
             report.append("%s: %s" % (name, problem))
         if name[:-3].lower() in lower_names:
             report.append("%s: same name as %s apart from letter case" % (name, lower_names[name[:-3].lower()]))
         lower_names.setdefault(name[:-3].lower(), name)
-        enabled, problems = check_file(os.path.join(folder, name))
+        enabled, puzzles, problems = read_category(os.path.join(folder, name))
         for number, problem in problems:
             report.append("%s:%d: %s" % (name, number, problem))
         if enabled is False:
             disabled.append(name)
+        library.append((name, puzzles))
     if len(disabled) != 1:
         report.append("%s: %d disabled categories, exactly 1 wanted" % (folder, len(disabled)))
-    return names, disabled, report
+    total = sum(len(puzzles) for _, puzzles in library)
+    if total < MIN_TOTAL:
+        report.append("%s: %d puzzles, at least %d wanted" % (folder, total, MIN_TOTAL))
+    report += check_duplicates(library)
+    report += check_spelling(library, allow_list_path)
+    if fit_program:
+        report += check_fit(folder, fit_program)
+    return names, disabled, total, report
 
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "categories")
-    names, disabled, report = check_folder(folder)
+    parser = argparse.ArgumentParser(description="Checks the shipped category files.")
+    parser.add_argument("folder", nargs="?", default=os.path.join(here, "..", "categories"))
+    parser.add_argument("--allow-list", default=os.path.join(here, "spelling_allowed.txt"))
+    parser.add_argument("--board-fit-test", metavar="PROGRAM",
+                        help="the game's test program, whose BoardFitTest judges the layout")
+    args = parser.parse_args(argv[1:])
+    names, disabled, total, report = check_folder(args.folder, args.allow_list,
+                                                  args.board_fit_test)
     for line in report:
         print(line)
     if report:
         return 1
-    print("%d categories checked, disabled: %s" % (len(names), ", ".join(disabled)))
+    print("%d categories, %d puzzles checked, disabled: %s%s"
+          % (len(names), total, ", ".join(disabled),
+             "" if args.board_fit_test else "; the fit was not checked (no --board-fit-test)"))
     return 0
 
 

@@ -2,6 +2,7 @@
 // main window and in the solve dialog; a phrase that would run under the gallows picture or the
 // Solve button breaks its lines earlier, shrinks, and at last scrolls, and stays playable.
 #include <QScrollBar>
+#include <cstdlib>
 #include <filesystem>
 
 #include "BoardFontSizes.h"
@@ -14,10 +15,16 @@ using namespace windowtest;
 
 namespace {
 
-// The puzzles of every shipped category file, as their bytes stand.
+// The puzzles of every shipped category file, as their bytes stand. The category checker
+// (resources/tools/check_categories.py) runs this test on another folder through
+// GALLOWBY_BOARD_FIT_FOLDER, so a puzzle is judged before it is shipped.
 std::vector<std::string> ShippedPuzzles() {
     std::vector<std::string> puzzles;
-    const auto folder = std::filesystem::path(GALLOWBY_SOURCE_DIR) / "resources" / "categories";
+    const char* other = std::getenv("GALLOWBY_BOARD_FIT_FOLDER");
+    const auto folder =
+        other != nullptr && *other != '\0'
+            ? std::filesystem::path(other)
+            : std::filesystem::path(GALLOWBY_SOURCE_DIR) / "resources" / "categories";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".pz") {
             continue;
@@ -35,24 +42,29 @@ std::vector<std::string> ShippedPuzzles() {
     return puzzles;
 }
 
+// True when the puzzle keeps the design-size layout in the main window and in the solve dialog.
+bool KeepsTheDesignLayout(const std::string& puzzle, const BoardFontSizes& fonts) {
+    PhraseBoard design;
+    design.LayoutPhrase(puzzle, fonts.AtSize(0));
+    PhraseBoard main;
+    main.LayoutPhrase(puzzle, fonts, MainWindow::PhraseArea());
+    PhraseBoard dialog = main;
+    dialog.Relayout(fonts, SolveDialog::PhraseArea());
+    return main.FontSize() == 0 && main.PhraseLettersLeft() == design.PhraseLettersLeft() &&
+           main.PhraseLettersTop() == design.PhraseLettersTop() && dialog.FontSize() == 0 &&
+           dialog.PhraseLettersLeft() == design.PhraseLettersLeft() &&
+           dialog.PhraseLettersTop() == design.PhraseLettersTop();
+}
+
 TEST(BoardFitTest, EveryShippedPuzzleKeepsTheDesignLayoutInBothWindows) {
     const BoardFontSizes fonts;
     const std::vector<std::string> puzzles = ShippedPuzzles();
     ASSERT_GT(puzzles.size(), 400u);
     for (const std::string& puzzle : puzzles) {
-        SCOPED_TRACE(puzzle);
-        PhraseBoard design;
-        design.LayoutPhrase(puzzle, fonts.AtSize(0));
-        PhraseBoard main;
-        main.LayoutPhrase(puzzle, fonts, MainWindow::PhraseArea());
-        EXPECT_EQ(main.FontSize(), 0);
-        EXPECT_EQ(main.PhraseLettersLeft(), design.PhraseLettersLeft());
-        EXPECT_EQ(main.PhraseLettersTop(), design.PhraseLettersTop());
-        PhraseBoard dialog = main;
-        dialog.Relayout(fonts, SolveDialog::PhraseArea());
-        EXPECT_EQ(dialog.FontSize(), 0);
-        EXPECT_EQ(dialog.PhraseLettersLeft(), design.PhraseLettersLeft());
-        EXPECT_EQ(dialog.PhraseLettersTop(), design.PhraseLettersTop());
+        if (!KeepsTheDesignLayout(puzzle, fonts)) {
+            // One line per puzzle, in the form the category checker reads.
+            ADD_FAILURE() << "does not keep the design layout: " << puzzle;
+        }
     }
 }
 
