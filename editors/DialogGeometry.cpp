@@ -1,25 +1,20 @@
 #include "DialogGeometry.h"
 
-#include <cmath>
-
 #include <QDialog>
 #include <QLabel>
 
 #include "FixedDialog.h"
+#include "Twips.h"
 
 namespace DialogGeometry {
 
-int Twips(int twips) {
-    return static_cast<int>(std::nearbyint(twips / 15.0));
-}
-
 void Place(QWidget& widget, int left, int top, int width, int height) {
-    widget.setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    widget.setGeometry(Twips::ToRect(left, top, width, height));
 }
 
 void MakeFixedDialog(QDialog& dialog, int width, int height) {
     FixedDialog::GiveHints(dialog);
-    dialog.setFixedSize(Twips(width), Twips(height));
+    dialog.setFixedSize(Twips::ToPixels(width), Twips::ToPixels(height));
 }
 
 void FitLabelHeight(QDialog& dialog, QLabel& label) {

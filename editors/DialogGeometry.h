@@ -8,9 +8,6 @@ class QWidget;
 
 namespace DialogGeometry {
 
-// Pixels for a length in twips, rounded to the nearest pixel, halves to the even neighbour.
-int Twips(int twips);
-
 // Places `widget` at the given left, top, width and height in twips.
 void Place(QWidget& widget, int left, int top, int width, int height);
 

@@ -4,13 +4,11 @@
 #include <QPainter>
 
 #include "ColourContrast.h"
-#include "Colours.h"
-#include "OleColor.h"
+#include "ColourTranslation.h"
+#include "ColourValue.h"
 #include "ResourcePicture.h"
+#include "Twips.h"
 #include "WindowMetrics.h"
-
-using WindowMetrics::Px;
-using WindowMetrics::TwipsRect;
 
 namespace {
 
@@ -20,11 +18,13 @@ struct Stroke {
 };
 
 QLineF TwipsLine(int x1, int y1, int x2, int y2) {
-    return QLineF(x1 / 15.0, y1 / 15.0, x2 / 15.0, y2 / 15.0);
+    return QLineF(Twips::ToExactPixels(x1), Twips::ToExactPixels(y1), Twips::ToExactPixels(x2),
+                  Twips::ToExactPixels(y2));
 }
 
 const Stroke kRope{TwipsLine(1620, 1020, 1620, 300), 3};
-const QRectF kHead(1440 / 15.0, 1020 / 15.0, 375 / 15.0, 375 / 15.0);
+const QRectF kHead(Twips::ToExactPixels(1440), Twips::ToExactPixels(1020),
+                   Twips::ToExactPixels(375), Twips::ToExactPixels(375));
 constexpr int kHeadWidth = 2;
 // lnBody(0) .. lnBody(4): torso, arms, legs.
 const std::array<Stroke, 5> kBody{{
@@ -44,7 +44,7 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Picture1"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
-    setGeometry(TwipsRect(5220, 660, 4260, 4395));
+    setGeometry(Twips::ToRect(5220, 660, 4260, 4395));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -56,17 +56,17 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
 
     lblGameOver_ = new QLabel(QStringLiteral("Game Over"), client_);
     lblGameOver_->setObjectName(QStringLiteral("lblGameOver"));
-    lblGameOver_->setGeometry(TwipsRect(360, 3180, 2415, 495));
+    lblGameOver_->setGeometry(Twips::ToRect(360, 3180, 2415, 495));
     lblGameOver_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 24, true, true));
     lblGameOver_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette red = lblGameOver_->palette();
-    red.setColor(QPalette::WindowText, OleTranslateColor(Colours::Red, red));
+    red.setColor(QPalette::WindowText, TranslateColour(Colours::Red, red));
     lblGameOver_->setPalette(red);
     lblGameOver_->hide();
 
     lblNewGame_ = new QLabel(QStringLiteral("Press F2 for a new game"), client_);
     lblNewGame_->setObjectName(QStringLiteral("lblNewGame"));
-    lblNewGame_->setGeometry(TwipsRect(600, 3660, 2175, 255));
+    lblNewGame_->setGeometry(Twips::ToRect(600, 3660, 2175, 255));
     lblNewGame_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 9.75, false, true));
     lblNewGame_->hide();
     KeepNoticeReadable();

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "Colours.h"
+#include "ColourValue.h"
 
 class QWidget;
 

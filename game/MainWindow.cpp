@@ -15,12 +15,12 @@
 #include "BoardSurface.h"
 #include "CategoryLibrary.h"
 #include "CategoryStartup.h"
+#include "ColourTranslation.h"
 #include "GallowsPicture.h"
 #include "HelpWindow.h"
 #include "Jukebox.h"
 #include "JukeboxPhraseSource.h"
 #include "LibraryDialogs.h"
-#include "OleColor.h"
 #include "PhraseView.h"
 #include "ProgramFiles.h"
 #include "ResourcePicture.h"
@@ -28,13 +28,13 @@
 #include "SoftLetterButton.h"
 #include "SolveDialog.h"
 #include "SoundPlayer.h"
+#include "Twips.h"
 #include "WebLink.h"
 #include "WindowMetrics.h"
 #include "modGallowby.h"
 
 using WindowMetrics::Font;
 using WindowMetrics::FromAnsi;
-using WindowMetrics::TwipsRect;
 
 namespace {
 
@@ -71,8 +71,8 @@ void MakeScoreBox(QLabel* label, ColourValue textColour) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
-    p.setColor(QPalette::Window, OleTranslateColor(0x00C0FFFF, p));
-    p.setColor(QPalette::WindowText, OleTranslateColor(textColour, p));
+    p.setColor(QPalette::Window, TranslateColour(0x00C0FFFF, p));
+    p.setColor(QPalette::WindowText, TranslateColour(textColour, p));
     label->setPalette(p);
 }
 
@@ -110,18 +110,18 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildControls() {
     board = new BoardSurface(this);
     board->setObjectName(QStringLiteral("PhraseBoard"));
-    board->setFixedSize(WindowMetrics::Px(kClientWidth), WindowMetrics::Px(kClientHeight));
+    board->setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(kClientHeight));
     setCentralWidget(board);
 
     phrase = new PhraseView(*fonts_, fonts_->Fonts(), board);
     phrase->setObjectName(QStringLiteral("Phrase"));
-    phrase->setGeometry(0, 0, WindowMetrics::Px(kBoardRight), WindowMetrics::Px(kBoardBottom));
+    phrase->setGeometry(0, 0, Twips::ToPixels(kBoardRight), Twips::ToPixels(kBoardBottom));
 
     Picture1 = new GallowsPicture(board);
 
     cmdSolve = new QPushButton(QStringLiteral("&Solve Puzzle"), board);
     cmdSolve->setObjectName(QStringLiteral("cmdSolve"));
-    cmdSolve->setGeometry(TwipsRect(840, 3840, 3555, 345));
+    cmdSolve->setGeometry(Twips::ToRect(840, 3840, 3555, 345));
     cmdSolve->setFont(Font(kSans, 8.25));
     cmdSolve->setDefault(true);
     // A space typed between the words of a guess must not press the focused Solve button: the
@@ -132,18 +132,19 @@ void MainWindow::BuildControls() {
     const QFont italic1125 = Font(kTimes, 11.25, false, true);
     const QFont bold1125 = Font(kTimes, 11.25, true, false);
     Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("This Round"),
-                       TwipsRect(840, 4200, 1695, 255), italic1125, board);
+                       Twips::ToRect(840, 4200, 1695, 255), italic1125, board);
     lblThisRound = MakeLabel(QStringLiteral("lblThisRound"), QString(),
-                             TwipsRect(840, 4440, 1755, 315), bold1125, board);
+                             Twips::ToRect(840, 4440, 1755, 315), bold1125, board);
     MakeScoreBox(lblThisRound, 0x00008000);
     Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Total"),
-                       TwipsRect(2640, 4200, 1755, 255), italic1125, board);
-    lblCash = MakeLabel(QStringLiteral("lblCash"), QString(), TwipsRect(2640, 4440, 1755, 315),
+                       Twips::ToRect(2640, 4200, 1755, 255), italic1125, board);
+    lblCash = MakeLabel(QStringLiteral("lblCash"), QString(), Twips::ToRect(2640, 4440, 1755, 315),
                         bold1125, board);
     MakeScoreBox(lblCash, 0x00FF0000);
 
-    lblStatus = MakeLabel(QStringLiteral("lblStatus"), QString(), TwipsRect(120, 4740, 4935, 555),
-                          Font(kTimes, 11.25, true, true), board);
+    lblStatus =
+        MakeLabel(QStringLiteral("lblStatus"), QString(), Twips::ToRect(120, 4740, 4935, 555),
+                  Font(kTimes, 11.25, true, true), board);
     // Centred across the line, from the top down like the other captions: a one-line message sits
     // where the first line of a two-line one starts.
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -153,21 +154,22 @@ void MainWindow::BuildControls() {
     // Designed 4 pixels above the client area, which cut off the tops of its letters in this
     // font: it starts at the top instead, its bottom where designed.
     Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
-                       TwipsRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), board);
+                       Twips::ToRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), board);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCategory = MakeLabel(QStringLiteral("lblCategory"), QString(),
-                            TwipsRect(5220, 240, 4215, 555), Font(kTimes, 18, false, true), board);
+    lblCategory =
+        MakeLabel(QStringLiteral("lblCategory"), QString(), Twips::ToRect(5220, 240, 4215, 555),
+                  Font(kTimes, 18, false, true), board);
     lblCategory->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     picLetters = new QWidget(board);
     picLetters->setObjectName(QStringLiteral("picLetters"));
-    picLetters->setGeometry(0, WindowMetrics::Px(kClientHeight - 675),
-                            WindowMetrics::Px(kClientWidth), WindowMetrics::Px(675));
+    picLetters->setGeometry(0, Twips::ToPixels(kClientHeight - 675), Twips::ToPixels(kClientWidth),
+                            Twips::ToPixels(675));
     picLetters->setFont(Font(kTimes, 20.25, false, true));
     for (int i = 0; i < LetterCount; ++i) {
         auto* button = new SoftLetterButton(QString(QChar('A' + i)), picLetters);
         button->setObjectName(QStringLiteral("cmdLetter%1").arg(i));
-        button->setGeometry(TwipsRect(60 + 360 * i, 120, 315, 375));
+        button->setGeometry(Twips::ToRect(60 + 360 * i, 120, 315, 375));
         button->SetFont(WindowMetrics::BoardFont());
         button->SetForeColour(Colours::Red);
         button->OnClick(i, [this](int index) { round_->LetterClick(index); });
@@ -267,8 +269,8 @@ void MainWindow::Load() {
 
 BoardArea MainWindow::PhraseArea() {
     BoardArea area;
-    area.right = WindowMetrics::Px(kBoardRight) - kCellGap;
-    area.bottom = WindowMetrics::Px(kBoardBottom) - kCellGap;
+    area.right = Twips::ToPixels(kBoardRight) - kCellGap;
+    area.bottom = Twips::ToPixels(kBoardBottom) - kCellGap;
     area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return area;
 }

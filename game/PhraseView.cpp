@@ -8,7 +8,7 @@
 
 #include "BoardFont.h"
 #include "ColourContrast.h"
-#include "OleColor.h"
+#include "ColourTranslation.h"
 #include "PhraseBoard.h"
 #include "WindowMetrics.h"
 
@@ -100,7 +100,7 @@ void PhraseView::PaintInView() {
     // The phrase's colours are fixed, the ground is the desktop's: a dark ground lightens them.
     const QColor ground = palette().color(QPalette::Window);
     for (const BoardGlyph& glyph : board_->DrawPhrase(measurer, first, last)) {
-        painter.setPen(ColourContrast::Against(OleTranslateColor(glyph.colour, palette()), ground,
+        painter.setPen(ColourContrast::Against(TranslateColour(glyph.colour, palette()), ground,
                                                ColourContrast::Text));
         painter.drawText(QPointF(glyph.x, glyph.y - top + ascent),
                          WindowMetrics::FromAnsi(glyph.text));

@@ -12,10 +12,8 @@
 #include "PhraseView.h"
 #include "ResourcePicture.h"
 #include "TextMeasurer.h"
+#include "Twips.h"
 #include "WindowMetrics.h"
-
-using WindowMetrics::Px;
-using WindowMetrics::TwipsRect;
 
 namespace {
 
@@ -58,8 +56,8 @@ SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFon
 
 BoardArea SolveDialog::PhraseArea() {
     BoardArea area;
-    area.right = Px(kWidth) - kCellGap;
-    area.bottom = Px(kLabelTop) - kCellGap;
+    area.right = Twips::ToPixels(kWidth) - kCellGap;
+    area.bottom = Twips::ToPixels(kLabelTop) - kCellGap;
     area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return area;
 }
@@ -74,7 +72,7 @@ void SolveDialog::BuildControls(std::vector<QFont> drawing) {
     imgArrow->setScaledContents(true);
     imgArrow->setPixmap(
         ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW"), devicePixelRatioF()));
-    imgArrow->setGeometry(TwipsRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
+    imgArrow->setGeometry(Twips::ToRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
     imgArrow->setAccessibleName(QStringLiteral("Arrow"));
 
     Label1 = new QLabel(
@@ -94,21 +92,24 @@ void SolveDialog::BuildControls(std::vector<QFont> drawing) {
 }
 
 void SolveDialog::PlaceControls() {
-    const int labelTop = Px(kLabelTop);
-    Label1->setGeometry(Px(kLabelLeft), labelTop, Px(kLabelWidth), Px(375));
-    cmdCancel->setGeometry(Px(kCancelLeft), Px(kCancelTop), Px(2655), Px(345));
+    const int labelTop = Twips::ToPixels(kLabelTop);
+    Label1->setGeometry(Twips::ToPixels(kLabelLeft), labelTop, Twips::ToPixels(kLabelWidth),
+                        Twips::ToPixels(375));
+    cmdCancel->setGeometry(Twips::ToPixels(kCancelLeft), Twips::ToPixels(kCancelTop),
+                           Twips::ToPixels(2655), Twips::ToPixels(345));
     // The instruction keeps its whole line even where the desktop's font is wider than designed.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
-    const int width = std::max(Px(kWidth), Label1->width() + Px(120));
+    const int width = std::max(Twips::ToPixels(kWidth), Label1->width() + Twips::ToPixels(120));
     // At the design width both keep their designed places; a wider dialog moves them by half
     // of what it grew, and an instruction wider than designed is centred.
-    const int shift = (width - Px(kWidth)) / 2;
-    Label1->move(Label1->width() > Px(kLabelWidth) ? (width - Label1->width()) / 2
-                                                   : Px(kLabelLeft) + shift,
+    const int shift = (width - Twips::ToPixels(kWidth)) / 2;
+    Label1->move(Label1->width() > Twips::ToPixels(kLabelWidth)
+                     ? (width - Label1->width()) / 2
+                     : Twips::ToPixels(kLabelLeft) + shift,
                  labelTop);
-    cmdCancel->move(Px(kCancelLeft) + shift, cmdCancel->y());
+    cmdCancel->move(Twips::ToPixels(kCancelLeft) + shift, cmdCancel->y());
     scroller->setGeometry(0, 0, width, labelTop);
-    setFixedSize(width, Px(kHeight));
+    setFixedSize(width, Twips::ToPixels(kHeight));
 }
 
 void SolveDialog::ShowArrow() {

@@ -10,15 +10,11 @@
 
 #include "ColourContrast.h"
 #include "FixedDialog.h"
+#include "Twips.h"
 
 namespace {
 
 const QString AppTitle = QStringLiteral("Gallowby");
-
-// Positions are laid out at 96 dots per inch (15 twips to the pixel).
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QLabel* Label(QWidget* parent, const QRect& geometry) {
     auto* label = new QLabel(parent);
@@ -40,10 +36,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     FixedDialog::GiveHints(*this);
     setWindowTitle(QStringLiteral("About ") + AppTitle);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(Twips(0, 0, 4920, 2385).size());
+    setFixedSize(QSize(Twips::ToPixels(4920), Twips::ToPixels(2385)));
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(Twips(240, 240, 480, 480));
+    Image1->setGeometry(Twips::ToRect(240, 240, 480, 480));
     // The owner's icon is the program's; without an owner, the application's.
     const QIcon icon =
         parent != nullptr ? parent->window()->windowIcon() : QApplication::windowIcon();
@@ -51,28 +47,28 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         Image1->setPixmap(icon.pixmap(Image1->size()));
     }
 
-    lblTitle = Label(this, Twips(840, 60, 3885, 480));
+    lblTitle = Label(this, Twips::ToRect(840, 60, 3885, 480));
     QFont titleFont(QStringLiteral("MS Sans Serif"), 12);
     titleFont.setBold(true);
     titleFont.setItalic(true);
     lblTitle->setFont(titleFont);
     lblTitle->setText(AppTitle);
 
-    lblVersion = Label(this, Twips(900, 420, 3885, 225));
+    lblVersion = Label(this, Twips::ToRect(900, 420, 3885, 225));
     lblVersion->setText(
         VersionText(GALLOWBY_VERSION_MAJOR, GALLOWBY_VERSION_MINOR, GALLOWBY_VERSION_PATCH));
 
-    lblDescription = Label(this, Twips(900, 1020, 3885, 510));
+    lblDescription = Label(this, Twips::ToRect(900, 1020, 3885, 510));
     lblDescription->setWordWrap(true);
     lblDescription->setText(QStringLiteral("A word-guessing gallows game for one player."));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(Twips(3525, 1485, 1260, 345));
+    cmdOK->setGeometry(Twips::ToRect(3525, 1485, 1260, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setGeometry(Twips(3540, 1935, 1245, 345));
+    cmdSysInfo->setGeometry(Twips::ToRect(3540, 1935, 1245, 345));
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
 }
 
@@ -116,10 +112,11 @@ void AboutDialog::ShowUnavailable() {
 
 void AboutDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    // The etched separator: a grey line with a 2-pixel white line under it.
+    // The etched separator: a grey line with a 2-pixel white line under it, from beyond the left
+    // edge to the right one.
     QPainter painter(this);
-    const QRect grey = Twips(-450, 1365, 5114 + 450, 15);
-    painter.fillRect(QRect(grey.left(), grey.top(), width() - grey.left(), 1),
-                     QColor(0x80, 0x80, 0x80));
-    painter.fillRect(QRect(grey.left(), grey.top() + 1, width() - grey.left(), 2), Qt::white);
+    const int left = Twips::ToPixels(-450);
+    const int top = Twips::ToPixels(1365);
+    painter.fillRect(QRect(left, top, width() - left, 1), QColor(0x80, 0x80, 0x80));
+    painter.fillRect(QRect(left, top + 1, width() - left, 2), Qt::white);
 }

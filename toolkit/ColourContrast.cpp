@@ -11,10 +11,6 @@ double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-bool IsSystem(OLE_COLOR colour) {
-    return (colour & 0xFF000000u) == 0x80000000u;
-}
-
 // `colour` moved the fraction `t` of the way to `end`, in whole 8-bit steps.
 QColor Toward(const QColor& colour, const QColor& end, double t) {
     auto channel = [t](int from, int to) {
@@ -57,12 +53,12 @@ QColor Against(const QColor& colour, const QColor& ground, double minimum) {
     return Toward(opaque, end, high);
 }
 
-QColor Readable(OLE_COLOR fore, OLE_COLOR ground, const QPalette& palette, double minimum) {
-    const QColor colour = OleTranslateColor(fore, palette);
-    if (IsSystem(fore) == IsSystem(ground)) {
+QColor Readable(ColourValue fore, ColourValue ground, const QPalette& palette, double minimum) {
+    const QColor colour = TranslateColour(fore, palette);
+    if (Colours::IsSystem(fore) == Colours::IsSystem(ground)) {
         return colour;
     }
-    return Against(colour, OleTranslateColor(ground, palette), minimum);
+    return Against(colour, TranslateColour(ground, palette), minimum);
 }
 
 } // namespace ColourContrast

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "OleColor.h"
+#include "ColourTranslation.h"
 
 namespace ColourContrast {
 
@@ -32,6 +32,6 @@ QColor Against(const QColor& colour, const QColor& ground, double minimum);
 // of the two is a system colour, the design fixed the other, and the pair is kept `minimum`
 // apart by Against; a pair the design leaves wholly to the desktop, or fixes wholly, is
 // translated as it stands.
-QColor Readable(OLE_COLOR fore, OLE_COLOR ground, const QPalette& palette, double minimum);
+QColor Readable(ColourValue fore, ColourValue ground, const QPalette& palette, double minimum);
 
 } // namespace ColourContrast

@@ -66,11 +66,11 @@ bool PaintEffects::IsInk(QRgb pixel, QRgb mask) noexcept {
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 383;
 }
 
-OLE_COLOR PaintEffects::PlaceholderColor(const QColor& highlight, const QColor& shadow,
-                                         const QPalette& palette) {
-    constexpr std::array<OLE_COLOR, 3> candidates = {0x000000, 0x0000FF, 0xFF0000};
-    for (OLE_COLOR candidate : candidates) {
-        const QRgb rgb = OleTranslateColor(candidate, palette).rgb();
+ColourValue PaintEffects::PlaceholderColor(const QColor& highlight, const QColor& shadow,
+                                           const QPalette& palette) {
+    constexpr std::array<ColourValue, 3> candidates = {0x000000, 0x0000FF, 0xFF0000};
+    for (ColourValue candidate : candidates) {
+        const QRgb rgb = TranslateColour(candidate, palette).rgb();
         if (!SameColor(rgb, highlight.rgb()) && !SameColor(rgb, shadow.rgb())) {
             return candidate;
         }
@@ -79,9 +79,9 @@ OLE_COLOR PaintEffects::PlaceholderColor(const QColor& highlight, const QColor& 
 }
 
 void PaintEffects::PaintTransparentDC(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                      const QImage& hdcSrc, int xSrc, int ySrc, OLE_COLOR clrMask,
+                                      const QImage& hdcSrc, int xSrc, int ySrc, ColourValue clrMask,
                                       const QPalette* hPal) const {
-    const QRgb mask = OleTranslateColor(clrMask, PaletteOf(hPal)).rgb();
+    const QRgb mask = TranslateColour(clrMask, PaletteOf(hPal)).rgb();
     // A shallow copy: writing to the destination detaches it, so source and destination may be the
     // same image.
     const QImage source = hdcSrc;
@@ -100,16 +100,16 @@ void PaintEffects::PaintTransparentDC(QImage& hdcDest, int xDest, int yDest, int
 }
 
 void PaintEffects::PaintDisabledDC(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                   const QImage& hdcSrc, int xSrc, int ySrc, OLE_COLOR clrMask,
-                                   OLE_COLOR clrHighlight, OLE_COLOR clrShadow,
+                                   const QImage& hdcSrc, int xSrc, int ySrc, ColourValue clrMask,
+                                   ColourValue clrHighlight, ColourValue clrShadow,
                                    const QPalette* hPal) const {
     if (Width <= 0 || Height <= 0) {
         return;
     }
     const QPalette& palette = PaletteOf(hPal);
-    const QColor shadow = OleTranslateColor(clrShadow, palette);
-    const QColor highlight = OleTranslateColor(clrHighlight, palette);
-    const QRgb mask = OleTranslateColor(clrMask, palette).rgb();
+    const QColor shadow = TranslateColour(clrShadow, palette);
+    const QColor highlight = TranslateColour(clrHighlight, palette);
+    const QRgb mask = TranslateColour(clrMask, palette).rgb();
 
     std::vector<bool> ink(static_cast<std::size_t>(Width) * Height, false);
     for (int y = 0; y < Height; ++y) {
@@ -123,8 +123,8 @@ void PaintEffects::PaintDisabledDC(QImage& hdcDest, int xDest, int yDest, int Wi
 
     MakeWritable(hdcDest);
     QImage work = hdcDest.copy(xDest, yDest, Width, Height);
-    const OLE_COLOR placeholder = PlaceholderColor(highlight, shadow, palette);
-    const QRgb placeholderRgb = OleTranslateColor(placeholder, palette).rgb();
+    const ColourValue placeholder = PlaceholderColor(highlight, shadow, palette);
+    const QRgb placeholderRgb = TranslateColour(placeholder, palette).rgb();
     // The highlight one pixel right and down (what falls outside the rectangle is dropped), then
     // the shadow in place on top of it.
     PaintTransparentDC(work, 1, 1, Width, Height,
@@ -143,8 +143,8 @@ void PaintEffects::PaintDisabledDC(QImage& hdcDest, int xDest, int yDest, int Wi
     }
 }
 
-QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height, OLE_COLOR clrMask,
-                                const QPalette& palette) const {
+QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height,
+                                ColourValue clrMask, const QPalette& palette) const {
     QImage image(std::max(Width, 0), std::max(Height, 0), QImage::Format_ARGB32);
     if (image.isNull()) {
         return image;
@@ -152,7 +152,7 @@ QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height
     // The fill must come out as exactly the colour that the paint then leaves out, so a system
     // colour is looked up in the same palette as the mask comparison; with another palette the
     // ground around the icon's shape would be painted over the destination.
-    image.fill(OleTranslateColor(clrMask, palette));
+    image.fill(TranslateColour(clrMask, palette));
     QPainter painter(&image);
     const int size = StdPicture::StandardIconSize;
     painter.drawPixmap(QRect(0, 0, size, size), picture.Icon().pixmap(QSize(size, size)));
@@ -161,7 +161,8 @@ QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height
 
 void PaintEffects::PaintTransparentStdPic(QImage& hdcDest, int xDest, int yDest, int Width,
                                           int Height, const StdPicture& picSource, int xSrc,
-                                          int ySrc, OLE_COLOR clrMask, const QPalette* hPal) const {
+                                          int ySrc, ColourValue clrMask,
+                                          const QPalette* hPal) const {
     CheckPicture(picSource);
     if (picSource.Type() == StdPicture::PictureType::Icon) {
         PaintTransparentDC(hdcDest, xDest, yDest, Width, Height,
@@ -175,8 +176,8 @@ void PaintEffects::PaintTransparentStdPic(QImage& hdcDest, int xDest, int yDest,
 
 void PaintEffects::PaintDisabledStdPic(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
                                        const StdPicture& picSource, int xSrc, int ySrc,
-                                       OLE_COLOR clrMask, OLE_COLOR clrHighlight,
-                                       OLE_COLOR clrShadow, const QPalette* hPal) const {
+                                       ColourValue clrMask, ColourValue clrHighlight,
+                                       ColourValue clrShadow, const QPalette* hPal) const {
     CheckPicture(picSource);
     if (picSource.Type() == StdPicture::PictureType::Icon) {
         PaintDisabledDC(hdcDest, xDest, yDest, Width, Height,

@@ -9,7 +9,7 @@
 // source image keeps its value.
 #pragma once
 
-#include "OleColor.h"
+#include "ColourTranslation.h"
 #include "StdPicture.h"
 
 #include <QImage>
@@ -23,28 +23,28 @@ public:
     // "Paints a disabled appearing image (embossed) given a source picture object."
     // Throws NumberedError 481 for an empty picture and paints nothing.
     void PaintDisabledStdPic(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                             const StdPicture& picSource, int xSrc, int ySrc, OLE_COLOR clrMask,
-                             OLE_COLOR clrHighlight, OLE_COLOR clrShadow,
+                             const StdPicture& picSource, int xSrc, int ySrc, ColourValue clrMask,
+                             ColourValue clrHighlight, ColourValue clrShadow,
                              const QPalette* hPal = nullptr) const;
 
     // "Paints a disabled appearing image (embossed) given a source hDC."
     void PaintDisabledDC(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                         const QImage& hdcSrc, int xSrc, int ySrc, OLE_COLOR clrMask,
-                         OLE_COLOR clrHighlight, OLE_COLOR clrShadow,
+                         const QImage& hdcSrc, int xSrc, int ySrc, ColourValue clrMask,
+                         ColourValue clrHighlight, ColourValue clrShadow,
                          const QPalette* hPal = nullptr) const;
 
     // Every pixel whose source pixel is of the mask colour keeps its destination value; every other
     // pixel takes the source value.
     void PaintTransparentDC(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                            const QImage& hdcSrc, int xSrc, int ySrc, OLE_COLOR clrMask,
+                            const QImage& hdcSrc, int xSrc, int ySrc, ColourValue clrMask,
                             const QPalette* hPal = nullptr) const;
 
     // As PaintTransparentDC, from a picture. An icon is drawn at the standard icon size from its
     // own origin (xSrc and ySrc are not used), cropped to Width × Height. Throws NumberedError 481
     // for an empty picture.
     void PaintTransparentStdPic(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                const StdPicture& picSource, int xSrc, int ySrc, OLE_COLOR clrMask,
-                                const QPalette* hPal = nullptr) const;
+                                const StdPicture& picSource, int xSrc, int ySrc,
+                                ColourValue clrMask, const QPalette* hPal = nullptr) const;
 
     // A plain copy of a bitmap's rectangle; an icon is stretched to Width × Height. Throws
     // NumberedError 481 for an empty picture.
@@ -54,8 +54,8 @@ public:
 
     // The colour value that marks "no ink" while embossing: the first of black, red and blue whose
     // colour is neither the highlight nor the shadow.
-    static OLE_COLOR PlaceholderColor(const QColor& highlight, const QColor& shadow,
-                                      const QPalette& palette);
+    static ColourValue PlaceholderColor(const QColor& highlight, const QColor& shadow,
+                                        const QPalette& palette);
 
     // Whether a source pixel is drawn when embossing: not of the mask colour, and nearer to black
     // than to white, as a reduction to a black-and-white image decides it.
@@ -65,7 +65,7 @@ private:
     const QPalette& PaletteOf(const QPalette* hPal) const noexcept;
     static void CheckPicture(const StdPicture& picture);
     // The icon drawn at (0, 0) on a Width × Height image filled with the mask colour.
-    QImage IconOnMask(const StdPicture& picture, int Width, int Height, OLE_COLOR clrMask,
+    QImage IconOnMask(const StdPicture& picture, int Width, int Height, ColourValue clrMask,
                       const QPalette& palette) const;
 
     // The palette used when an operation is passed no palette.

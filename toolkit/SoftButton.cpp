@@ -112,16 +112,16 @@ void SoftButton::MarkChanged(const QString& name) {
     }
 }
 
-QColor SoftButton::Translate(OLE_COLOR colour) const {
-    return OleTranslateColor(colour, palette());
+QColor SoftButton::Translate(ColourValue colour) const {
+    return TranslateColour(colour, palette());
 }
 
-void SoftButton::SetBackColor(OLE_COLOR value) {
+void SoftButton::SetBackColor(ColourValue value) {
     backColor_ = value;
     MarkChanged(QStringLiteral("BackColor"));
 }
 
-void SoftButton::SetForeColor(OLE_COLOR value) {
+void SoftButton::SetForeColor(ColourValue value) {
     foreColor_ = value;
     MarkChanged(QStringLiteral("ForeColor"));
     DrawButton();
@@ -165,7 +165,7 @@ void SoftButton::SetDropDownVisible(bool value) {
     DrawButton();
 }
 
-void SoftButton::SetMaskColor(OLE_COLOR value) {
+void SoftButton::SetMaskColor(ColourValue value) {
     maskColor_ = value;
     MarkChanged(QStringLiteral("MaskColor"));
     DrawButton();
@@ -222,14 +222,14 @@ void SoftButton::Refresh() {
 }
 
 void SoftButton::WriteProperties(PropertyBag& PropBag) const {
-    PropBag.WriteProperty("BackColor", backColor_, SystemColor::ButtonFace);
-    PropBag.WriteProperty("ForeColor", foreColor_, SystemColor::ButtonText);
+    PropBag.WriteProperty("BackColor", backColor_, Colours::ButtonFace);
+    PropBag.WriteProperty("ForeColor", foreColor_, Colours::ButtonText);
     PropBag.WriteProperty("Enabled", Enabled(), true);
     PropBag.WriteProperty("Font", Font(), font());
     PropBag.WriteProperty("Caption", caption_, QString());
     PropBag.WriteProperty("Picture", QVariant::fromValue(picture_), QVariant());
     PropBag.WriteProperty("DropDownVisible", dropDownVisible_, false);
-    PropBag.WriteProperty("MaskColor", maskColor_, OLE_COLOR{0});
+    PropBag.WriteProperty("MaskColor", maskColor_, ColourValue{0});
     PropBag.WriteProperty("UseMask", useMask_, true);
     PropBag.WriteProperty("BorderStyle", borderStyle_, std::int32_t{1});
     PropBag.WriteProperty("MouseIcon", QVariant::fromValue(mouseIcon_), QVariant());
@@ -240,15 +240,15 @@ void SoftButton::WriteProperties(PropertyBag& PropBag) const {
 }
 
 void SoftButton::ReadProperties(const PropertyBag& PropBag) {
-    backColor_ = PropBag.ReadProperty("BackColor", SystemColor::ButtonFace).value<OLE_COLOR>();
-    foreColor_ = PropBag.ReadProperty("ForeColor", SystemColor::ButtonText).value<OLE_COLOR>();
+    backColor_ = PropBag.ReadProperty("BackColor", Colours::ButtonFace).value<ColourValue>();
+    foreColor_ = PropBag.ReadProperty("ForeColor", Colours::ButtonText).value<ColourValue>();
     setEnabled(PropBag.ReadProperty("Enabled", true).toBool());
     const QVariant font = PropBag.ReadProperty("Font", QVariant());
     font_ = font.isValid() ? std::optional<QFont>(font.value<QFont>()) : std::nullopt;
     caption_ = PropBag.ReadProperty("Caption", QString()).toString();
     picture_ = PropBag.ReadProperty("Picture", QVariant()).value<StdPicture>();
     dropDownVisible_ = PropBag.ReadProperty("DropDownVisible", false).toBool();
-    maskColor_ = PropBag.ReadProperty("MaskColor", OLE_COLOR{0}).value<OLE_COLOR>();
+    maskColor_ = PropBag.ReadProperty("MaskColor", ColourValue{0}).value<ColourValue>();
     useMask_ = PropBag.ReadProperty("UseMask", true).toBool();
     borderStyle_ = PropBag.ReadProperty("BorderStyle", std::int32_t{1}).value<std::int32_t>();
     mouseIcon_ = PropBag.ReadProperty("MouseIcon", QVariant()).value<StdPicture>();
@@ -299,7 +299,7 @@ void SoftButton::ComputeFace(int SW, int SH, double pw, double ph) {
 // A 1-pixel line that paints its start pixel and stops one short of its end. Every line of the
 // button is horizontal or vertical.
 void SoftButton::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2,
-                          OLE_COLOR colour) const {
+                          ColourValue colour) const {
     Q_ASSERT(x1 == x2 || y1 == y2);
     if (x1 == x2 && y1 == y2) {
         return;
@@ -314,10 +314,10 @@ void SoftButton::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2,
 
 void SoftButton::DrawBorders(QPainter& painter) {
     const int X = faceLeft_, Y = faceTop_, W = faceWidth_, H = faceHeight_;
-    const OLE_COLOR shadow = SystemColor::ButtonShadow;
+    const ColourValue shadow = Colours::ButtonShadow;
     // Face: raised has white top and left and shadow right and bottom; sunken the reverse.
-    const OLE_COLOR faceLight = pressed_ ? shadow : OleWhite;
-    const OLE_COLOR faceDark = pressed_ ? OleWhite : shadow;
+    const ColourValue faceLight = pressed_ ? shadow : Colours::White;
+    const ColourValue faceDark = pressed_ ? Colours::White : shadow;
     const int E = dropDownVisible_ ? W - 10 : W + 1;
     DrawLine(painter, X + 1, Y + 1, X + 1 + E, Y + 1, faceLight);
     DrawLine(painter, X + 1, Y + 1, X + 1, Y + H + 2, faceLight);
@@ -326,8 +326,8 @@ void SoftButton::DrawBorders(QPainter& painter) {
     if (!dropDownVisible_) {
         return;
     }
-    const OLE_COLOR stripLight = dropDownPressed_ ? shadow : OleWhite;
-    const OLE_COLOR stripDark = dropDownPressed_ ? OleWhite : shadow;
+    const ColourValue stripLight = dropDownPressed_ ? shadow : Colours::White;
+    const ColourValue stripDark = dropDownPressed_ ? Colours::White : shadow;
     const int L = X + W - 9;
     DrawLine(painter, L, Y + 1, X + W + 1, Y + 1, stripLight);
     DrawLine(painter, L, Y + 1, L, Y + H + 2, stripLight);
@@ -339,10 +339,10 @@ void SoftButton::DrawArrow(QPainter& painter) {
     const int X = faceLeft_, W = faceWidth_;
     // Measured from the top of the control, not from the face.
     const int M = RoundInt(faceHeight_ / 2.0);
-    DrawLine(painter, X + W - 7, M, X + W - 1, M, OleBlack);
-    DrawLine(painter, X + W - 6, M + 1, X + W - 2, M + 1, OleBlack);
-    DrawLine(painter, X + W - 5, M + 2, X + W - 3, M + 2, OleBlack);
-    DrawLine(painter, X + W - 4, M + 3, X + W - 4, M + 3, OleBlack);
+    DrawLine(painter, X + W - 7, M, X + W - 1, M, Colours::Black);
+    DrawLine(painter, X + W - 6, M + 1, X + W - 2, M + 1, Colours::Black);
+    DrawLine(painter, X + W - 5, M + 2, X + W - 3, M + 2, Colours::Black);
+    DrawLine(painter, X + W - 4, M + 3, X + W - 4, M + 3, Colours::Black);
 }
 
 void SoftButton::DrawPicture(double px, double py, double pw, double ph) {
@@ -363,8 +363,8 @@ void SoftButton::DrawPicture(double px, double py, double pw, double ph) {
     try {
         if (!Enabled()) {
             effects_->PaintDisabledStdPic(target, area.x(), area.y(), area.width(), area.height(),
-                                          picture_, 0, 0, maskColor_, SystemColor::Highlight3D,
-                                          SystemColor::ButtonShadow, &palette());
+                                          picture_, 0, 0, maskColor_, Colours::ButtonHighlight,
+                                          Colours::ButtonShadow, &palette());
         } else if (useMask_) {
             effects_->PaintTransparentStdPic(target, area.x(), area.y(), area.width(),
                                              area.height(), picture_, 0, 0, maskColor_, &palette());

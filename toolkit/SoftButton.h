@@ -10,7 +10,7 @@
 // Drawing goes to a surface image kept by the widget, in device pixels, and is blitted on paint.
 #pragma once
 
-#include "OleColor.h"
+#include "ColourTranslation.h"
 #include "StdPicture.h"
 
 #include <QFont>
@@ -35,10 +35,10 @@ public:
 
     // Properties. Setters of ForeColor, Enabled, Caption, Picture, DropDownVisible, MaskColor and
     // UseMask redraw at once; the others show at the next paint.
-    OLE_COLOR BackColor() const noexcept { return backColor_; }
-    void SetBackColor(OLE_COLOR value);
-    OLE_COLOR ForeColor() const noexcept { return foreColor_; }
-    void SetForeColor(OLE_COLOR value);
+    ColourValue BackColor() const noexcept { return backColor_; }
+    void SetBackColor(ColourValue value);
+    ColourValue ForeColor() const noexcept { return foreColor_; }
+    void SetForeColor(ColourValue value);
     // The button's own setting: a button inside a disabled window takes no input, but keeps
     // Enabled and draws its picture as an enabled button does.
     bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
@@ -52,8 +52,8 @@ public:
     void SetPicture(const StdPicture& value);
     bool DropDownVisible() const noexcept { return dropDownVisible_; }
     void SetDropDownVisible(bool value);
-    OLE_COLOR MaskColor() const noexcept { return maskColor_; }
-    void SetMaskColor(OLE_COLOR value);
+    ColourValue MaskColor() const noexcept { return maskColor_; }
+    void SetMaskColor(ColourValue value);
     bool UseMask() const noexcept { return useMask_; }
     void SetUseMask(bool value);
     // 1: a border while hovered; any other value: never a border.
@@ -127,27 +127,27 @@ private:
     bool HasPicture() const;
     void Render();
     void RenderIfStale();
-    QColor Translate(OLE_COLOR colour) const;
+    QColor Translate(ColourValue colour) const;
     void MarkChanged(const QString& name);
     void PrepareSurface();
     void ComputeFace(int SW, int SH, double pw, double ph);
     void DrawBorders(QPainter& painter);
     void DrawArrow(QPainter& painter);
     void DrawPicture(double px, double py, double pw, double ph);
-    void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, OLE_COLOR colour) const;
+    void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, ColourValue colour) const;
     bool IsMouseOver() const;
     void StartHover();
     void EndHover();
     void LeaveTimer_Timer();
     void ApplyMousePointer();
 
-    OLE_COLOR backColor_ = SystemColor::ButtonFace;
-    OLE_COLOR foreColor_ = SystemColor::ButtonText;
+    ColourValue backColor_ = Colours::ButtonFace;
+    ColourValue foreColor_ = Colours::ButtonText;
     std::optional<QFont> font_;
     QString caption_;
     StdPicture picture_;
     bool dropDownVisible_ = false;
-    OLE_COLOR maskColor_ = 0;
+    ColourValue maskColor_ = 0;
     bool useMask_ = true;
     std::int32_t borderStyle_ = 1;
     StdPicture mouseIcon_;

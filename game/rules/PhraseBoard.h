@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Colours.h"
+#include "ColourValue.h"
 #include "PhraseLayout.h"
 
 class BoardFont;

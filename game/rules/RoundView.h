@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Colours.h"
+#include "ColourValue.h"
 #include "PhraseBoard.h"
 
 class RoundView {

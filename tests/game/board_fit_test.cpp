@@ -8,6 +8,7 @@
 #include "BoardFontSizes.h"
 #include "GallowsPicture.h"
 #include "PhraseView.h"
+#include "Twips.h"
 #include "WindowMetrics.h"
 #include "window_test_support.h"
 
@@ -150,7 +151,7 @@ TEST(BoardFitTest, TheSolveDialogOnAVeryLongWordHoldsOnlyWhatItShows) {
     SolveDialog dialog(board, fonts);
     dialog.show();
     QApplication::processEvents();
-    EXPECT_EQ(dialog.height(), WindowMetrics::Px(3525)) << "the dialog keeps its design height";
+    EXPECT_EQ(dialog.height(), Twips::ToPixels(3525)) << "the dialog keeps its design height";
     EXPECT_EQ(dialog.scroller->Image().size(),
               dialog.scroller->viewport()->size() * dialog.devicePixelRatioF());
     EXPECT_EQ(dialog.Board().FontSize(), fonts.SizeCount() - 1);

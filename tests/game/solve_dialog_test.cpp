@@ -6,6 +6,7 @@
 
 #include "BoardMeasurer.h"
 #include "PhraseView.h"
+#include "Twips.h"
 #include "WindowMetrics.h"
 #include "window_test_support.h"
 
@@ -128,7 +129,7 @@ TEST_F(SolveDialogTest, APhraseTooLongForTheDesignSizeStaysAnswerableToTheLastLe
     const PhraseBoard board = Board(phrase);
     bool arrowAlwaysInView = true;
     auto dialog = Run(board, [&](SolveDialog& d) {
-        EXPECT_GE(d.height(), WindowMetrics::Px(3525));
+        EXPECT_GE(d.height(), Twips::ToPixels(3525));
         for (int i = 1; i <= board.PhraseLength() && d.isVisible(); ++i) {
             if (!board.IsHidden(i)) {
                 continue;
@@ -199,7 +200,6 @@ TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) 
 
 TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
     SolveDialog dialog(Board("Abc"), measurer);
-    using WindowMetrics::Px;
     // Designed in a dialog 6645 twips wide: the instruction from 60 to 6555, Cancel from 2160 to
     // 4815. Whether or not the dialog grows to show the instruction whole, both keep their places
     // about its centre: the instruction's centre 15 twips (1 pixel) left of it, or on it once the
@@ -209,11 +209,11 @@ TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
     const QRect cancel = dialog.cmdCancel->geometry();
     EXPECT_NEAR(label.x() + label.width() / 2.0, centre - 0.5, 1.0);
     EXPECT_NEAR(cancel.x() + cancel.width() / 2.0, centre + 11, 1.0);
-    EXPECT_GE(label.x(), Px(60) - 1) << "the instruction keeps its margin";
-    EXPECT_LE(label.right() + 1, dialog.width() - Px(60) + 1);
-    EXPECT_EQ(cancel.size(), QSize(Px(2655), Px(345)));
-    EXPECT_EQ(cancel.y() - label.y(), Px(3120 - 2640));
-    EXPECT_EQ(label.y(), Px(2640)) << "a board of one line leaves the design height";
+    EXPECT_GE(label.x(), Twips::ToPixels(60) - 1) << "the instruction keeps its margin";
+    EXPECT_LE(label.right() + 1, dialog.width() - Twips::ToPixels(60) + 1);
+    EXPECT_EQ(cancel.size(), QSize(Twips::ToPixels(2655), Twips::ToPixels(345)));
+    EXPECT_EQ(cancel.y() - label.y(), Twips::ToPixels(3120 - 2640));
+    EXPECT_EQ(label.y(), Twips::ToPixels(2640)) << "a board of one line leaves the design height";
 }
 
 } // namespace

@@ -59,14 +59,14 @@ std::vector<std::string> Classify(const QImage& image) {
     return rows;
 }
 
-constexpr OLE_COLOR OleWhiteValue = 0x00FFFFFF;
-constexpr OLE_COLOR OleGrey = 0x00808080;
-constexpr OLE_COLOR OleMagenta = 0x00FF00FF;
+constexpr ColourValue WhiteValue = 0x00FFFFFF;
+constexpr ColourValue GreyValue = 0x00808080;
+constexpr ColourValue MagentaValue = 0x00FF00FF;
 
 TEST(PaintEffectsTransparent, SkipsMaskPixelsAndCopiesTheRest) {
     const QImage source = FromRows({"m#m", "gmm"});
     QImage dest = Filled(5, 4, Background);
-    PaintEffects().PaintTransparentDC(dest, 1, 1, 3, 2, source, 0, 0, OleMagenta);
+    PaintEffects().PaintTransparentDC(dest, 1, 1, 3, 2, source, 0, 0, MagentaValue);
     EXPECT_EQ(dest.pixel(1, 1), Background);
     EXPECT_EQ(dest.pixel(2, 1), Black);
     EXPECT_EQ(dest.pixel(1, 2), Green);
@@ -79,7 +79,7 @@ TEST(PaintEffectsTransparent, AnImageAllOfTheMaskColourLeavesTheDestinationUncha
     const QImage source = Filled(4, 4, Magenta);
     QImage dest = FromRows({"#.g#", "g#..", "....", "###g"});
     const QImage before = dest.copy();
-    PaintEffects().PaintTransparentDC(dest, 0, 0, 4, 4, source, 0, 0, OleMagenta);
+    PaintEffects().PaintTransparentDC(dest, 0, 0, 4, 4, source, 0, 0, MagentaValue);
     EXPECT_EQ(dest, before);
 }
 
@@ -88,7 +88,7 @@ TEST(PaintEffectsTransparent, ClipsToBothImagesAndHonoursTheSourceOrigin) {
     QImage dest = Filled(3, 3, Background);
     // Source from (1, 1): only one pixel of the 2 × 2 rectangle exists there; the destination is
     // cut at its right and bottom edges.
-    PaintEffects().PaintTransparentDC(dest, 2, 2, 2, 2, source, 1, 1, OleMagenta);
+    PaintEffects().PaintTransparentDC(dest, 2, 2, 2, 2, source, 1, 1, MagentaValue);
     EXPECT_EQ(dest.pixel(2, 2), Green);
     EXPECT_EQ(dest.pixel(1, 1), Background);
 }
@@ -98,7 +98,7 @@ TEST(PaintEffectsTransparent, TranslatesASystemColourMaskThroughThePalette) {
     palette.setColor(QPalette::Active, QPalette::Button, QColor(Green));
     const QImage source = FromRows({"g#"});
     QImage dest = Filled(2, 1, Background);
-    PaintEffects().PaintTransparentDC(dest, 0, 0, 2, 1, source, 0, 0, SystemColor::ButtonFace,
+    PaintEffects().PaintTransparentDC(dest, 0, 0, 2, 1, source, 0, 0, Colours::ButtonFace,
                                       &palette);
     EXPECT_EQ(dest.pixel(0, 0), Background);
     EXPECT_EQ(dest.pixel(1, 0), Black);
@@ -107,7 +107,7 @@ TEST(PaintEffectsTransparent, TranslatesASystemColourMaskThroughThePalette) {
 struct EmbossCase {
     const char* name;
     std::vector<std::string> source;
-    OLE_COLOR mask;
+    ColourValue mask;
     std::vector<std::string> expected;
 };
 
@@ -123,7 +123,7 @@ TEST_P(PaintEffectsDisabled, DrawsHighlightDownRightAndShadowInPlace) {
     const QImage source = FromRows(c.source);
     QImage dest = Filled(source.width(), source.height(), Background);
     PaintEffects().PaintDisabledDC(dest, 0, 0, source.width(), source.height(), source, 0, 0,
-                                   c.mask, OleWhiteValue, OleGrey);
+                                   c.mask, WhiteValue, GreyValue);
     EXPECT_EQ(Classify(dest), c.expected);
 }
 
@@ -132,36 +132,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EmbossCase{"DotInTheMiddle",
                    {"....", ".#..", "....", "...."},
-                   OleMagenta,
+                   MagentaValue,
                    {"bbbb", "bsbb", "bbhb", "bbbb"}},
         EmbossCase{"DotAtTheRightEdgeGetsOnlyItsShadow",
                    {"...", "..#", "..."},
-                   OleMagenta,
+                   MagentaValue,
                    {"bbb", "bbs", "bbb"}},
         EmbossCase{"DotAtTheBottomEdgeGetsOnlyItsShadow",
                    {"...", "...", ".#."},
-                   OleMagenta,
+                   MagentaValue,
                    {"bbb", "bbb", "bsb"}},
         EmbossCase{
-            "ShadowCoversTheHighlightOfItsNeighbour", {"#.", ".#"}, OleMagenta, {"sb", "bs"}},
+            "ShadowCoversTheHighlightOfItsNeighbour", {"#.", ".#"}, MagentaValue, {"sb", "bs"}},
         EmbossCase{
-            "WhiteMaskCopiesStraightAndWhiteIsNoInk", {"##", ".."}, OleWhiteValue, {"ss", "bh"}},
-        EmbossCase{"MaskColouredDarkPixelsAreNoInk", {"#m", "mm"}, OleMagenta, {"sb", "bh"}},
-        EmbossCase{"DarkColoursAreInkLightOnesAreNot", {"g."}, OleMagenta, {"sb"}}),
+            "WhiteMaskCopiesStraightAndWhiteIsNoInk", {"##", ".."}, WhiteValue, {"ss", "bh"}},
+        EmbossCase{"MaskColouredDarkPixelsAreNoInk", {"#m", "mm"}, MagentaValue, {"sb", "bh"}},
+        EmbossCase{"DarkColoursAreInkLightOnesAreNot", {"g."}, MagentaValue, {"sb"}}),
     [](const testing::TestParamInfo<EmbossCase>& info) { return info.param.name; });
 
 TEST(PaintEffectsDisabledPlacement, KeepsPixelsOutsideTheRectangle) {
     const QImage source = FromRows({"#."});
     QImage dest = Filled(4, 3, Background);
-    PaintEffects().PaintDisabledDC(dest, 1, 1, 2, 1, source, 0, 0, OleMagenta, OleWhiteValue,
-                                   OleGrey);
+    PaintEffects().PaintDisabledDC(dest, 1, 1, 2, 1, source, 0, 0, MagentaValue, WhiteValue,
+                                   GreyValue);
     EXPECT_EQ(Classify(dest), (std::vector<std::string>{"bbbb", "bsbb", "bbbb"}));
 }
 
 struct PlaceholderCase {
-    OLE_COLOR highlight;
-    OLE_COLOR shadow;
-    OLE_COLOR placeholder;
+    ColourValue highlight;
+    ColourValue shadow;
+    ColourValue placeholder;
 };
 
 void PrintTo(const PlaceholderCase& c, std::ostream* out) {
@@ -173,8 +173,8 @@ class PaintEffectsPlaceholder : public testing::TestWithParam<PlaceholderCase> {
 TEST_P(PaintEffectsPlaceholder, IsTheFirstOfBlackRedBlueThatIsNeitherColour) {
     const PlaceholderCase& c = GetParam();
     const QPalette palette;
-    EXPECT_EQ(PaintEffects::PlaceholderColor(OleTranslateColor(c.highlight, palette),
-                                             OleTranslateColor(c.shadow, palette), palette),
+    EXPECT_EQ(PaintEffects::PlaceholderColor(TranslateColour(c.highlight, palette),
+                                             TranslateColour(c.shadow, palette), palette),
               c.placeholder);
 }
 
@@ -188,7 +188,8 @@ TEST(PaintEffectsDisabled, WorksWhenHighlightOrShadowIsBlack) {
     // The placeholder must step aside to blue here, or the black shadow would be lost.
     const QImage source = FromRows({"#.", ".."});
     QImage dest = Filled(2, 2, Background);
-    PaintEffects().PaintDisabledDC(dest, 0, 0, 2, 2, source, 0, 0, OleMagenta, 0x000000, 0x0000FF);
+    PaintEffects().PaintDisabledDC(dest, 0, 0, 2, 2, source, 0, 0, MagentaValue, 0x000000,
+                                   0x0000FF);
     EXPECT_EQ(dest.pixel(0, 0), 0xFFFF0000);
     EXPECT_EQ(dest.pixel(1, 1), Black);
     EXPECT_EQ(dest.pixel(1, 0), Background);
@@ -204,10 +205,10 @@ TEST(PaintEffectsPictures, AnEmptyPictureFailsWithError481AndPaintsNothing) {
             if (operation == 0) {
                 effects.PaintNormalStdPic(dest, 0, 0, 3, 3, empty, 0, 0);
             } else if (operation == 1) {
-                effects.PaintTransparentStdPic(dest, 0, 0, 3, 3, empty, 0, 0, OleMagenta);
+                effects.PaintTransparentStdPic(dest, 0, 0, 3, 3, empty, 0, 0, MagentaValue);
             } else {
-                effects.PaintDisabledStdPic(dest, 0, 0, 3, 3, empty, 0, 0, OleMagenta,
-                                            OleWhiteValue, OleGrey);
+                effects.PaintDisabledStdPic(dest, 0, 0, 3, 3, empty, 0, 0, MagentaValue, WhiteValue,
+                                            GreyValue);
             }
             ADD_FAILURE() << "operation " << operation << " raised no error";
         } catch (const NumberedError& error) {
@@ -226,7 +227,7 @@ TEST(PaintEffectsPictures, BitmapsUseTheSourceOrigin) {
     EXPECT_EQ(plain.pixel(1, 1), Background);
 
     QImage transparent = Filled(2, 2, Background);
-    PaintEffects().PaintTransparentStdPic(transparent, 0, 0, 2, 1, picture, 0, 1, OleMagenta);
+    PaintEffects().PaintTransparentStdPic(transparent, 0, 0, 2, 1, picture, 0, 1, MagentaValue);
     EXPECT_EQ(transparent.pixel(0, 0), Black);
     EXPECT_EQ(transparent.pixel(1, 0), Background);
 }
@@ -247,14 +248,14 @@ QIcon SolidIcon(QRgb colour) {
 TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideTheirShape) {
     struct Case {
         const char* what;
-        OLE_COLOR mask;
+        ColourValue mask;
         bool ownPalette;
         int source; // the source origin asked for, x and y
         int at;     // the destination's left and top
     };
     const Case cases[] = {
-        {"a direct mask colour and a source origin", OleMagenta, false, 3, 1},
-        {"a system colour mask under the caller's palette", SystemColor::ButtonFace, true, 0, 0},
+        {"a direct mask colour and a source origin", MagentaValue, false, 3, 1},
+        {"a system colour mask under the caller's palette", Colours::ButtonFace, true, 0, 0},
     };
     QPalette own = QGuiApplication::palette();
     own.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
@@ -279,7 +280,7 @@ TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideThe
 
         QImage disabled = Filled(8, 8, Background);
         effects.PaintDisabledStdPic(disabled, d, d, size, size, icon, c.source, c.source, c.mask,
-                                    OleWhiteValue, OleGrey, palette);
+                                    WhiteValue, GreyValue, palette);
         EXPECT_EQ(disabled.pixel(d, d), Grey);          // the shadow on the ink
         EXPECT_EQ(disabled.pixel(d + 4, d + 4), White); // the highlight beside it
         EXPECT_EQ(disabled.pixel(d + 5, d + 5), Background);
@@ -299,26 +300,26 @@ TEST(PaintEffectsPictures, APlainIconIsStretchedToTheRectangle) {
     EXPECT_EQ(dest.pixel(1, 1), Background);
 }
 
-TEST(OleTranslateColor, ReadsDirectColoursAndSystemReferences) {
+TEST(TranslateColour, ReadsDirectColoursAndSystemReferences) {
     QPalette palette;
     palette.setColor(QPalette::Active, QPalette::Button, QColor(1, 2, 3));
     palette.setColor(QPalette::Active, QPalette::Dark, QColor(4, 5, 6));
     palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(7, 8, 9));
     palette.setColor(QPalette::Active, QPalette::Light, QColor(10, 11, 12));
-    const std::vector<std::pair<OLE_COLOR, QRgb>> cases = {
+    const std::vector<std::pair<ColourValue, QRgb>> cases = {
         {0x000000C0, qRgb(192, 0, 0)},
         {0x00FF0000, qRgb(0, 0, 255)},
         {0x00123456, qRgb(0x56, 0x34, 0x12)},
-        {SystemColor::ButtonFace, qRgb(1, 2, 3)},
-        {SystemColor::ButtonShadow, qRgb(4, 5, 6)},
-        {SystemColor::ButtonText, qRgb(7, 8, 9)},
-        {SystemColor::Highlight3D, qRgb(10, 11, 12)},
+        {Colours::ButtonFace, qRgb(1, 2, 3)},
+        {Colours::ButtonShadow, qRgb(4, 5, 6)},
+        {Colours::ButtonText, qRgb(7, 8, 9)},
+        {Colours::ButtonHighlight, qRgb(10, 11, 12)},
         {0x800000FF, qRgb(0, 0, 0)},
     };
     for (const auto& [value, rgb] : cases) {
-        EXPECT_EQ(OleTranslateColor(value, palette).rgb(), rgb) << std::hex << value;
+        EXPECT_EQ(TranslateColour(value, palette).rgb(), rgb) << std::hex << value;
     }
-    EXPECT_EQ(OleColorOf(QColor(192, 0, 0)), 0x000000C0u);
+    EXPECT_EQ(ColourValueOf(QColor(192, 0, 0)), 0x000000C0u);
 }
 
 } // namespace

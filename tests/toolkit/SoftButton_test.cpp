@@ -15,7 +15,7 @@ constexpr QRgb Face = 0xFFC8D0D4;   // BackColor given as a direct colour
 constexpr QRgb Shadow = 0xFF6A6A6A; // the palette's button shadow
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
-constexpr OLE_COLOR FaceValue = 0x00D4D0C8;
+constexpr ColourValue FaceValue = 0x00D4D0C8;
 
 // A shown window holding one soft button at (10, 10), with known colours.
 class SoftButtonTest : public testing::Test {
@@ -221,7 +221,7 @@ TEST_F(SoftButtonTest, TheWindowSystemsLeaveEndsTheHoverAtOnce) {
 
 // System colours follow the palette of the moment, without a setter being called.
 TEST_F(SoftButtonTest, APaletteChangeShowsAtOnce) {
-    button->SetBackColor(SystemColor::ButtonFace);
+    button->SetBackColor(Colours::ButtonFace);
     button->DrawButton();
     EXPECT_EQ(Pixel(0, 0), button->palette().color(QPalette::Active, QPalette::Button).rgb());
     QPalette palette = button->palette();
@@ -459,7 +459,7 @@ TEST(SoftButtonProperties, SaveAndLoadKeepEveryPropertyInOrder) {
               QStringList({"BackColor", "ForeColor", "Enabled", "Font", "Caption", "Picture",
                            "DropDownVisible", "MaskColor", "UseMask", "BorderStyle", "MouseIcon",
                            "MousePointer", "AlignCaption"}));
-    EXPECT_EQ(bag.DefaultOf("ForeColor").value<OLE_COLOR>(), 0x80000012u);
+    EXPECT_EQ(bag.DefaultOf("ForeColor").value<ColourValue>(), 0x80000012u);
 
     SoftButton loaded;
     loaded.ReadProperties(bag);
@@ -516,7 +516,7 @@ TEST(SoftButtonAccessibility, ReadsAsAPushButtonNamedByItsCaptionThatCanBePresse
 // Pictures of a letter button in its states, enlarged, for a person to look at:
 // <build>/test-tmp/softbutton/*.png.
 TEST_F(SoftButtonTest, LetterButtonStatesAsPictures) {
-    button->SetBackColor(SystemColor::ButtonFace);
+    button->SetBackColor(Colours::ButtonFace);
     button->setPalette(QPalette());
     button->SetForeColor(0x000000C0);
     QFont font("Times New Roman");

@@ -68,17 +68,16 @@ TEST(ColourContrastTest, ReadableAdjustsOnlyAPairWithOneFixedColour) {
     QPalette dark(QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
     dark.setColor(QPalette::Active, QPalette::Button, QColor(0x35, 0x35, 0x35));
-    constexpr OLE_COLOR greyText = 0x80000011;
+    constexpr ColourValue greyText = 0x80000011;
     // Both left to the desktop: its own pair, as it stands.
-    EXPECT_EQ(
-        ColourContrast::Readable(greyText, SystemColor::ButtonFace, dark, ColourContrast::Text),
-        QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(ColourContrast::Readable(greyText, Colours::ButtonFace, dark, ColourContrast::Text),
+              QColor(0x40, 0x40, 0x40));
     // Both fixed: as designed.
     EXPECT_EQ(ColourContrast::Readable(0x00202020, 0x00303030, dark, ColourContrast::Text),
               QColor(0x20, 0x20, 0x20));
     // A fixed red on the desktop's button face: kept readable.
     const QColor red =
-        ColourContrast::Readable(0x000000C0, SystemColor::ButtonFace, dark, ColourContrast::Text);
+        ColourContrast::Readable(0x000000C0, Colours::ButtonFace, dark, ColourContrast::Text);
     EXPECT_GE(Ratio(red, QColor(0x35, 0x35, 0x35)), ColourContrast::Text);
 }
 

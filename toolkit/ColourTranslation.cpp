@@ -1,4 +1,4 @@
-#include "OleColor.h"
+#include "ColourTranslation.h"
 
 #include <array>
 #include <optional>
@@ -52,9 +52,9 @@ std::optional<SystemEntry> SystemEntryFor(unsigned number) {
 
 } // namespace
 
-QColor OleTranslateColor(OLE_COLOR colour, const QPalette& palette) {
-    if ((colour & 0xFF000000u) == 0x80000000u) {
-        const auto entry = SystemEntryFor(colour & 0x00FFFFFFu);
+QColor TranslateColour(ColourValue colour, const QPalette& palette) {
+    if (Colours::IsSystem(colour)) {
+        const auto entry = SystemEntryFor(Colours::SystemNumber(colour));
         if (!entry) {
             return QColor(0, 0, 0);
         }
@@ -66,8 +66,8 @@ QColor OleTranslateColor(OLE_COLOR colour, const QPalette& palette) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-OLE_COLOR OleColorOf(const QColor& colour) {
+ColourValue ColourValueOf(const QColor& colour) {
     const QRgb rgb = colour.rgb();
-    return static_cast<OLE_COLOR>(qRed(rgb)) | (static_cast<OLE_COLOR>(qGreen(rgb)) << 8) |
-           (static_cast<OLE_COLOR>(qBlue(rgb)) << 16);
+    return static_cast<ColourValue>(qRed(rgb)) | (static_cast<ColourValue>(qGreen(rgb)) << 8) |
+           (static_cast<ColourValue>(qBlue(rgb)) << 16);
 }
