@@ -12,5 +12,5 @@ void SoftLetterButton::SetCaption(const QString& caption) {
 
 void SoftLetterButton::OnClick(int index, std::function<void(int)> handler) {
     SetIndex(index);
-    connect(this, &SoftButton::IndexClick, this, [handler](int clicked) { handler(clicked); });
+    connect(this, &SoftButton::IndexClicked, this, [handler](int clicked) { handler(clicked); });
 }

@@ -16,7 +16,7 @@ public:
     void SetCaption(const QString& caption) override;
     bool Enabled() const override { return SoftButton::Enabled(); }
     void SetEnabled(bool enabled) override { SoftButton::SetEnabled(enabled); }
-    ColourValue ForeColour() const override { return ForeColor(); }
-    void SetForeColour(ColourValue colour) override { SetForeColor(colour); }
+    ColourValue ForeColour() const override { return TextColour(); }
+    void SetForeColour(ColourValue colour) override { SetTextColour(colour); }
     void OnClick(int index, std::function<void(int)> handler) override;
 };

@@ -30,13 +30,13 @@ bool Inside(const QImage& image, int x, int y) noexcept {
     return image.valid(x, y);
 }
 
-// A Width × Height image of one colour for the pixels listed in ink and another for the rest.
-QImage InkImage(const std::vector<bool>& ink, int Width, int Height, QRgb inkColor,
+// A width × height image of one colour for the pixels listed in ink and another for the rest.
+QImage InkImage(const std::vector<bool>& ink, int width, int height, QRgb inkColor,
                 QRgb otherColor) {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            const bool isInk = ink[static_cast<std::size_t>(y) * Width + x];
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool isInk = ink[static_cast<std::size_t>(y) * width + x];
             image.setPixel(x, y, isInk ? inkColor : otherColor);
         }
     }
@@ -45,15 +45,14 @@ QImage InkImage(const std::vector<bool>& ink, int Width, int Height, QRgb inkCol
 
 } // namespace
 
-PaintEffects::PaintEffects() : halftonePalette_(QGuiApplication::palette()) {}
+PaintEffects::PaintEffects() : defaultPalette_(QGuiApplication::palette()) {}
 
-const QPalette& PaintEffects::PaletteOf(const QPalette* hPal) const noexcept {
-    return hPal != nullptr ? *hPal : halftonePalette_;
+const QPalette& PaintEffects::PaletteOf(const QPalette* palette) const noexcept {
+    return palette != nullptr ? *palette : defaultPalette_;
 }
 
-void PaintEffects::CheckPicture(const StdPicture& picture) {
-    if (picture.Type() != StdPicture::PictureType::Bitmap &&
-        picture.Type() != StdPicture::PictureType::Icon) {
+void PaintEffects::CheckPicture(const Picture& picture) {
+    if (picture.IsEmpty()) {
         throw NumberedError::InvalidPicture();
     }
 }
@@ -66,8 +65,8 @@ bool PaintEffects::IsInk(QRgb pixel, QRgb mask) noexcept {
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 383;
 }
 
-ColourValue PaintEffects::PlaceholderColor(const QColor& highlight, const QColor& shadow,
-                                           const QPalette& palette) {
+ColourValue PaintEffects::PlaceholderColour(const QColor& highlight, const QColor& shadow,
+                                            const QPalette& palette) {
     constexpr std::array<ColourValue, 3> candidates = {0x000000, 0x0000FF, 0xFF0000};
     for (ColourValue candidate : candidates) {
         const QRgb rgb = TranslateColour(candidate, palette).rgb();
@@ -78,137 +77,134 @@ ColourValue PaintEffects::PlaceholderColor(const QColor& highlight, const QColor
     return candidates.back(); // unreachable: two colours cannot rule out three
 }
 
-void PaintEffects::PaintTransparentDC(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                      const QImage& hdcSrc, int xSrc, int ySrc, ColourValue clrMask,
-                                      const QPalette* hPal) const {
-    const QRgb mask = TranslateColour(clrMask, PaletteOf(hPal)).rgb();
-    // A shallow copy: writing to the destination detaches it, so source and destination may be the
-    // same image.
-    const QImage source = hdcSrc;
-    MakeWritable(hdcDest);
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (!Inside(hdcDest, xDest + x, yDest + y) || !Inside(source, xSrc + x, ySrc + y)) {
+void PaintEffects::PaintTransparent(QImage& target, int x, int y, int width, int height,
+                                    const QImage& source, int sourceX, int sourceY,
+                                    ColourValue mask, const QPalette* palette) const {
+    const QRgb maskRgb = TranslateColour(mask, PaletteOf(palette)).rgb();
+    // A shallow copy: writing to the target detaches it, so source and target may be the same
+    // image.
+    const QImage from = source;
+    MakeWritable(target);
+    for (int dy = 0; dy < height; ++dy) {
+        for (int dx = 0; dx < width; ++dx) {
+            if (!Inside(target, x + dx, y + dy) || !Inside(from, sourceX + dx, sourceY + dy)) {
                 continue;
             }
-            const QRgb pixel = source.pixel(xSrc + x, ySrc + y);
-            if (!SameColor(pixel, mask)) {
-                hdcDest.setPixel(xDest + x, yDest + y, pixel | 0xFF000000);
+            const QRgb pixel = from.pixel(sourceX + dx, sourceY + dy);
+            if (!SameColor(pixel, maskRgb)) {
+                target.setPixel(x + dx, y + dy, pixel | 0xFF000000);
             }
         }
     }
 }
 
-void PaintEffects::PaintDisabledDC(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                   const QImage& hdcSrc, int xSrc, int ySrc, ColourValue clrMask,
-                                   ColourValue clrHighlight, ColourValue clrShadow,
-                                   const QPalette* hPal) const {
-    if (Width <= 0 || Height <= 0) {
+void PaintEffects::PaintEmbossed(QImage& target, int x, int y, int width, int height,
+                                 const QImage& source, int sourceX, int sourceY, ColourValue mask,
+                                 ColourValue highlight, ColourValue shadow,
+                                 const QPalette* palette) const {
+    if (width <= 0 || height <= 0) {
         return;
     }
-    const QPalette& palette = PaletteOf(hPal);
-    const QColor shadow = TranslateColour(clrShadow, palette);
-    const QColor highlight = TranslateColour(clrHighlight, palette);
-    const QRgb mask = TranslateColour(clrMask, palette).rgb();
+    const QPalette& colours = PaletteOf(palette);
+    const QColor shadowColour = TranslateColour(shadow, colours);
+    const QColor highlightColour = TranslateColour(highlight, colours);
+    const QRgb maskRgb = TranslateColour(mask, colours).rgb();
 
-    std::vector<bool> ink(static_cast<std::size_t>(Width) * Height, false);
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (Inside(hdcSrc, xSrc + x, ySrc + y)) {
-                ink[static_cast<std::size_t>(y) * Width + x] =
-                    IsInk(hdcSrc.pixel(xSrc + x, ySrc + y), mask);
+    std::vector<bool> ink(static_cast<std::size_t>(width) * height, false);
+    for (int dy = 0; dy < height; ++dy) {
+        for (int dx = 0; dx < width; ++dx) {
+            if (Inside(source, sourceX + dx, sourceY + dy)) {
+                ink[static_cast<std::size_t>(dy) * width + dx] =
+                    IsInk(source.pixel(sourceX + dx, sourceY + dy), maskRgb);
             }
         }
     }
 
-    MakeWritable(hdcDest);
-    QImage work = hdcDest.copy(xDest, yDest, Width, Height);
-    const ColourValue placeholder = PlaceholderColor(highlight, shadow, palette);
-    const QRgb placeholderRgb = TranslateColour(placeholder, palette).rgb();
+    MakeWritable(target);
+    QImage work = target.copy(x, y, width, height);
+    const ColourValue placeholder = PlaceholderColour(highlightColour, shadowColour, colours);
+    const QRgb placeholderRgb = TranslateColour(placeholder, colours).rgb();
     // The highlight one pixel right and down (what falls outside the rectangle is dropped), then
     // the shadow in place on top of it.
-    PaintTransparentDC(work, 1, 1, Width, Height,
-                       InkImage(ink, Width, Height, highlight.rgb(), placeholderRgb), 0, 0,
-                       placeholder, &palette);
-    PaintTransparentDC(work, 0, 0, Width, Height,
-                       InkImage(ink, Width, Height, shadow.rgb(), placeholderRgb), 0, 0,
-                       placeholder, &palette);
+    PaintTransparent(work, 1, 1, width, height,
+                     InkImage(ink, width, height, highlightColour.rgb(), placeholderRgb), 0, 0,
+                     placeholder, &colours);
+    PaintTransparent(work, 0, 0, width, height,
+                     InkImage(ink, width, height, shadowColour.rgb(), placeholderRgb), 0, 0,
+                     placeholder, &colours);
 
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (Inside(hdcDest, xDest + x, yDest + y)) {
-                hdcDest.setPixel(xDest + x, yDest + y, work.pixel(x, y) | 0xFF000000);
+    for (int dy = 0; dy < height; ++dy) {
+        for (int dx = 0; dx < width; ++dx) {
+            if (Inside(target, x + dx, y + dy)) {
+                target.setPixel(x + dx, y + dy, work.pixel(dx, dy) | 0xFF000000);
             }
         }
     }
 }
 
-QImage PaintEffects::IconOnMask(const StdPicture& picture, int Width, int Height,
-                                ColourValue clrMask, const QPalette& palette) const {
-    QImage image(std::max(Width, 0), std::max(Height, 0), QImage::Format_ARGB32);
+QImage PaintEffects::IconOnMask(const Picture& picture, int width, int height, ColourValue mask,
+                                const QPalette& palette) {
+    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
     if (image.isNull()) {
         return image;
     }
-    // The fill must come out as exactly the colour that the paint then leaves out, so a system
+    // The fill must come out as exactly the colour that the paint then leaves out, so a desktop
     // colour is looked up in the same palette as the mask comparison; with another palette the
-    // ground around the icon's shape would be painted over the destination.
-    image.fill(TranslateColour(clrMask, palette));
+    // ground around the icon's shape would be painted over the target.
+    image.fill(TranslateColour(mask, palette));
     QPainter painter(&image);
-    const int size = StdPicture::StandardIconSize;
+    const int size = Picture::StandardIconSize;
     painter.drawPixmap(QRect(0, 0, size, size), picture.Icon().pixmap(QSize(size, size)));
     return image;
 }
 
-void PaintEffects::PaintTransparentStdPic(QImage& hdcDest, int xDest, int yDest, int Width,
-                                          int Height, const StdPicture& picSource, int xSrc,
-                                          int ySrc, ColourValue clrMask,
-                                          const QPalette* hPal) const {
-    CheckPicture(picSource);
-    if (picSource.Type() == StdPicture::PictureType::Icon) {
-        PaintTransparentDC(hdcDest, xDest, yDest, Width, Height,
-                           IconOnMask(picSource, Width, Height, clrMask, PaletteOf(hPal)), 0, 0,
-                           clrMask, hPal);
+void PaintEffects::PaintTransparent(QImage& target, int x, int y, int width, int height,
+                                    const Picture& source, int sourceX, int sourceY,
+                                    ColourValue mask, const QPalette* palette) const {
+    CheckPicture(source);
+    if (source.IsIcon()) {
+        PaintTransparent(target, x, y, width, height,
+                         IconOnMask(source, width, height, mask, PaletteOf(palette)), 0, 0, mask,
+                         palette);
         return;
     }
-    PaintTransparentDC(hdcDest, xDest, yDest, Width, Height, picSource.Bitmap(), xSrc, ySrc,
-                       clrMask, hPal);
+    PaintTransparent(target, x, y, width, height, source.Bitmap(), sourceX, sourceY, mask, palette);
 }
 
-void PaintEffects::PaintDisabledStdPic(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                       const StdPicture& picSource, int xSrc, int ySrc,
-                                       ColourValue clrMask, ColourValue clrHighlight,
-                                       ColourValue clrShadow, const QPalette* hPal) const {
-    CheckPicture(picSource);
-    if (picSource.Type() == StdPicture::PictureType::Icon) {
-        PaintDisabledDC(hdcDest, xDest, yDest, Width, Height,
-                        IconOnMask(picSource, Width, Height, clrMask, PaletteOf(hPal)), 0, 0,
-                        clrMask, clrHighlight, clrShadow, hPal);
+void PaintEffects::PaintEmbossed(QImage& target, int x, int y, int width, int height,
+                                 const Picture& source, int sourceX, int sourceY, ColourValue mask,
+                                 ColourValue highlight, ColourValue shadow,
+                                 const QPalette* palette) const {
+    CheckPicture(source);
+    if (source.IsIcon()) {
+        PaintEmbossed(target, x, y, width, height,
+                      IconOnMask(source, width, height, mask, PaletteOf(palette)), 0, 0, mask,
+                      highlight, shadow, palette);
         return;
     }
-    PaintDisabledDC(hdcDest, xDest, yDest, Width, Height, picSource.Bitmap(), xSrc, ySrc, clrMask,
-                    clrHighlight, clrShadow, hPal);
+    PaintEmbossed(target, x, y, width, height, source.Bitmap(), sourceX, sourceY, mask, highlight,
+                  shadow, palette);
 }
 
-void PaintEffects::PaintNormalStdPic(QImage& hdcDest, int xDest, int yDest, int Width, int Height,
-                                     const StdPicture& picSource, int xSrc, int ySrc,
-                                     const QPalette* /*hPal*/) const {
-    CheckPicture(picSource);
-    MakeWritable(hdcDest);
-    if (picSource.Type() == StdPicture::PictureType::Icon) {
-        if (Width <= 0 || Height <= 0) {
+void PaintEffects::PaintPlain(QImage& target, int x, int y, int width, int height,
+                              const Picture& source, int sourceX, int sourceY) const {
+    CheckPicture(source);
+    MakeWritable(target);
+    if (source.IsIcon()) {
+        if (width <= 0 || height <= 0) {
             return;
         }
-        QPainter painter(&hdcDest);
-        const QPixmap pixmap = picSource.Icon().pixmap(QSize(Width, Height));
-        painter.drawPixmap(QRect(xDest, yDest, Width, Height), pixmap);
+        QPainter painter(&target);
+        const QPixmap pixmap = source.Icon().pixmap(QSize(width, height));
+        painter.drawPixmap(QRect(x, y, width, height), pixmap);
         return;
     }
-    const QImage source = picSource.Bitmap();
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (Inside(hdcDest, xDest + x, yDest + y) && Inside(source, xSrc + x, ySrc + y)) {
-                hdcDest.setPixel(xDest + x, yDest + y,
-                                 source.pixel(xSrc + x, ySrc + y) | 0xFF000000);
+    const QImage& bitmap = source.Bitmap();
+    for (int dy = 0; dy < height; ++dy) {
+        for (int dx = 0; dx < width; ++dx) {
+            if (Inside(target, x + dx, y + dy) && Inside(bitmap, sourceX + dx, sourceY + dy)) {
+                target.setPixel(x + dx, y + dy,
+                                bitmap.pixel(sourceX + dx, sourceY + dy) | 0xFF000000);
             }
         }
     }

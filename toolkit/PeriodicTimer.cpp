@@ -4,20 +4,20 @@
 #include "TimerService.h"
 
 PeriodicTimer::PeriodicTimer(QObject* parent) : QObject(parent) {
-    TimerService::TimerList();
+    TimerService::Subscribers();
 }
 
 PeriodicTimer::~PeriodicTimer() {
     SetEnabled(false);
 }
 
-void PeriodicTimer::SetInterval(std::int32_t value) {
-    if (value == interval_) {
+void PeriodicTimer::SetInterval(int milliseconds) {
+    if (milliseconds == interval_) {
         return;
     }
-    interval_ = value;
+    interval_ = milliseconds;
     if (enabled_) {
-        TimerService::ResetTimer(interval_, timerId_);
+        TimerService::Restart(id_, interval_);
     }
 }
 
@@ -26,20 +26,20 @@ void PeriodicTimer::SetEnabled(bool value) {
         return;
     }
     if (value) {
-        const std::int32_t id = TimerService::StartTimer(interval_);
+        const int id = TimerService::Start(interval_);
         if (id == 0) {
             return;
         }
-        timerId_ = id;
+        id_ = id;
         enabled_ = true;
-        TimerService::TimerList().Add(reinterpret_cast<SortedList::ItemType>(this), timerId_);
+        TimerService::Subscribers().Add(reinterpret_cast<SortedList::ItemType>(this), id_);
     } else {
-        TimerService::StopTimer(timerId_);
+        TimerService::Stop(id_);
         enabled_ = false;
-        TimerService::TimerList().Remove(timerId_);
+        TimerService::Subscribers().Remove(id_);
     }
 }
 
-void PeriodicTimer::RaiseTimer() {
-    emit Timer();
+void PeriodicTimer::EmitTick() {
+    emit Tick();
 }

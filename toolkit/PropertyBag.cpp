@@ -4,36 +4,35 @@
 
 namespace {
 
-// The entry named `Name` in `entries`, const or not, or nullptr.
-template <typename Entries> auto FindIn(Entries& entries, const QString& Name) {
+// The entry named `name` in `entries`, const or not, or nullptr.
+template <typename Entries> auto FindIn(Entries& entries, const QString& name) {
     const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const auto& entry) { return entry.name == Name; });
+                                    [&](const auto& entry) { return entry.name == name; });
     return found == entries.end() ? nullptr : &*found;
 }
 
 } // namespace
 
-const PropertyBag::Entry* PropertyBag::Find(const QString& Name) const {
-    return FindIn(entries_, Name);
+const PropertyBag::Entry* PropertyBag::Find(const QString& name) const {
+    return FindIn(entries_, name);
 }
 
-PropertyBag::Entry* PropertyBag::Find(const QString& Name) {
-    return FindIn(entries_, Name);
+PropertyBag::Entry* PropertyBag::Find(const QString& name) {
+    return FindIn(entries_, name);
 }
 
-void PropertyBag::WriteProperty(const QString& Name, const QVariant& Value,
-                                const QVariant& DefaultValue) {
-    if (Entry* existing = Find(Name)) {
-        existing->value = Value;
-        existing->defaultValue = DefaultValue;
+void PropertyBag::Write(const QString& name, const QVariant& value, const QVariant& defaultValue) {
+    if (Entry* existing = Find(name)) {
+        existing->value = value;
+        existing->defaultValue = defaultValue;
         return;
     }
-    entries_.push_back(Entry{Name, Value, DefaultValue});
+    entries_.push_back(Entry{name, value, defaultValue});
 }
 
-QVariant PropertyBag::ReadProperty(const QString& Name, const QVariant& DefaultValue) const {
-    const Entry* entry = Find(Name);
-    return entry != nullptr ? entry->value : DefaultValue;
+QVariant PropertyBag::Read(const QString& name, const QVariant& defaultValue) const {
+    const Entry* entry = Find(name);
+    return entry != nullptr ? entry->value : defaultValue;
 }
 
 QStringList PropertyBag::Names() const {
@@ -44,7 +43,7 @@ QStringList PropertyBag::Names() const {
     return names;
 }
 
-QVariant PropertyBag::DefaultOf(const QString& Name) const {
-    const Entry* entry = Find(Name);
+QVariant PropertyBag::DefaultOf(const QString& name) const {
+    const Entry* entry = Find(name);
     return entry != nullptr ? entry->defaultValue : QVariant();
 }

@@ -10,13 +10,13 @@
 class PropertyBag {
 public:
     // Writing a name again replaces its value and default in place.
-    void WriteProperty(const QString& Name, const QVariant& Value, const QVariant& DefaultValue);
-    QVariant ReadProperty(const QString& Name, const QVariant& DefaultValue) const;
+    void Write(const QString& name, const QVariant& value, const QVariant& defaultValue);
+    QVariant Read(const QString& name, const QVariant& defaultValue) const;
 
     // The names in the order they were first written.
     QStringList Names() const;
     // The default stored beside a name; an invalid QVariant for a name never written.
-    QVariant DefaultOf(const QString& Name) const;
+    QVariant DefaultOf(const QString& name) const;
 
 private:
     struct Entry {
@@ -24,8 +24,8 @@ private:
         QVariant value;
         QVariant defaultValue;
     };
-    const Entry* Find(const QString& Name) const;
-    Entry* Find(const QString& Name);
+    const Entry* Find(const QString& name) const;
+    Entry* Find(const QString& name);
 
     std::vector<Entry> entries_;
 };

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -29,69 +28,6 @@ int RoundInt(double value) {
     return static_cast<int>(RoundEven(value));
 }
 
-int ShiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-int ButtonState(Qt::MouseButtons buttons) {
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
-           (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
-           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
-}
-
-// The key codes that callers of the key events expect: letters and digits as their upper-case
-// character codes, and the usual numbers for the named keys.
-int KeyCodeOf(int qtKey) {
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
-        qtKey == Qt::Key_Space) {
-        return qtKey;
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-        return 112 + (qtKey - Qt::Key_F1);
-    }
-    switch (qtKey) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return qtKey & 0xFFFF;
-    }
-}
-
 } // namespace
 
 SoftButton::SoftButton(QWidget* parent) : QWidget(parent) {
@@ -102,9 +38,7 @@ SoftButton::SoftButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-SoftButton::~SoftButton() {
-    LeaveTimer.reset();
-}
+SoftButton::~SoftButton() = default;
 
 void SoftButton::MarkChanged(const QString& name) {
     if (!changed_.contains(name)) {
@@ -116,21 +50,21 @@ QColor SoftButton::Translate(ColourValue colour) const {
     return TranslateColour(colour, palette());
 }
 
-void SoftButton::SetBackColor(ColourValue value) {
-    backColor_ = value;
+void SoftButton::SetBackgroundColour(ColourValue value) {
+    backgroundColour_ = value;
     MarkChanged(QStringLiteral("BackColor"));
 }
 
-void SoftButton::SetForeColor(ColourValue value) {
-    foreColor_ = value;
+void SoftButton::SetTextColour(ColourValue value) {
+    textColour_ = value;
     MarkChanged(QStringLiteral("ForeColor"));
-    DrawButton();
+    Redraw();
 }
 
 void SoftButton::SetEnabled(bool value) {
     setEnabled(value);
     MarkChanged(QStringLiteral("Enabled"));
-    DrawButton();
+    Redraw();
 }
 
 QFont SoftButton::Font() const {
@@ -147,123 +81,106 @@ void SoftButton::SetCaption(const QString& value) {
     MarkChanged(QStringLiteral("Caption"));
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
-    DrawButton();
+    Redraw();
 }
 
-void SoftButton::SetPicture(const StdPicture& value) {
-    picture_ = value;
-    if (value.HimetricWidth() > 1) {
-        imgPicture = value;
-    }
+void SoftButton::SetImage(const Picture& value) {
+    image_ = value;
     MarkChanged(QStringLiteral("Picture"));
-    DrawButton();
+    Redraw();
 }
 
 void SoftButton::SetDropDownVisible(bool value) {
     dropDownVisible_ = value;
     MarkChanged(QStringLiteral("DropDownVisible"));
-    DrawButton();
+    Redraw();
 }
 
-void SoftButton::SetMaskColor(ColourValue value) {
-    maskColor_ = value;
+void SoftButton::SetMaskColour(ColourValue value) {
+    maskColour_ = value;
     MarkChanged(QStringLiteral("MaskColor"));
-    DrawButton();
+    Redraw();
 }
 
 void SoftButton::SetUseMask(bool value) {
     useMask_ = value;
     MarkChanged(QStringLiteral("UseMask"));
-    DrawButton();
+    Redraw();
 }
 
-void SoftButton::SetBorderStyle(std::int32_t value) {
-    borderStyle_ = value;
+void SoftButton::SetHoverBorder(bool value) {
+    hoverBorder_ = value;
     MarkChanged(QStringLiteral("BorderStyle"));
 }
 
-void SoftButton::SetMouseIcon(const StdPicture& value) {
-    mouseIcon_ = value;
+void SoftButton::SetPointerImage(const Picture& value) {
+    pointerImage_ = value;
     MarkChanged(QStringLiteral("MouseIcon"));
-    ApplyMousePointer();
+    ApplyPointer();
 }
 
-void SoftButton::SetMousePointer(std::int16_t value) {
-    mousePointer_ = value;
+void SoftButton::SetPointer(std::optional<Qt::CursorShape> value) {
+    pointer_ = value;
     MarkChanged(QStringLiteral("MousePointer"));
-    ApplyMousePointer();
+    ApplyPointer();
 }
 
-void SoftButton::SetAlignCaption(std::int16_t value) {
-    alignCaption_ = value;
+void SoftButton::SetCaptionPlacement(CaptionPlace value) {
+    captionPlace_ = value;
     MarkChanged(QStringLiteral("AlignCaption"));
 }
 
-void SoftButton::ApplyMousePointer() {
-    static const Qt::CursorShape shapes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
-    if (mousePointer_ == 99 && !mouseIcon_.IsEmpty()) {
-        const QPixmap pixmap = mouseIcon_.Type() == StdPicture::PictureType::Icon
-                                   ? mouseIcon_.Icon().pixmap(StdPicture::StandardIconSize)
-                                   : QPixmap::fromImage(mouseIcon_.Bitmap());
+void SoftButton::ApplyPointer() {
+    if (pointer_ == Qt::BitmapCursor && !pointerImage_.IsEmpty()) {
+        const QPixmap pixmap = pointerImage_.IsIcon()
+                                   ? pointerImage_.Icon().pixmap(Picture::StandardIconSize)
+                                   : QPixmap::fromImage(pointerImage_.Bitmap());
         setCursor(QCursor(pixmap));
-    } else if (mousePointer_ > 0 && mousePointer_ < 16) {
-        setCursor(shapes[mousePointer_]);
+    } else if (pointer_ && *pointer_ != Qt::BitmapCursor) {
+        setCursor(*pointer_);
     } else {
         unsetCursor();
     }
 }
 
-void SoftButton::Refresh() {
-    update();
+// A bag names the properties as ChangedProperties does.
+void SoftButton::Save(PropertyBag& bag) const {
+    bag.Write("BackColor", backgroundColour_, Colours::ButtonFace);
+    bag.Write("ForeColor", textColour_, Colours::ButtonText);
+    bag.Write("Enabled", Enabled(), true);
+    bag.Write("Font", Font(), font());
+    bag.Write("Caption", caption_, QString());
+    bag.Write("Picture", QVariant::fromValue(image_), QVariant());
+    bag.Write("DropDownVisible", dropDownVisible_, false);
+    bag.Write("MaskColor", maskColour_, Colours::Black);
+    bag.Write("UseMask", useMask_, true);
+    bag.Write("BorderStyle", hoverBorder_, true);
+    bag.Write("MouseIcon", QVariant::fromValue(pointerImage_), QVariant());
+    bag.Write("MousePointer", pointer_ ? QVariant::fromValue(*pointer_) : QVariant(), QVariant());
+    bag.Write("AlignCaption", QVariant::fromValue(captionPlace_),
+              QVariant::fromValue(CaptionPlace::Below));
 }
 
-void SoftButton::WriteProperties(PropertyBag& PropBag) const {
-    PropBag.WriteProperty("BackColor", backColor_, Colours::ButtonFace);
-    PropBag.WriteProperty("ForeColor", foreColor_, Colours::ButtonText);
-    PropBag.WriteProperty("Enabled", Enabled(), true);
-    PropBag.WriteProperty("Font", Font(), font());
-    PropBag.WriteProperty("Caption", caption_, QString());
-    PropBag.WriteProperty("Picture", QVariant::fromValue(picture_), QVariant());
-    PropBag.WriteProperty("DropDownVisible", dropDownVisible_, false);
-    PropBag.WriteProperty("MaskColor", maskColor_, ColourValue{0});
-    PropBag.WriteProperty("UseMask", useMask_, true);
-    PropBag.WriteProperty("BorderStyle", borderStyle_, std::int32_t{1});
-    PropBag.WriteProperty("MouseIcon", QVariant::fromValue(mouseIcon_), QVariant());
-    PropBag.WriteProperty("MousePointer", QVariant::fromValue(mousePointer_),
-                          QVariant::fromValue(std::int16_t{0}));
-    PropBag.WriteProperty("AlignCaption", QVariant::fromValue(alignCaption_),
-                          QVariant::fromValue(std::int16_t{0}));
-}
-
-void SoftButton::ReadProperties(const PropertyBag& PropBag) {
-    backColor_ = PropBag.ReadProperty("BackColor", Colours::ButtonFace).value<ColourValue>();
-    foreColor_ = PropBag.ReadProperty("ForeColor", Colours::ButtonText).value<ColourValue>();
-    setEnabled(PropBag.ReadProperty("Enabled", true).toBool());
-    const QVariant font = PropBag.ReadProperty("Font", QVariant());
+void SoftButton::Load(const PropertyBag& bag) {
+    backgroundColour_ = bag.Read("BackColor", Colours::ButtonFace).value<ColourValue>();
+    textColour_ = bag.Read("ForeColor", Colours::ButtonText).value<ColourValue>();
+    setEnabled(bag.Read("Enabled", true).toBool());
+    const QVariant font = bag.Read("Font", QVariant());
     font_ = font.isValid() ? std::optional<QFont>(font.value<QFont>()) : std::nullopt;
-    caption_ = PropBag.ReadProperty("Caption", QString()).toString();
-    picture_ = PropBag.ReadProperty("Picture", QVariant()).value<StdPicture>();
-    dropDownVisible_ = PropBag.ReadProperty("DropDownVisible", false).toBool();
-    maskColor_ = PropBag.ReadProperty("MaskColor", ColourValue{0}).value<ColourValue>();
-    useMask_ = PropBag.ReadProperty("UseMask", true).toBool();
-    borderStyle_ = PropBag.ReadProperty("BorderStyle", std::int32_t{1}).value<std::int32_t>();
-    mouseIcon_ = PropBag.ReadProperty("MouseIcon", QVariant()).value<StdPicture>();
-    mousePointer_ = PropBag.ReadProperty("MousePointer", QVariant::fromValue(std::int16_t{0}))
-                        .value<std::int16_t>();
-    alignCaption_ = PropBag.ReadProperty("AlignCaption", QVariant::fromValue(std::int16_t{0}))
-                        .value<std::int16_t>();
-    imgPicture = picture_;
+    caption_ = bag.Read("Caption", QString()).toString();
+    image_ = bag.Read("Picture", QVariant()).value<Picture>();
+    dropDownVisible_ = bag.Read("DropDownVisible", false).toBool();
+    maskColour_ = bag.Read("MaskColor", Colours::Black).value<ColourValue>();
+    useMask_ = bag.Read("UseMask", true).toBool();
+    hoverBorder_ = bag.Read("BorderStyle", true).toBool();
+    pointerImage_ = bag.Read("MouseIcon", QVariant()).value<Picture>();
+    const QVariant pointer = bag.Read("MousePointer", QVariant());
+    pointer_ = pointer.isValid() ? std::optional(pointer.value<Qt::CursorShape>()) : std::nullopt;
+    captionPlace_ =
+        bag.Read("AlignCaption", QVariant::fromValue(CaptionPlace::Below)).value<CaptionPlace>();
     changed_.clear();
-    ApplyMousePointer();
-    DrawButton();
-}
-
-bool SoftButton::HasPicture() const {
-    return picture_.HimetricWidth() > 1;
+    ApplyPointer();
+    Redraw();
 }
 
 void SoftButton::PrepareSurface() {
@@ -274,25 +191,25 @@ void SoftButton::PrepareSurface() {
         surface_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         surface_.setDevicePixelRatio(ratio);
     }
-    surface_.fill(Translate(backColor_));
+    surface_.fill(Translate(backgroundColour_));
 }
 
-void SoftButton::ComputeFace(int SW, int SH, double pw, double ph) {
-    if (!(HasPicture() && !caption_.isEmpty())) {
-        faceWidth_ = SW - 2;
-        faceHeight_ = SH - 2;
+void SoftButton::ComputeFace(int width, int height, double imageWidth, double imageHeight) {
+    if (!(HasImage() && !caption_.isEmpty())) {
+        faceWidth_ = width - 2;
+        faceHeight_ = height - 2;
         faceLeft_ = 0;
         faceTop_ = 0;
         return;
     }
-    faceWidth_ = RoundInt(dropDownVisible_ ? pw + 12 : pw + 2);
-    faceHeight_ = RoundInt(ph + 3);
-    if (alignCaption_ == 0) {
-        faceLeft_ = RoundInt(SW / 2.0 - faceWidth_ / 2.0);
+    faceWidth_ = RoundInt(dropDownVisible_ ? imageWidth + 12 : imageWidth + 2);
+    faceHeight_ = RoundInt(imageHeight + 3);
+    if (captionPlace_ == CaptionPlace::Below) {
+        faceLeft_ = RoundInt(width / 2.0 - faceWidth_ / 2.0);
         faceTop_ = 0;
     } else {
         faceLeft_ = 0;
-        faceTop_ = RoundInt(SH / 2.0 - faceHeight_ / 2.0);
+        faceTop_ = RoundInt(height / 2.0 - faceHeight_ / 2.0);
     }
 }
 
@@ -313,64 +230,64 @@ void SoftButton::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2,
 }
 
 void SoftButton::DrawBorders(QPainter& painter) {
-    const int X = faceLeft_, Y = faceTop_, W = faceWidth_, H = faceHeight_;
+    const int x = faceLeft_, y = faceTop_, w = faceWidth_, h = faceHeight_;
     const ColourValue shadow = Colours::ButtonShadow;
     // Face: raised has white top and left and shadow right and bottom; sunken the reverse.
     const ColourValue faceLight = pressed_ ? shadow : Colours::White;
     const ColourValue faceDark = pressed_ ? Colours::White : shadow;
-    const int E = dropDownVisible_ ? W - 10 : W + 1;
-    DrawLine(painter, X + 1, Y + 1, X + 1 + E, Y + 1, faceLight);
-    DrawLine(painter, X + 1, Y + 1, X + 1, Y + H + 2, faceLight);
-    DrawLine(painter, X + E, Y + 1, X + E, Y + H + 2, faceDark);
-    DrawLine(painter, X + 1, Y + H + 1, X + 1 + E, Y + H + 1, faceDark);
+    const int end = dropDownVisible_ ? w - 10 : w + 1;
+    DrawLine(painter, x + 1, y + 1, x + 1 + end, y + 1, faceLight);
+    DrawLine(painter, x + 1, y + 1, x + 1, y + h + 2, faceLight);
+    DrawLine(painter, x + end, y + 1, x + end, y + h + 2, faceDark);
+    DrawLine(painter, x + 1, y + h + 1, x + 1 + end, y + h + 1, faceDark);
     if (!dropDownVisible_) {
         return;
     }
     const ColourValue stripLight = dropDownPressed_ ? shadow : Colours::White;
     const ColourValue stripDark = dropDownPressed_ ? Colours::White : shadow;
-    const int L = X + W - 9;
-    DrawLine(painter, L, Y + 1, X + W + 1, Y + 1, stripLight);
-    DrawLine(painter, L, Y + 1, L, Y + H + 2, stripLight);
-    DrawLine(painter, X + W, Y + 1, X + W, Y + H + 2, stripDark);
-    DrawLine(painter, L, Y + H + 1, X + W + 1, Y + H + 1, stripDark);
+    const int stripLeft = x + w - 9;
+    DrawLine(painter, stripLeft, y + 1, x + w + 1, y + 1, stripLight);
+    DrawLine(painter, stripLeft, y + 1, stripLeft, y + h + 2, stripLight);
+    DrawLine(painter, x + w, y + 1, x + w, y + h + 2, stripDark);
+    DrawLine(painter, stripLeft, y + h + 1, x + w + 1, y + h + 1, stripDark);
 }
 
 void SoftButton::DrawArrow(QPainter& painter) {
-    const int X = faceLeft_, W = faceWidth_;
+    const int x = faceLeft_, w = faceWidth_;
     // Measured from the top of the control, not from the face.
-    const int M = RoundInt(faceHeight_ / 2.0);
-    DrawLine(painter, X + W - 7, M, X + W - 1, M, Colours::Black);
-    DrawLine(painter, X + W - 6, M + 1, X + W - 2, M + 1, Colours::Black);
-    DrawLine(painter, X + W - 5, M + 2, X + W - 3, M + 2, Colours::Black);
-    DrawLine(painter, X + W - 4, M + 3, X + W - 4, M + 3, Colours::Black);
+    const int middle = RoundInt(faceHeight_ / 2.0);
+    DrawLine(painter, x + w - 7, middle, x + w - 1, middle, Colours::Black);
+    DrawLine(painter, x + w - 6, middle + 1, x + w - 2, middle + 1, Colours::Black);
+    DrawLine(painter, x + w - 5, middle + 2, x + w - 3, middle + 2, Colours::Black);
+    DrawLine(painter, x + w - 4, middle + 3, x + w - 4, middle + 3, Colours::Black);
 }
 
-void SoftButton::DrawPicture(double px, double py, double pw, double ph) {
+void SoftButton::DrawImage(double x, double y, double width, double height) {
     if (!effects_) {
         effects_ = std::make_unique<PaintEffects>();
     }
-    const QRect area(RoundInt(px), RoundInt(py), RoundInt(pw), RoundInt(ph));
+    const QRect area(RoundInt(x), RoundInt(y), RoundInt(width), RoundInt(height));
     // The effects work pixel by pixel; on a high-density surface they run on a copy at the
     // control's own pixel size, which is then drawn back scaled.
     const bool unscaled = surface_.devicePixelRatio() == 1.0;
     QImage logical = unscaled ? QImage()
-                              : surface_.scaled(width(), height(), Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
+                              : surface_.scaled(this->width(), this->height(),
+                                                Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage& target = unscaled ? surface_ : logical;
     if (!unscaled) {
         logical.setDevicePixelRatio(1.0);
     }
     try {
         if (!Enabled()) {
-            effects_->PaintDisabledStdPic(target, area.x(), area.y(), area.width(), area.height(),
-                                          picture_, 0, 0, maskColor_, Colours::ButtonHighlight,
-                                          Colours::ButtonShadow, &palette());
+            effects_->PaintEmbossed(target, area.x(), area.y(), area.width(), area.height(), image_,
+                                    0, 0, maskColour_, Colours::ButtonHighlight,
+                                    Colours::ButtonShadow, &palette());
         } else if (useMask_) {
-            effects_->PaintTransparentStdPic(target, area.x(), area.y(), area.width(),
-                                             area.height(), picture_, 0, 0, maskColor_, &palette());
+            effects_->PaintTransparent(target, area.x(), area.y(), area.width(), area.height(),
+                                       image_, 0, 0, maskColour_, &palette());
         } else {
-            effects_->PaintNormalStdPic(target, area.x(), area.y(), area.width(), area.height(),
-                                        picture_, 0, 0, &palette());
+            effects_->PaintPlain(target, area.x(), area.y(), area.width(), area.height(), image_, 0,
+                                 0);
         }
     } catch (const NumberedError&) {
         // A picture that cannot be painted is left out; the caption still shows.
@@ -382,7 +299,7 @@ void SoftButton::DrawPicture(double px, double py, double pw, double ph) {
     }
 }
 
-void SoftButton::DrawButton() {
+void SoftButton::Redraw() {
     stale_ = true;
     update();
 }
@@ -408,70 +325,61 @@ void SoftButton::RenderIfStale() {
 void SoftButton::Render() {
     stale_ = false;
     PrepareSurface();
-    const int SW = width();
-    const int SH = height();
-    const bool withPicture = HasPicture();
-    const double pw = imgPicture.Width();
-    const double ph = imgPicture.Height();
-    ComputeFace(SW, SH, pw, ph);
-
+    ComputeFace(width(), height(), image_.Width(), image_.Height());
     {
         QPainter painter(&surface_);
-        if (hovering_ && borderStyle_ == 1) {
+        if (hovering_ && hoverBorder_) {
             DrawBorders(painter);
         }
         if (dropDownVisible_) {
             DrawArrow(painter);
         }
     }
-
     const QFont font = Font();
     const QFontMetricsF metrics(font, &surface_);
-    const double tw = metrics.horizontalAdvance(caption_);
-    const double th = metrics.height();
-    double currentX = 0;
-    double currentY = 0;
-    if (!withPicture) {
-        const double CW = dropDownVisible_ ? SW - 9 : SW;
-        currentX = CW / 2 - tw / 2;
-        currentY = SH / 2.0 - th / 2;
-    } else {
-        const int W = faceWidth_, H = faceHeight_;
-        const bool captioned = !caption_.isEmpty();
-        double px = 0;
-        if (captioned && alignCaption_ == 1) {
-            px = 2;
-        } else if (captioned) {
-            px = faceLeft_ + 2;
-        } else {
-            px = dropDownVisible_ ? RoundEven((W - 8) / 2.0 - pw / 2) : RoundEven(W / 2.0 - pw / 2);
-        }
-        double py = 0;
-        if (captioned && alignCaption_ == 0) {
-            py = 3;
-        } else if (captioned) {
-            py = faceTop_ + 3;
-        } else {
-            py = RoundEven(H / 2.0 - ph / 2);
-        }
-        DrawPicture(px, py, pw, ph);
-        if (alignCaption_ != 0) {
-            currentX = RoundEven(pw) + 4 + (dropDownVisible_ ? 8 : 0);
-            currentY = SH / 2.0 - th / 2;
-        } else {
-            currentX = SW / 2.0 - tw / 2;
-            currentY = RoundEven(ph) + 4;
-        }
-    }
-
+    const QSizeF text(metrics.horizontalAdvance(caption_), metrics.height());
+    const QPointF captionAt = HasImage() ? DrawImageBesideCaption(text) : CaptionAlone(text);
     if (!caption_.isEmpty()) {
         QPainter painter(&surface_);
         painter.setFont(font);
-        painter.setPen(
-            ColourContrast::Readable(foreColor_, backColor_, palette(), ColourContrast::Text));
-        painter.drawText(QPointF(RoundEven(currentX), RoundEven(currentY) + metrics.ascent()),
-                         caption_);
+        painter.setPen(ColourContrast::Readable(textColour_, backgroundColour_, palette(),
+                                                ColourContrast::Text));
+        painter.drawText(
+            QPointF(RoundEven(captionAt.x()), RoundEven(captionAt.y()) + metrics.ascent()),
+            caption_);
     }
+}
+
+QPointF SoftButton::CaptionAlone(QSizeF text) const {
+    // Centred on the whole control, less the drop-down strip.
+    const double captionWidth = dropDownVisible_ ? width() - 9 : width();
+    return QPointF(captionWidth / 2 - text.width() / 2, height() / 2.0 - text.height() / 2);
+}
+
+QPointF SoftButton::DrawImageBesideCaption(QSizeF text) {
+    const double imageWidth = image_.Width();
+    const double imageHeight = image_.Height();
+    const bool captioned = !caption_.isEmpty();
+    const bool beside = captionPlace_ == CaptionPlace::Beside;
+    double x = 0;
+    if (captioned) {
+        x = beside ? 2 : faceLeft_ + 2;
+    } else {
+        const int room = dropDownVisible_ ? faceWidth_ - 8 : faceWidth_;
+        x = RoundEven(room / 2.0 - imageWidth / 2);
+    }
+    double y = 0;
+    if (captioned) {
+        y = beside ? faceTop_ + 3 : 3;
+    } else {
+        y = RoundEven(faceHeight_ / 2.0 - imageHeight / 2);
+    }
+    DrawImage(x, y, imageWidth, imageHeight);
+    if (beside) {
+        return QPointF(RoundEven(imageWidth) + 4 + (dropDownVisible_ ? 8 : 0),
+                       height() / 2.0 - text.height() / 2);
+    }
+    return QPointF(width() / 2.0 - text.width() / 2, RoundEven(imageHeight) + 4);
 }
 
 void SoftButton::paintEvent(QPaintEvent*) {
@@ -481,7 +389,7 @@ void SoftButton::paintEvent(QPaintEvent*) {
 }
 
 void SoftButton::resizeEvent(QResizeEvent*) {
-    DrawButton();
+    Redraw();
 }
 
 void SoftButton::mousePressEvent(QMouseEvent* event) {
@@ -493,20 +401,18 @@ void SoftButton::mousePressEvent(QMouseEvent* event) {
     if (onStrip) {
         dropDownPressed_ = true;
         pressed_ = false;
-        DrawButton();
-        emit DropDown();
+        Redraw();
+        emit DropDownClicked();
     } else {
         pressed_ = true;
         dropDownPressed_ = false;
-        DrawButton();
+        Redraw();
     }
-    emit MouseDown(ButtonState(event->button()), ShiftState(event->modifiers()),
-                   static_cast<float>(x), static_cast<float>(y));
+    emit MousePressed(event->button(), event->modifiers(), event->position());
 }
 
 void SoftButton::mouseMoveEvent(QMouseEvent* event) {
-    const int button = ButtonState(event->buttons());
-    if (button == 0) {
+    if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
         pressed_ = false;
         dropDownPressed_ = false;
     }
@@ -517,29 +423,23 @@ void SoftButton::mouseMoveEvent(QMouseEvent* event) {
     } else if (IsMouseOver()) {
         StartHover();
     }
-    emit MouseMove(button, ShiftState(event->modifiers()),
-                   static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
 }
 
 void SoftButton::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     const bool endsDoubleClick = std::exchange(doubleClickRelease_, false);
-    emit MouseUp(ButtonState(event->button()), ShiftState(event->modifiers()),
-                 static_cast<float>(event->position().x()),
-                 static_cast<float>(event->position().y()));
-    // A double click is one Click (at its first release) and then DblClick, never two Clicks.
+    // A double click is one click (at its first release) and then DoubleClicked, never two.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         !endsDoubleClick) {
-        PerformClick();
+        Click();
     } else if (endsDoubleClick) {
-        DrawButton(); // the second press showed the face sunken
+        Redraw(); // the second press showed the face sunken
     }
 }
 
 void SoftButton::mouseDoubleClickEvent(QMouseEvent* event) {
     doubleClickRelease_ = event->button() == Qt::LeftButton;
-    emit DblClick();
+    emit DoubleClicked();
 }
 
 void SoftButton::leaveEvent(QEvent* event) {
@@ -554,35 +454,21 @@ void SoftButton::leaveEvent(QEvent* event) {
 void SoftButton::changeEvent(QEvent* event) {
     // System colours and the inherited font come from the palette and font of the moment.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        DrawButton();
+        Redraw();
     }
     QWidget::changeEvent(event);
 }
 
-void SoftButton::keyPressEvent(QKeyEvent* event) {
-    emit KeyDown(KeyCodeOf(event->key()), ShiftState(event->modifiers()));
-    const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() < 256) {
-        emit KeyPress(text.at(0).unicode());
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void SoftButton::keyReleaseEvent(QKeyEvent* event) {
-    emit KeyUp(KeyCodeOf(event->key()), ShiftState(event->modifiers()));
-    QWidget::keyReleaseEvent(event);
-}
-
-void SoftButton::PerformClick() {
+void SoftButton::Click() {
     if (!isEnabled()) {
         return;
     }
     if (!dropDownPressed_) {
-        emit Click();
-        emit IndexClick(index_);
+        emit Clicked();
+        emit IndexClicked(index_);
     }
     dropDownPressed_ = false;
-    DrawButton();
+    Redraw();
 }
 
 bool SoftButton::IsMouseOver() const {
@@ -592,15 +478,15 @@ bool SoftButton::IsMouseOver() const {
 
 void SoftButton::StartHover() {
     hovering_ = true;
-    emit Enter();
-    DrawButton();
-    LeaveTimer = std::make_unique<PeriodicTimer>();
-    connect(LeaveTimer.get(), &PeriodicTimer::Timer, this, &SoftButton::LeaveTimer_Timer);
-    LeaveTimer->SetInterval(HoverPollMs);
-    LeaveTimer->SetEnabled(true);
+    emit HoverStarted();
+    Redraw();
+    hoverPoll_ = std::make_unique<PeriodicTimer>();
+    connect(hoverPoll_.get(), &PeriodicTimer::Tick, this, &SoftButton::PollHover);
+    hoverPoll_->SetInterval(HoverPollMs);
+    hoverPoll_->SetEnabled(true);
 }
 
-void SoftButton::LeaveTimer_Timer() {
+void SoftButton::PollHover() {
     if (!IsMouseOver()) {
         EndHover();
     }
@@ -608,7 +494,7 @@ void SoftButton::LeaveTimer_Timer() {
 
 void SoftButton::EndHover() {
     hovering_ = false;
-    LeaveTimer.reset();
-    DrawButton();
-    emit Leave();
+    hoverPoll_.reset();
+    Redraw();
+    emit HoverEnded();
 }

@@ -49,7 +49,7 @@ QStringList SoftButtonAccessible::actionNames() const {
 
 void SoftButtonAccessible::doAction(const QString& actionName) {
     if (actionName == QAccessibleActionInterface::pressAction()) {
-        Button()->PerformClick();
+        Button()->Click();
     }
 }
 

@@ -15,12 +15,12 @@ namespace {
 // The running Qt timers behind the identifiers. They are children of the application object, so
 // that any still running when the program ends go with it.
 struct RunningTimers {
-    std::map<std::int32_t, QPointer<QTimer>> byId;
-    std::int32_t lastId = 0;
+    std::map<int, QPointer<QTimer>> byId;
+    int lastId = 0;
 
-    std::int32_t NextFreeId() {
+    int NextFreeId() {
         do {
-            lastId = lastId == std::numeric_limits<std::int32_t>::max() ? 1 : lastId + 1;
+            lastId = lastId == std::numeric_limits<int>::max() ? 1 : lastId + 1;
         } while (byId.contains(lastId));
         return lastId;
     }
@@ -31,8 +31,8 @@ RunningTimers& Running() {
     return running;
 }
 
-int ClampedInterval(std::int32_t Interval) {
-    return Interval < 1 ? 1 : Interval;
+int ClampedInterval(int intervalMs) {
+    return intervalMs < 1 ? 1 : intervalMs;
 }
 
 bool OnUserInterfaceThread() {
@@ -44,27 +44,27 @@ bool OnUserInterfaceThread() {
 
 namespace TimerService {
 
-SortedList& TimerList() {
+SortedList& Subscribers() {
     static SortedList list;
     return list;
 }
 
-std::int32_t StartTimer(std::int32_t Interval) {
+int Start(int intervalMs) {
     if (!OnUserInterfaceThread()) {
         return 0;
     }
     RunningTimers& running = Running();
-    const std::int32_t id = running.NextFreeId();
+    const int id = running.NextFreeId();
     auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [id] { TimerProc(id); });
-    timer->start(ClampedInterval(Interval));
+    QObject::connect(timer, &QTimer::timeout, timer, [id] { DeliverTick(id); });
+    timer->start(ClampedInterval(intervalMs));
     running.byId.emplace(id, timer);
     return id;
 }
 
-void StopTimer(std::int32_t TimerID) {
+void Stop(int id) {
     RunningTimers& running = Running();
-    const auto found = running.byId.find(TimerID);
+    const auto found = running.byId.find(id);
     if (found == running.byId.end()) {
         return;
     }
@@ -78,26 +78,26 @@ void StopTimer(std::int32_t TimerID) {
     }
 }
 
-bool ResetTimer(std::int32_t Interval, std::int32_t TimerID) {
+bool Restart(int id, int intervalMs) {
     RunningTimers& running = Running();
-    const auto found = running.byId.find(TimerID);
+    const auto found = running.byId.find(id);
     if (found == running.byId.end() || !found->second) {
         return false;
     }
-    found->second->start(ClampedInterval(Interval));
+    found->second->start(ClampedInterval(intervalMs));
     return true;
 }
 
-void TimerProc(std::int32_t TimerID) {
+void DeliverTick(int id) {
     std::int32_t index = 0;
-    SortedList& list = TimerList();
-    if (!list.FindItem(TimerID, index)) {
+    SortedList& list = Subscribers();
+    if (!list.FindItem(id, index)) {
         return;
     }
-    reinterpret_cast<PeriodicTimer*>(list.ItemByIndex(index))->RaiseTimer();
+    reinterpret_cast<PeriodicTimer*>(list.ItemByIndex(index))->EmitTick();
 }
 
-int RunningTimerCount() {
+int RunningCount() {
     return static_cast<int>(Running().byId.size());
 }
 

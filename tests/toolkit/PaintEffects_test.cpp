@@ -66,7 +66,7 @@ constexpr ColourValue MagentaValue = 0x00FF00FF;
 TEST(PaintEffectsTransparent, SkipsMaskPixelsAndCopiesTheRest) {
     const QImage source = FromRows({"m#m", "gmm"});
     QImage dest = Filled(5, 4, Background);
-    PaintEffects().PaintTransparentDC(dest, 1, 1, 3, 2, source, 0, 0, MagentaValue);
+    PaintEffects().PaintTransparent(dest, 1, 1, 3, 2, source, 0, 0, MagentaValue);
     EXPECT_EQ(dest.pixel(1, 1), Background);
     EXPECT_EQ(dest.pixel(2, 1), Black);
     EXPECT_EQ(dest.pixel(1, 2), Green);
@@ -79,7 +79,7 @@ TEST(PaintEffectsTransparent, AnImageAllOfTheMaskColourLeavesTheDestinationUncha
     const QImage source = Filled(4, 4, Magenta);
     QImage dest = FromRows({"#.g#", "g#..", "....", "###g"});
     const QImage before = dest.copy();
-    PaintEffects().PaintTransparentDC(dest, 0, 0, 4, 4, source, 0, 0, MagentaValue);
+    PaintEffects().PaintTransparent(dest, 0, 0, 4, 4, source, 0, 0, MagentaValue);
     EXPECT_EQ(dest, before);
 }
 
@@ -88,7 +88,7 @@ TEST(PaintEffectsTransparent, ClipsToBothImagesAndHonoursTheSourceOrigin) {
     QImage dest = Filled(3, 3, Background);
     // Source from (1, 1): only one pixel of the 2 × 2 rectangle exists there; the destination is
     // cut at its right and bottom edges.
-    PaintEffects().PaintTransparentDC(dest, 2, 2, 2, 2, source, 1, 1, MagentaValue);
+    PaintEffects().PaintTransparent(dest, 2, 2, 2, 2, source, 1, 1, MagentaValue);
     EXPECT_EQ(dest.pixel(2, 2), Green);
     EXPECT_EQ(dest.pixel(1, 1), Background);
 }
@@ -98,8 +98,7 @@ TEST(PaintEffectsTransparent, TranslatesASystemColourMaskThroughThePalette) {
     palette.setColor(QPalette::Active, QPalette::Button, QColor(Green));
     const QImage source = FromRows({"g#"});
     QImage dest = Filled(2, 1, Background);
-    PaintEffects().PaintTransparentDC(dest, 0, 0, 2, 1, source, 0, 0, Colours::ButtonFace,
-                                      &palette);
+    PaintEffects().PaintTransparent(dest, 0, 0, 2, 1, source, 0, 0, Colours::ButtonFace, &palette);
     EXPECT_EQ(dest.pixel(0, 0), Background);
     EXPECT_EQ(dest.pixel(1, 0), Black);
 }
@@ -122,8 +121,8 @@ TEST_P(PaintEffectsDisabled, DrawsHighlightDownRightAndShadowInPlace) {
     const EmbossCase& c = GetParam();
     const QImage source = FromRows(c.source);
     QImage dest = Filled(source.width(), source.height(), Background);
-    PaintEffects().PaintDisabledDC(dest, 0, 0, source.width(), source.height(), source, 0, 0,
-                                   c.mask, WhiteValue, GreyValue);
+    PaintEffects().PaintEmbossed(dest, 0, 0, source.width(), source.height(), source, 0, 0, c.mask,
+                                 WhiteValue, GreyValue);
     EXPECT_EQ(Classify(dest), c.expected);
 }
 
@@ -153,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PaintEffectsDisabledPlacement, KeepsPixelsOutsideTheRectangle) {
     const QImage source = FromRows({"#."});
     QImage dest = Filled(4, 3, Background);
-    PaintEffects().PaintDisabledDC(dest, 1, 1, 2, 1, source, 0, 0, MagentaValue, WhiteValue,
-                                   GreyValue);
+    PaintEffects().PaintEmbossed(dest, 1, 1, 2, 1, source, 0, 0, MagentaValue, WhiteValue,
+                                 GreyValue);
     EXPECT_EQ(Classify(dest), (std::vector<std::string>{"bbbb", "bsbb", "bbbb"}));
 }
 
@@ -173,8 +172,8 @@ class PaintEffectsPlaceholder : public testing::TestWithParam<PlaceholderCase> {
 TEST_P(PaintEffectsPlaceholder, IsTheFirstOfBlackRedBlueThatIsNeitherColour) {
     const PlaceholderCase& c = GetParam();
     const QPalette palette;
-    EXPECT_EQ(PaintEffects::PlaceholderColor(TranslateColour(c.highlight, palette),
-                                             TranslateColour(c.shadow, palette), palette),
+    EXPECT_EQ(PaintEffects::PlaceholderColour(TranslateColour(c.highlight, palette),
+                                              TranslateColour(c.shadow, palette), palette),
               c.placeholder);
 }
 
@@ -188,8 +187,7 @@ TEST(PaintEffectsDisabled, WorksWhenHighlightOrShadowIsBlack) {
     // The placeholder must step aside to blue here, or the black shadow would be lost.
     const QImage source = FromRows({"#.", ".."});
     QImage dest = Filled(2, 2, Background);
-    PaintEffects().PaintDisabledDC(dest, 0, 0, 2, 2, source, 0, 0, MagentaValue, 0x000000,
-                                   0x0000FF);
+    PaintEffects().PaintEmbossed(dest, 0, 0, 2, 2, source, 0, 0, MagentaValue, 0x000000, 0x0000FF);
     EXPECT_EQ(dest.pixel(0, 0), 0xFFFF0000);
     EXPECT_EQ(dest.pixel(1, 1), Black);
     EXPECT_EQ(dest.pixel(1, 0), Background);
@@ -198,17 +196,17 @@ TEST(PaintEffectsDisabled, WorksWhenHighlightOrShadowIsBlack) {
 TEST(PaintEffectsPictures, AnEmptyPictureFailsWithError481AndPaintsNothing) {
     QImage dest = Filled(3, 3, Background);
     const QImage before = dest.copy();
-    const StdPicture empty;
+    const Picture empty;
     const PaintEffects effects;
     for (int operation = 0; operation < 3; ++operation) {
         try {
             if (operation == 0) {
-                effects.PaintNormalStdPic(dest, 0, 0, 3, 3, empty, 0, 0);
+                effects.PaintPlain(dest, 0, 0, 3, 3, empty, 0, 0);
             } else if (operation == 1) {
-                effects.PaintTransparentStdPic(dest, 0, 0, 3, 3, empty, 0, 0, MagentaValue);
+                effects.PaintTransparent(dest, 0, 0, 3, 3, empty, 0, 0, MagentaValue);
             } else {
-                effects.PaintDisabledStdPic(dest, 0, 0, 3, 3, empty, 0, 0, MagentaValue, WhiteValue,
-                                            GreyValue);
+                effects.PaintEmbossed(dest, 0, 0, 3, 3, empty, 0, 0, MagentaValue, WhiteValue,
+                                      GreyValue);
             }
             ADD_FAILURE() << "operation " << operation << " raised no error";
         } catch (const NumberedError& error) {
@@ -216,24 +214,24 @@ TEST(PaintEffectsPictures, AnEmptyPictureFailsWithError481AndPaintsNothing) {
         }
     }
     EXPECT_EQ(dest, before);
-    EXPECT_EQ(StdPicture::FromBitmap(QImage()).Type(), StdPicture::PictureType::None);
+    EXPECT_TRUE(Picture::FromBitmap(QImage()).IsEmpty());
 }
 
 TEST(PaintEffectsPictures, BitmapsUseTheSourceOrigin) {
-    const StdPicture picture = StdPicture::FromBitmap(FromRows({"mg", "#m"}));
+    const Picture picture = Picture::FromBitmap(FromRows({"mg", "#m"}));
     QImage plain = Filled(2, 2, Background);
-    PaintEffects().PaintNormalStdPic(plain, 0, 0, 1, 1, picture, 1, 0);
+    PaintEffects().PaintPlain(plain, 0, 0, 1, 1, picture, 1, 0);
     EXPECT_EQ(plain.pixel(0, 0), Green);
     EXPECT_EQ(plain.pixel(1, 1), Background);
 
     QImage transparent = Filled(2, 2, Background);
-    PaintEffects().PaintTransparentStdPic(transparent, 0, 0, 2, 1, picture, 0, 1, MagentaValue);
+    PaintEffects().PaintTransparent(transparent, 0, 0, 2, 1, picture, 0, 1, MagentaValue);
     EXPECT_EQ(transparent.pixel(0, 0), Black);
     EXPECT_EQ(transparent.pixel(1, 0), Background);
 }
 
 QIcon SolidIcon(QRgb colour) {
-    QImage image(StdPicture::StandardIconSize, StdPicture::StandardIconSize, QImage::Format_ARGB32);
+    QImage image(Picture::StandardIconSize, Picture::StandardIconSize, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.fillRect(0, 0, 4, 4, QColor(colour));
@@ -261,7 +259,7 @@ TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideThe
     own.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
     ASSERT_NE(own.color(QPalette::Active, QPalette::Button),
               QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
-    const StdPicture icon = StdPicture::FromIcon(SolidIcon(Green));
+    const Picture icon = Picture::FromIcon(SolidIcon(Green));
     const PaintEffects effects;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,8 +268,8 @@ TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideThe
         const int size = 8 - d;
 
         QImage transparent = Filled(8, 8, Background);
-        effects.PaintTransparentStdPic(transparent, d, d, size, size, icon, c.source, c.source,
-                                       c.mask, palette);
+        effects.PaintTransparent(transparent, d, d, size, size, icon, c.source, c.source, c.mask,
+                                 palette);
         EXPECT_EQ(transparent.pixel(d, d), Green);
         EXPECT_EQ(transparent.pixel(d + 3, d + 3), Green);
         EXPECT_EQ(transparent.pixel(d + 4, d + 4), Background);
@@ -279,8 +277,8 @@ TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideThe
         EXPECT_EQ(transparent.pixel(0, 7), Background);
 
         QImage disabled = Filled(8, 8, Background);
-        effects.PaintDisabledStdPic(disabled, d, d, size, size, icon, c.source, c.source, c.mask,
-                                    WhiteValue, GreyValue, palette);
+        effects.PaintEmbossed(disabled, d, d, size, size, icon, c.source, c.source, c.mask,
+                              WhiteValue, GreyValue, palette);
         EXPECT_EQ(disabled.pixel(d, d), Grey);          // the shadow on the ink
         EXPECT_EQ(disabled.pixel(d + 4, d + 4), White); // the highlight beside it
         EXPECT_EQ(disabled.pixel(d + 5, d + 5), Background);
@@ -289,11 +287,11 @@ TEST(PaintEffectsPictures, IconsIgnoreTheSourceOriginAndAreTransparentOutsideThe
 }
 
 TEST(PaintEffectsPictures, APlainIconIsStretchedToTheRectangle) {
-    QImage big(StdPicture::StandardIconSize, StdPicture::StandardIconSize, QImage::Format_RGB32);
+    QImage big(Picture::StandardIconSize, Picture::StandardIconSize, QImage::Format_RGB32);
     big.fill(Green);
-    const StdPicture icon = StdPicture::FromIcon(QIcon(QPixmap::fromImage(big)));
+    const Picture icon = Picture::FromIcon(QIcon(QPixmap::fromImage(big)));
     QImage dest = Filled(10, 10, Background);
-    PaintEffects().PaintNormalStdPic(dest, 2, 2, 6, 6, icon, 9, 9);
+    PaintEffects().PaintPlain(dest, 2, 2, 6, 6, icon, 9, 9);
     EXPECT_EQ(dest.pixel(2, 2), Green);
     EXPECT_EQ(dest.pixel(7, 7), Green);
     EXPECT_EQ(dest.pixel(8, 8), Background);

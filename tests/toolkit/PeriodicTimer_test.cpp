@@ -10,8 +10,8 @@ namespace {
 
 bool Listed(const PeriodicTimer& timer) {
     std::int32_t index = 0;
-    return TimerService::TimerList().FindItem(timer.TimerID(), index) &&
-           TimerService::TimerList().ItemByIndex(index) ==
+    return TimerService::Subscribers().FindItem(timer.Id(), index) &&
+           TimerService::Subscribers().ItemByIndex(index) ==
                reinterpret_cast<SortedList::ItemType>(&timer);
 }
 
@@ -26,48 +26,48 @@ TEST(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
     timer.SetInterval(5);
     timer.SetEnabled(true);
     ASSERT_TRUE(timer.Enabled());
-    EXPECT_NE(timer.TimerID(), 0);
+    EXPECT_NE(timer.Id(), 0);
     EXPECT_TRUE(Listed(timer));
-    QSignalSpy ticks(&timer, &PeriodicTimer::Timer);
+    QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
     ASSERT_TRUE(ticks.wait(2000));
     ASSERT_TRUE(ticks.wait(2000));
     EXPECT_GE(ticks.count(), 2);
 
-    const int before = TimerService::TimerList().Count();
+    const int before = TimerService::Subscribers().Count();
     timer.SetEnabled(false);
-    EXPECT_EQ(TimerService::TimerList().Count(), before - 1);
+    EXPECT_EQ(TimerService::Subscribers().Count(), before - 1);
     ticks.clear();
     // A live timer of its own shows the loop ran long enough for a stray tick to have arrived.
     PeriodicTimer witness;
     witness.SetInterval(20);
     witness.SetEnabled(true);
-    QSignalSpy witnessTicks(&witness, &PeriodicTimer::Timer);
+    QSignalSpy witnessTicks(&witness, &PeriodicTimer::Tick);
     ASSERT_TRUE(witnessTicks.wait(2000));
     EXPECT_EQ(ticks.count(), 0);
 }
 
 TEST(PeriodicTimerTest, EnablingTwiceStartsOneTimer) {
-    const int running = TimerService::RunningTimerCount();
+    const int running = TimerService::RunningCount();
     PeriodicTimer timer;
     timer.SetEnabled(true);
-    const std::int32_t id = timer.TimerID();
+    const int id = timer.Id();
     timer.SetEnabled(true);
-    EXPECT_EQ(timer.TimerID(), id);
-    EXPECT_EQ(TimerService::RunningTimerCount(), running + 1);
+    EXPECT_EQ(timer.Id(), id);
+    EXPECT_EQ(TimerService::RunningCount(), running + 1);
 }
 
 TEST(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
     PeriodicTimer timer;
     timer.SetInterval(60000);
     timer.SetEnabled(true);
-    const std::int32_t id = timer.TimerID();
-    const int running = TimerService::RunningTimerCount();
+    const int id = timer.Id();
+    const int running = TimerService::RunningCount();
     timer.SetInterval(5);
-    EXPECT_EQ(timer.TimerID(), id);
-    EXPECT_EQ(TimerService::RunningTimerCount(), running);
+    EXPECT_EQ(timer.Id(), id);
+    EXPECT_EQ(TimerService::RunningCount(), running);
     EXPECT_TRUE(Listed(timer));
     // At a minute's period no tick would come; the new period is in force.
-    QSignalSpy ticks(&timer, &PeriodicTimer::Timer);
+    QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
     EXPECT_TRUE(ticks.wait(2000));
 }
 
@@ -77,16 +77,16 @@ TEST(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
     PeriodicTimer timer;
     timer.SetInterval(200);
     timer.SetEnabled(true);
-    QSignalSpy ticks(&timer, &PeriodicTimer::Timer);
+    QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
     PeriodicTimer again;
     again.SetInterval(20);
     int settings = 0;
-    QObject::connect(&again, &PeriodicTimer::Timer, [&] {
+    QObject::connect(&again, &PeriodicTimer::Tick, [&] {
         ++settings;
         timer.SetInterval(200);
     });
     again.SetEnabled(true);
-    QSignalSpy settingTicks(&again, &PeriodicTimer::Timer);
+    QSignalSpy settingTicks(&again, &PeriodicTimer::Tick);
     // 30 settings 20 ms apart span at least three of the timer's periods.
     while (settings < 30) {
         ASSERT_TRUE(settingTicks.wait(2000));
@@ -99,28 +99,28 @@ TEST(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
     PeriodicTimer second;
     first.SetEnabled(true);
     second.SetEnabled(true);
-    EXPECT_NE(first.TimerID(), second.TimerID());
+    EXPECT_NE(first.Id(), second.Id());
     first.SetEnabled(false);
     first.SetEnabled(true);
-    EXPECT_NE(first.TimerID(), 0);
-    EXPECT_NE(first.TimerID(), second.TimerID());
+    EXPECT_NE(first.Id(), 0);
+    EXPECT_NE(first.Id(), second.Id());
     // Both are listed under their identifiers, and a tick reaches the right one.
     EXPECT_TRUE(Listed(first));
     EXPECT_TRUE(Listed(second));
-    QSignalSpy firstTicks(&first, &PeriodicTimer::Timer);
-    QSignalSpy secondTicks(&second, &PeriodicTimer::Timer);
-    TimerService::TimerProc(first.TimerID());
+    QSignalSpy firstTicks(&first, &PeriodicTimer::Tick);
+    QSignalSpy secondTicks(&second, &PeriodicTimer::Tick);
+    TimerService::DeliverTick(first.Id());
     EXPECT_EQ(firstTicks.count(), 1);
     EXPECT_EQ(secondTicks.count(), 0);
 }
 
 TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
-    const int listed = TimerService::TimerList().Count();
-    const int running = TimerService::RunningTimerCount();
+    const int listed = TimerService::Subscribers().Count();
+    const int running = TimerService::RunningCount();
     auto owned = std::make_unique<PeriodicTimer>();
     PeriodicTimer* timer = owned.get();
     int ticks = 0;
-    QObject::connect(timer, &PeriodicTimer::Timer, [&] {
+    QObject::connect(timer, &PeriodicTimer::Tick, [&] {
         ++ticks;
         owned.reset();
     });
@@ -130,23 +130,23 @@ TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
     PeriodicTimer witness;
     witness.SetInterval(30);
     witness.SetEnabled(true);
-    QSignalSpy witnessTicks(&witness, &PeriodicTimer::Timer);
+    QSignalSpy witnessTicks(&witness, &PeriodicTimer::Tick);
     ASSERT_TRUE(witnessTicks.wait(2000));
     ASSERT_TRUE(witnessTicks.wait(2000));
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(TimerService::TimerList().Count(), listed + 1); // only the witness
-    EXPECT_EQ(TimerService::RunningTimerCount(), running + 1);
+    EXPECT_EQ(TimerService::Subscribers().Count(), listed + 1); // only the witness
+    EXPECT_EQ(TimerService::RunningCount(), running + 1);
 }
 
 TEST(TimerServiceTest, IgnoresATickForAnUnknownIdentifier) {
     PeriodicTimer timer;
     timer.SetEnabled(true);
-    QSignalSpy ticks(&timer, &PeriodicTimer::Timer);
-    TimerService::TimerProc(timer.TimerID() + 1000);
-    TimerService::TimerProc(0);
+    QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
+    TimerService::DeliverTick(timer.Id() + 1000);
+    TimerService::DeliverTick(0);
     EXPECT_EQ(ticks.count(), 0);
-    TimerService::TimerProc(timer.TimerID());
+    TimerService::DeliverTick(timer.Id());
     EXPECT_EQ(ticks.count(), 1);
 }
 
@@ -154,13 +154,13 @@ TEST(TimerServiceTest, AnUnknownIdentifierCannotBeResetOrStopped) {
     PeriodicTimer timer;
     timer.SetInterval(60000);
     timer.SetEnabled(true);
-    const int running = TimerService::RunningTimerCount();
-    EXPECT_FALSE(TimerService::ResetTimer(10, 0));
-    EXPECT_FALSE(TimerService::ResetTimer(10, timer.TimerID() + 1000));
-    TimerService::StopTimer(0);
-    TimerService::StopTimer(timer.TimerID() + 1000);
-    EXPECT_EQ(TimerService::RunningTimerCount(), running);
-    EXPECT_TRUE(TimerService::ResetTimer(60000, timer.TimerID())) << "the real timer still runs";
+    const int running = TimerService::RunningCount();
+    EXPECT_FALSE(TimerService::Restart(0, 10));
+    EXPECT_FALSE(TimerService::Restart(timer.Id() + 1000, 10));
+    TimerService::Stop(0);
+    TimerService::Stop(timer.Id() + 1000);
+    EXPECT_EQ(TimerService::RunningCount(), running);
+    EXPECT_TRUE(TimerService::Restart(timer.Id(), 60000)) << "the real timer still runs";
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
         palette.setColor(QPalette::Active, QPalette::Dark, QColor(Shadow));
         palette.setColor(QPalette::Inactive, QPalette::Dark, QColor(Shadow));
         button->setPalette(palette);
-        button->SetBackColor(FaceValue);
+        button->SetBackgroundColour(FaceValue);
         Place(21, 25);
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
@@ -42,7 +42,7 @@ protected:
 
     void Place(int width, int height) {
         button->setGeometry(10, 10, width, height);
-        button->DrawButton();
+        button->Redraw();
     }
 
     QRgb Pixel(int x, int y) const { return button->Surface().pixel(x, y) | 0xFF000000; }
@@ -85,12 +85,12 @@ TEST_F(SoftButtonTest, ALetterButtonAtRestShowsOnlyItsBackground) {
 }
 
 TEST_F(SoftButtonTest, ALetterButtonShowsRaisedOnHoverSunkenWhilePressedAndRaisedAfterTheClick) {
-    QSignalSpy entered(button, &SoftButton::Enter);
-    QSignalSpy clicked(button, &SoftButton::Click);
+    QSignalSpy entered(button, &SoftButton::HoverStarted);
+    QSignalSpy clicked(button, &SoftButton::Clicked);
     Hover();
     ASSERT_TRUE(button->Hovering());
     EXPECT_EQ(entered.count(), 1);
-    EXPECT_TRUE(button->HasLeaveTimer());
+    EXPECT_TRUE(button->HoverPollRunning());
     const std::vector<Span> raised = {
         {true, 1, 1, 19, White},    {true, 1, 20, 20, Shadow}, // top, its right end under the right
         {false, 1, 2, 23, White},   {false, 1, 24, 24, Shadow}, // left, its foot under the bottom
@@ -115,32 +115,32 @@ TEST_F(SoftButtonTest, ALetterButtonShowsRaisedOnHoverSunkenWhilePressedAndRaise
 }
 
 TEST_F(SoftButtonTest, TheBorderGoesAtTheFirstPollAfterThePointerLeaves) {
-    QSignalSpy left(button, &SoftButton::Leave);
+    QSignalSpy left(button, &SoftButton::HoverEnded);
     Hover();
     ASSERT_TRUE(button->Hovering());
     PointerAway();
     ASSERT_TRUE(left.wait(2000));
     EXPECT_EQ(left.count(), 1);
     EXPECT_FALSE(button->Hovering());
-    EXPECT_FALSE(button->HasLeaveTimer());
+    EXPECT_FALSE(button->HoverPollRunning());
     EXPECT_EQ(Pixel(1, 1), Face);
     EXPECT_EQ(Pixel(20, 24), Face);
 }
 
 TEST_F(SoftButtonTest, AButtonDisabledWhileHoveredKeepsItsBorderUntilTheNextPoll) {
-    QSignalSpy left(button, &SoftButton::Leave);
+    QSignalSpy left(button, &SoftButton::HoverEnded);
     Hover();
     button->SetEnabled(false);
     EXPECT_EQ(Pixel(1, 1), White);
     EXPECT_EQ(left.count(), 0);
     ASSERT_TRUE(left.wait(2000));
     EXPECT_EQ(Pixel(1, 1), Face);
-    EXPECT_FALSE(button->HasLeaveTimer());
+    EXPECT_FALSE(button->HoverPollRunning());
 }
 
 TEST_F(SoftButtonTest, APressReleasedOutsideRaisesNoClickAndShowsSunkenAgainOnReturn) {
-    QSignalSpy clicked(button, &SoftButton::Click);
-    QSignalSpy left(button, &SoftButton::Leave);
+    QSignalSpy clicked(button, &SoftButton::Clicked);
+    QSignalSpy left(button, &SoftButton::HoverEnded);
     Hover();
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
     // Dragged off with the button held: the button keeps the mouse and sees the move.
@@ -168,19 +168,19 @@ TEST_F(SoftButtonTest, APressReleasedOutsideRaisesNoClickAndShowsSunkenAgainOnRe
 
 TEST_F(SoftButtonTest, ClickReportsTheIndexAndADisabledButtonTakesNoClick) {
     button->SetIndex(1);
-    QSignalSpy indexed(button, &SoftButton::IndexClick);
+    QSignalSpy indexed(button, &SoftButton::IndexClicked);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(indexed.count(), 1);
     EXPECT_EQ(indexed.at(0).at(0).toInt(), 1);
     button->SetEnabled(false);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-    button->PerformClick();
+    button->Click();
     EXPECT_EQ(indexed.count(), 1);
 }
 
 TEST_F(SoftButtonTest, ADoubleClickIsOneClickThenOneDblClick) {
-    QSignalSpy clicked(button, &SoftButton::Click);
-    QSignalSpy doubled(button, &SoftButton::DblClick);
+    QSignalSpy clicked(button, &SoftButton::Clicked);
+    QSignalSpy doubled(button, &SoftButton::DoubleClicked);
     Hover();
     // What the window system delivers for a double click: press, release, press, double click,
     // release.
@@ -208,21 +208,21 @@ TEST_F(SoftButtonTest, ADoubleClickIsOneClickThenOneDblClick) {
 // Where the pointer's screen position cannot be read (Wayland), the poll would see the pointer
 // over the button for ever; the window system's leave ends the hover.
 TEST_F(SoftButtonTest, TheWindowSystemsLeaveEndsTheHoverAtOnce) {
-    QSignalSpy left(button, &SoftButton::Leave);
+    QSignalSpy left(button, &SoftButton::HoverEnded);
     Hover();
     ASSERT_TRUE(button->Hovering());
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
     EXPECT_EQ(left.count(), 1);
     EXPECT_FALSE(button->Hovering());
-    EXPECT_FALSE(button->HasLeaveTimer());
+    EXPECT_FALSE(button->HoverPollRunning());
     EXPECT_EQ(Pixel(1, 1), Face);
 }
 
 // System colours follow the palette of the moment, without a setter being called.
 TEST_F(SoftButtonTest, APaletteChangeShowsAtOnce) {
-    button->SetBackColor(Colours::ButtonFace);
-    button->DrawButton();
+    button->SetBackgroundColour(Colours::ButtonFace);
+    button->Redraw();
     EXPECT_EQ(Pixel(0, 0), button->palette().color(QPalette::Active, QPalette::Button).rgb());
     QPalette palette = button->palette();
     palette.setColor(QPalette::Active, QPalette::Button, QColor(0xFF203040));
@@ -244,9 +244,9 @@ TEST_F(SoftButtonTest, TheDropDownStripHasItsOwnBorderArrowAndEvent) {
                  {true, 9, 37, 37, Face}},
                 "arrow");
 
-    QSignalSpy dropped(button, &SoftButton::DropDown);
-    QSignalSpy downs(button, &SoftButton::MouseDown);
-    QSignalSpy clicked(button, &SoftButton::Click);
+    QSignalSpy dropped(button, &SoftButton::DropDownClicked);
+    QSignalSpy downs(button, &SoftButton::MousePressed);
+    QSignalSpy clicked(button, &SoftButton::Clicked);
     Hover(QPoint(10, 5));
     ExpectSpans(button->Surface(),
                 {{true, 1, 1, 27, White},
@@ -289,7 +289,7 @@ QImage Solid(int width, int height, QRgb colour) {
 TEST_F(SoftButtonTest, APictureWithoutCaptionIsCentredInTheFaceRoundingHalvesToEven) {
     constexpr QRgb Green = 0xFF008000;
     Place(19, 25); // face 17 × 23: left round(8.5 − 4) = 4, top round(11.5 − 3) = 8
-    button->SetPicture(StdPicture::FromBitmap(Solid(8, 6, Green)));
+    button->SetImage(Picture::FromBitmap(Solid(8, 6, Green)));
     ExpectSpans(button->Surface(),
                 {{true, 8, 4, 11, Green},
                  {true, 13, 4, 11, Green},
@@ -313,8 +313,8 @@ TEST_F(SoftButtonTest, ADisabledPictureShowsItsHighlightBesideItsInk) {
     dot.fill(0xFFFF00FF);
     dot.setPixel(0, 0, Black);
     Place(21, 25); // face 19 × 23: picture at round(9.5 − 1.5) = 8, round(11.5 − 1.5) = 10
-    button->SetMaskColor(0x00FF00FF);
-    button->SetPicture(StdPicture::FromBitmap(dot));
+    button->SetMaskColour(0x00FF00FF);
+    button->SetImage(Picture::FromBitmap(dot));
     EXPECT_EQ(Pixel(8, 10), Black);
     EXPECT_EQ(Pixel(9, 11), Face);
     button->SetEnabled(false);
@@ -327,31 +327,31 @@ TEST_F(SoftButtonTest, InsideADisabledWindowAButtonKeepsItsOwnEnabledAndItsPlain
     QImage dot(3, 3, QImage::Format_RGB32);
     dot.fill(0xFFFF00FF);
     dot.setPixel(0, 0, Black);
-    button->SetMaskColor(0x00FF00FF);
-    button->SetPicture(StdPicture::FromBitmap(dot));
-    QSignalSpy clicked(button, &SoftButton::Click);
+    button->SetMaskColour(0x00FF00FF);
+    button->SetImage(Picture::FromBitmap(dot));
+    QSignalSpy clicked(button, &SoftButton::Clicked);
 
     host->setEnabled(false);
-    button->DrawButton();
+    button->Redraw();
 
     EXPECT_TRUE(button->Enabled());
     EXPECT_EQ(Pixel(8, 10), Black) << "not embossed";
     EXPECT_EQ(Pixel(9, 11), Face);
     PropertyBag bag;
-    button->WriteProperties(bag);
-    EXPECT_TRUE(bag.ReadProperty("Enabled", false).toBool());
+    button->Save(bag);
+    EXPECT_TRUE(bag.Read("Enabled", false).toBool());
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-    button->PerformClick();
+    button->Click();
     EXPECT_EQ(clicked.count(), 0) << "but it takes no input";
 }
 
 TEST_F(SoftButtonTest, PictureAndCaptionTogetherShapeTheFace) {
     button->SetCaption("Go");
-    button->SetPicture(StdPicture::FromBitmap(Solid(8, 6, 0xFF008000)));
+    button->SetImage(Picture::FromBitmap(Solid(8, 6, 0xFF008000)));
     Place(43, 30);
     // Face round(8 + 2) × round(6 + 3), centred: round(21.5 − 5) = 16.
     EXPECT_EQ(button->Face(), QRect(16, 0, 10, 9));
-    button->SetAlignCaption(1);
+    button->SetCaptionPlacement(SoftButton::CaptionPlace::Beside);
     button->SetDropDownVisible(true);
     // Beside the caption with the strip: round(8 + 12) × 9, top round(15 − 4.5) = 10.
     EXPECT_EQ(button->Face(), QRect(0, 10, 20, 9));
@@ -365,11 +365,12 @@ TEST_F(SoftButtonTest, OnlySomeSettersRedrawAtOnce) {
         bool redraws;
     };
     const std::vector<Case> cases = {
-        {"BackColor", [](SoftButton& b) { b.SetBackColor(0x00102030); }, false},
-        {"AlignCaption", [](SoftButton& b) { b.SetAlignCaption(1); }, false},
-        {"BorderStyle", [](SoftButton& b) { b.SetBorderStyle(0); }, false},
+        {"BackgroundColour", [](SoftButton& b) { b.SetBackgroundColour(0x00102030); }, false},
+        {"CaptionPlacement",
+         [](SoftButton& b) { b.SetCaptionPlacement(SoftButton::CaptionPlace::Beside); }, false},
+        {"HoverBorder", [](SoftButton& b) { b.SetHoverBorder(false); }, false},
         {"Font", [](SoftButton& b) { b.SetFont(QFont("Liberation Serif", 6)); }, false},
-        {"ForeColor", [](SoftButton& b) { b.SetForeColor(0x0000FF00); }, true},
+        {"TextColour", [](SoftButton& b) { b.SetTextColour(0x0000FF00); }, true},
         {"Caption", [](SoftButton& b) { b.SetCaption("W"); }, true},
         {"DropDownVisible", [](SoftButton& b) { b.SetDropDownVisible(true); }, true},
     };
@@ -380,23 +381,23 @@ TEST_F(SoftButtonTest, OnlySomeSettersRedrawAtOnce) {
         auto fresh = std::make_unique<SoftButton>(host.get());
         fresh->setGeometry(40, 10, 40, 40);
         fresh->show();
-        fresh->SetBackColor(FaceValue);
+        fresh->SetBackgroundColour(FaceValue);
         fresh->SetCaption("M");
-        fresh->SetPicture(StdPicture::FromBitmap(Solid(8, 6, 0xFF008000)));
+        fresh->SetImage(Picture::FromBitmap(Solid(8, 6, 0xFF008000)));
         // Hovered, so a BorderStyle change shows; each step moves, or no move would be seen.
         QTest::mouseMove(fresh.get(), QPoint(5 + step, 5));
         ASSERT_TRUE(fresh->Hovering());
-        fresh->DrawButton();
+        fresh->Redraw();
         const QImage before = fresh->Surface().copy();
         c.set(*fresh);
         EXPECT_EQ(fresh->Surface() != before, c.redraws);
-        fresh->DrawButton();
+        fresh->Redraw();
         EXPECT_NE(fresh->Surface(), before) << "the change never shows";
     }
 }
 
 TEST_F(SoftButtonTest, ALetterButtonCentresItsCaptionOnTheWholeControl) {
-    button->SetForeColor(0x000000C0);
+    button->SetTextColour(0x000000C0);
     QFont font("Times New Roman");
     font.setPointSizeF(15.75);
     font.setItalic(true);
@@ -419,18 +420,18 @@ TEST(SoftButtonProperties, ANewButtonHasTheDefaults) {
     QWidget host;
     host.setFont(QFont("Liberation Serif", 13));
     SoftButton button(&host);
-    EXPECT_EQ(button.BackColor(), 0x8000000Fu);
-    EXPECT_EQ(button.ForeColor(), 0x80000012u);
+    EXPECT_EQ(button.BackgroundColour(), 0x8000000Fu);
+    EXPECT_EQ(button.TextColour(), 0x80000012u);
     EXPECT_TRUE(button.Enabled());
     EXPECT_EQ(button.Font(), host.font());
     EXPECT_EQ(button.Caption(), "");
-    EXPECT_TRUE(button.Picture().IsEmpty());
+    EXPECT_TRUE(button.Image().IsEmpty());
     EXPECT_FALSE(button.DropDownVisible());
-    EXPECT_EQ(button.MaskColor(), 0u);
+    EXPECT_EQ(button.MaskColour(), 0u);
     EXPECT_TRUE(button.UseMask());
-    EXPECT_EQ(button.BorderStyle(), 1);
-    EXPECT_EQ(button.MousePointer(), 0);
-    EXPECT_EQ(button.AlignCaption(), 0);
+    EXPECT_TRUE(button.HoverBorder());
+    EXPECT_EQ(button.Pointer(), std::nullopt);
+    EXPECT_EQ(button.CaptionPlacement(), SoftButton::CaptionPlace::Below);
     EXPECT_FALSE(button.Hovering());
     EXPECT_FALSE(button.Pressed());
     EXPECT_FALSE(button.DropDownPressed());
@@ -439,22 +440,22 @@ TEST(SoftButtonProperties, ANewButtonHasTheDefaults) {
 
 TEST(SoftButtonProperties, SaveAndLoadKeepEveryPropertyInOrder) {
     SoftButton source;
-    source.SetBackColor(0x00112233);
-    source.SetForeColor(0x000000C0);
+    source.SetBackgroundColour(0x00112233);
+    source.SetTextColour(0x000000C0);
     source.SetEnabled(false);
     source.SetFont(QFont("Liberation Serif", 9));
     source.SetCaption("Q");
-    source.SetPicture(StdPicture::FromBitmap(Solid(3, 2, 0xFF008000)));
+    source.SetImage(Picture::FromBitmap(Solid(3, 2, 0xFF008000)));
     source.SetDropDownVisible(true);
-    source.SetMaskColor(0x00FF00FF);
+    source.SetMaskColour(0x00FF00FF);
     source.SetUseMask(false);
-    source.SetBorderStyle(0);
-    source.SetMousePointer(2);
-    source.SetAlignCaption(1);
+    source.SetHoverBorder(false);
+    source.SetPointer(Qt::CrossCursor);
+    source.SetCaptionPlacement(SoftButton::CaptionPlace::Beside);
     EXPECT_EQ(source.ChangedProperties().size(), 12);
 
     PropertyBag bag;
-    source.WriteProperties(bag);
+    source.Save(bag);
     EXPECT_EQ(bag.Names(),
               QStringList({"BackColor", "ForeColor", "Enabled", "Font", "Caption", "Picture",
                            "DropDownVisible", "MaskColor", "UseMask", "BorderStyle", "MouseIcon",
@@ -462,30 +463,30 @@ TEST(SoftButtonProperties, SaveAndLoadKeepEveryPropertyInOrder) {
     EXPECT_EQ(bag.DefaultOf("ForeColor").value<ColourValue>(), 0x80000012u);
 
     SoftButton loaded;
-    loaded.ReadProperties(bag);
-    EXPECT_EQ(loaded.BackColor(), 0x00112233u);
-    EXPECT_EQ(loaded.ForeColor(), 0x000000C0u);
+    loaded.Load(bag);
+    EXPECT_EQ(loaded.BackgroundColour(), 0x00112233u);
+    EXPECT_EQ(loaded.TextColour(), 0x000000C0u);
     EXPECT_FALSE(loaded.Enabled());
     EXPECT_EQ(loaded.Font(), QFont("Liberation Serif", 9));
     EXPECT_EQ(loaded.Caption(), "Q");
-    EXPECT_EQ(loaded.Picture().Width(), 3);
+    EXPECT_EQ(loaded.Image().Width(), 3);
     EXPECT_TRUE(loaded.DropDownVisible());
-    EXPECT_EQ(loaded.MaskColor(), 0x00FF00FFu);
+    EXPECT_EQ(loaded.MaskColour(), 0x00FF00FFu);
     EXPECT_FALSE(loaded.UseMask());
-    EXPECT_EQ(loaded.BorderStyle(), 0);
-    EXPECT_EQ(loaded.MousePointer(), 2);
-    EXPECT_EQ(loaded.AlignCaption(), 1);
+    EXPECT_FALSE(loaded.HoverBorder());
+    EXPECT_EQ(loaded.Pointer(), Qt::CrossCursor);
+    EXPECT_EQ(loaded.CaptionPlacement(), SoftButton::CaptionPlace::Beside);
     EXPECT_TRUE(loaded.ChangedProperties().isEmpty());
 
     // Missing names take the defaults.
     PropertyBag partial;
-    partial.WriteProperty("Caption", QString("Z"), QString());
-    loaded.ReadProperties(partial);
+    partial.Write("Caption", QString("Z"), QString());
+    loaded.Load(partial);
     EXPECT_EQ(loaded.Caption(), "Z");
-    EXPECT_EQ(loaded.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(loaded.BackgroundColour(), 0x8000000Fu);
     EXPECT_TRUE(loaded.Enabled());
-    EXPECT_TRUE(loaded.Picture().IsEmpty());
-    EXPECT_EQ(loaded.BorderStyle(), 1);
+    EXPECT_TRUE(loaded.Image().IsEmpty());
+    EXPECT_TRUE(loaded.HoverBorder());
     EXPECT_EQ(loaded.Font(), loaded.font());
 }
 
@@ -493,7 +494,7 @@ TEST(SoftButtonAccessibility, ReadsAsAPushButtonNamedByItsCaptionThatCanBePresse
     QWidget host;
     SoftButton button(&host);
     button.SetCaption("B");
-    QSignalSpy clicked(&button, &SoftButton::Click);
+    QSignalSpy clicked(&button, &SoftButton::Clicked);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Button);
@@ -516,9 +517,9 @@ TEST(SoftButtonAccessibility, ReadsAsAPushButtonNamedByItsCaptionThatCanBePresse
 // Pictures of a letter button in its states, enlarged, for a person to look at:
 // <build>/test-tmp/softbutton/*.png.
 TEST_F(SoftButtonTest, LetterButtonStatesAsPictures) {
-    button->SetBackColor(Colours::ButtonFace);
+    button->SetBackgroundColour(Colours::ButtonFace);
     button->setPalette(QPalette());
-    button->SetForeColor(0x000000C0);
+    button->SetTextColour(0x000000C0);
     QFont font("Times New Roman");
     font.setPointSizeF(15.75);
     font.setItalic(true);
@@ -538,10 +539,10 @@ TEST_F(SoftButtonTest, LetterButtonStatesAsPictures) {
     const QImage pressed = save("pressed");
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
     PointerAway();
-    QSignalSpy left(button, &SoftButton::Leave);
+    QSignalSpy left(button, &SoftButton::HoverEnded);
     ASSERT_TRUE(left.wait(2000));
     button->SetEnabled(false);
-    button->SetForeColor(0x00808080); // how the main window greys a used letter
+    button->SetTextColour(0x00808080); // how the main window greys a used letter
     const QImage disabled = save("disabled");
     EXPECT_NE(normal, hover);
     EXPECT_NE(hover, pressed);
