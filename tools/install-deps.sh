@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Gallowby needs (only those that are missing): by default
 # what building and playing the game needs; with --tests also what the test suite needs, with
-# --bench what the benchmarks need, with --package what making the Debian package needs. apt-get needs root: the script goes through sudo when
+# --bench what the benchmarks need, with --package what making the Debian package needs, with
+# --shots what tools/window-shots.sh needs. apt-get needs root: the script goes through sudo when
 # it is not run as root (on a machine without sudo, run it as root).
 #
-#   bash tools/install-deps.sh [--tests] [--bench] [--package]
+#   bash tools/install-deps.sh [--tests] [--bench] [--package] [--shots]
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
@@ -23,8 +24,10 @@ for option in "$@"; do
     --bench) packages+=(libbenchmark-dev) ;;
     # cpack -G DEB: dpkg-shlibdeps, and `file` to find the programs among the files.
     --package) packages+=(dpkg-dev file) ;;
+    # An X server of its own, a window manager, keys typed into it, and grabbing and comparing.
+    --shots) packages+=(xvfb openbox xdotool x11-utils imagemagick) ;;
     *)
-        echo "usage: $0 [--tests] [--bench] [--package]" >&2
+        echo "usage: $0 [--tests] [--bench] [--package] [--shots]" >&2
         exit 2
         ;;
     esac
