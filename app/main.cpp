@@ -1,6 +1,7 @@
 // The gallowby executable: reads the command line, makes the player's category folder at the
-// first start, creates the application and shows the main window; closing the window ends the
-// program.
+// first start, builds the objects the game shares for its run (the category library over the
+// folder, the random source seeded from the clock, the jukebox) and shows the main window over
+// them; closing the window ends the program.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -11,11 +12,13 @@
 #include <optional>
 
 #include "CategoryFolder.h"
+#include "CategoryLibrary.h"
 #include "FirstPaintReport.h"
+#include "Jukebox.h"
 #include "MainWindow.h"
 #include "ProgramFiles.h"
+#include "RandomSource.h"
 #include "ResourcePicture.h"
-#include "modGallowby.h"
 
 namespace {
 
@@ -85,17 +88,22 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
+    std::string folder;
     std::string notice;
-    if (const auto folder = ReadCommandLine(app)) {
-        modGallowby::SetCategoryFolder(QFile::encodeName(*folder).toStdString());
+    if (const auto named = ReadCommandLine(app)) {
+        folder = QFile::encodeName(*named).toStdString();
     } else {
-        notice = CategoryFolder::FillAtFirstStart(modGallowby::CategoryFolder(),
-                                                  ProgramFiles::ExecutableFolder(),
+        folder = CategoryFolder::PlayerFolder();
+        notice = CategoryFolder::FillAtFirstStart(folder, ProgramFiles::ExecutableFolder(),
                                                   ProgramFiles::ShippedCategoriesFolder());
     }
     QApplication::setStyle(new NoOverflowIconStyle);
     app.setWindowIcon(ResourcePicture::ProgramIcon());
-    MainWindow window;
+    CategoryLibrary categories(folder);
+    // Seeded from the clock, so that each run draws a different sequence of puzzles.
+    RandomSource random(RandomSource::ClockSeed());
+    Jukebox jukebox(categories, random);
+    MainWindow window(categories, jukebox);
     if (!notice.empty()) {
         window.ShowFolderNotice(notice);
     }

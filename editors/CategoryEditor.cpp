@@ -27,39 +27,45 @@ QString Quoted(const std::string& name) {
 
 } // namespace
 
-CategoryEditor::CategoryEditor(CategoryLibrary& categories, std::string& editCategoryName,
-                               Prompter& prompter, QWidget* parent)
-    : QDialog(parent), lstCategories(new QListWidget(this)), lblTotal(new QLabel(this)),
-      cmdAdd(new QPushButton(QStringLiteral("&Add Category"), this)),
-      cmdEdit(new QPushButton(QStringLiteral("&Edit Category"), this)),
-      cmdRename(new QPushButton(QStringLiteral("&Rename Category"), this)),
-      cmdDelete(new QPushButton(QStringLiteral("&Delete Category"), this)),
-      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
-      editCategoryName_(editCategoryName), prompter_(prompter) {
+CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), categoryList_(new QListWidget(this)), totalLabel_(new QLabel(this)),
+      addButton_(new QPushButton(QStringLiteral("&Add Category"), this)),
+      editButton_(new QPushButton(QStringLiteral("&Edit Category"), this)),
+      renameButton_(new QPushButton(QStringLiteral("&Rename Category"), this)),
+      deleteButton_(new QPushButton(QStringLiteral("&Delete Category"), this)),
+      okButton_(new QPushButton(QStringLiteral("&OK"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      prompter_(prompter) {
     setWindowTitle(QStringLiteral("Edit Categories"));
     DialogGeometry::MakeFixedDialog(*this, 5055, 3885);
+    // The names by which tests and tools find the controls.
+    categoryList_->setObjectName(QStringLiteral("lstCategories"));
+    totalLabel_->setObjectName(QStringLiteral("lblTotal"));
+    addButton_->setObjectName(QStringLiteral("cmdAdd"));
+    editButton_->setObjectName(QStringLiteral("cmdEdit"));
+    renameButton_->setObjectName(QStringLiteral("cmdRename"));
+    deleteButton_->setObjectName(QStringLiteral("cmdDelete"));
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
 
-    Place(*lstCategories, 180, 240, 2895, 3375);
-    Place(*lblTotal, 240, 3660, 2775, 255);
-    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(*cmdAdd, 3300, 240, 1695, 375);
-    Place(*cmdEdit, 3300, 720, 1695, 375);
-    Place(*cmdRename, 3300, 1200, 1695, 375);
-    Place(*cmdDelete, 3300, 1680, 1695, 375);
-    Place(*cmdOK, 3300, 2760, 1695, 375);
-    Place(*cmdCancel, 3300, 3240, 1695, 375);
+    Place(*categoryList_, 180, 240, 2895, 3375);
+    Place(*totalLabel_, 240, 3660, 2775, 255);
+    totalLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(*addButton_, 3300, 240, 1695, 375);
+    Place(*editButton_, 3300, 720, 1695, 375);
+    Place(*renameButton_, 3300, 1200, 1695, 375);
+    Place(*deleteButton_, 3300, 1680, 1695, 375);
+    Place(*okButton_, 3300, 2760, 1695, 375);
+    Place(*cancelButton_, 3300, 3240, 1695, 375);
 
-    connect(lstCategories, &QListWidget::currentRowChanged, this,
-            &CategoryEditor::lstCategories_Click);
-    connect(lstCategories, &QListWidget::itemDoubleClicked, this, &CategoryEditor::cmdEdit_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &CategoryEditor::cmdAdd_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &CategoryEditor::cmdEdit_Click);
-    connect(cmdRename, &QPushButton::clicked, this, &CategoryEditor::cmdRename_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &CategoryEditor::cmdDelete_Click);
+    connect(categoryList_, &QListWidget::itemDoubleClicked, this, &CategoryEditor::EditPuzzles);
+    connect(addButton_, &QPushButton::clicked, this, &CategoryEditor::AddCategory);
+    connect(editButton_, &QPushButton::clicked, this, &CategoryEditor::EditPuzzles);
+    connect(renameButton_, &QPushButton::clicked, this, &CategoryEditor::RenameCategory);
+    connect(deleteButton_, &QPushButton::clicked, this, &CategoryEditor::DeleteCategory);
     // Every change is already in force: OK and Cancel (and Esc) only close.
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     LoadCategoryList();
 }
 
@@ -105,20 +111,20 @@ bool CategoryEditor::IsValidCategoryName(std::string_view name) {
 }
 
 void CategoryEditor::LoadCategoryList() {
-    lstCategories->clear();
+    categoryList_->clear();
     total_ = 0;
     for (int position = 1; position <= categories_.Count(); ++position) {
         const auto category = categories_.Item(position);
         AddRow(*category);
     }
     ShowTotal();
-    if (lstCategories->count() > 0) {
-        lstCategories->setCurrentRow(0);
+    if (categoryList_->count() > 0) {
+        categoryList_->setCurrentRow(0);
     }
 }
 
 void CategoryEditor::ShowTotal() {
-    lblTotal->setText(QString::number(total_) + QStringLiteral(" Total Puzzles"));
+    totalLabel_->setText(QString::number(total_) + QStringLiteral(" Total Puzzles"));
 }
 
 int CategoryEditor::AddRow(const Category& category) {
@@ -131,18 +137,11 @@ int CategoryEditor::AddRow(const Category& category) {
     auto* row = new QListWidgetItem(ToDisplay(name) + suffix);
     row->setData(Qt::UserRole, QByteArray::fromStdString(name));
     total_ += count;
-    return SortedRows::Insert(*lstCategories, row);
-}
-
-void CategoryEditor::lstCategories_Click(int row) {
-    if (row >= 0) {
-        editCategoryName_ =
-            lstCategories->item(row)->data(Qt::UserRole).toByteArray().toStdString();
-    }
+    return SortedRows::Insert(*categoryList_, row);
 }
 
 std::optional<std::string> CategoryEditor::SelectedName() const {
-    const QListWidgetItem* row = lstCategories->currentItem();
+    const QListWidgetItem* row = categoryList_->currentItem();
     if (row == nullptr) {
         return std::nullopt;
     }
@@ -204,7 +203,7 @@ void CategoryEditor::ShowFailure(const QString& title, const QString& what,
     prompter_.MsgBox(this, text, title, Prompter::Icon::Warning, Prompter::Buttons::OK);
 }
 
-void CategoryEditor::cmdAdd_Click() {
+void CategoryEditor::AddCategory() {
     const QString typed = prompter_.InputBox(this, QStringLiteral("Enter the name of the category"),
                                              QStringLiteral("New Category"), QString());
     if (typed.isEmpty()) {
@@ -228,21 +227,20 @@ void CategoryEditor::cmdAdd_Click() {
     // A file of that name may already have held puzzles, so the row shows what was loaded.
     const int row = AddRow(*added);
     ShowTotal();
-    lstCategories->setCurrentRow(row);
+    categoryList_->setCurrentRow(row);
 }
 
-void CategoryEditor::cmdEdit_Click() {
+void CategoryEditor::EditPuzzles() {
     const auto name = SelectedName();
     if (!name) {
         return;
     }
-    editCategoryName_ = *name;
-    PuzzleEditor editor(categories_, editCategoryName_, prompter_, this);
+    PuzzleEditor editor(categories_, *name, prompter_, this);
     editor.exec();
     LoadCategoryList();
 }
 
-void CategoryEditor::cmdRename_Click() {
+void CategoryEditor::RenameCategory() {
     const auto oldName = SelectedName();
     if (!oldName) {
         return;
@@ -270,7 +268,7 @@ void CategoryEditor::cmdRename_Click() {
     LoadCategoryList();
 }
 
-void CategoryEditor::cmdDelete_Click() {
+void CategoryEditor::DeleteCategory() {
     const auto name = SelectedName();
     if (!name) {
         return;

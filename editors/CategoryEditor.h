@@ -20,10 +20,8 @@ class QPushButton;
 class CategoryEditor : public QDialog {
     Q_OBJECT
 public:
-    // `editCategoryName` always follows the selected row and outlives the dialog; the puzzle editor
-    // edits the category it names.
-    CategoryEditor(CategoryLibrary& categories, std::string& editCategoryName, Prompter& prompter,
-                   QWidget* parent = nullptr);
+    // Edit Category opens the puzzle editor on the category of the selected row.
+    CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent = nullptr);
 
     // At most 20 characters, none of them forbidden by IsValidNameChar.
     static bool IsValidCategoryName(std::string_view name);
@@ -34,26 +32,25 @@ public:
     // Rebuilds the rows and the total from the collection, then selects the first row.
     void LoadCategoryList();
 
-    // Row text: the name and its count; Qt::UserRole: the category's plain name (key bytes), so
-    // each row acts on the category it shows however the texts sort.
-    QListWidget* const lstCategories;
-    QLabel* const lblTotal;
-    QPushButton* const cmdAdd;
-    QPushButton* const cmdEdit;
-    QPushButton* const cmdRename;
-    QPushButton* const cmdDelete;
-    QPushButton* const cmdOK;
-    QPushButton* const cmdCancel;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void cmdAdd_Click();
-    void cmdEdit_Click();
-    void cmdRename_Click();
-    void cmdDelete_Click();
-    void lstCategories_Click(int row);
+    // Row text: the name and its count; Qt::UserRole: the category's plain name (key bytes), so
+    // each row acts on the category it shows however the texts sort.
+    QListWidget* const categoryList_;
+    QLabel* const totalLabel_;
+    QPushButton* const addButton_;
+    QPushButton* const editButton_;
+    QPushButton* const renameButton_;
+    QPushButton* const deleteButton_;
+    QPushButton* const okButton_;
+    QPushButton* const cancelButton_;
+
+    void AddCategory();
+    void EditPuzzles();
+    void RenameCategory();
+    void DeleteCategory();
 
     int AddRow(const Category& category);
     std::optional<std::string> SelectedName() const;
@@ -68,7 +65,6 @@ private:
     void ShowFailure(const QString& title, const QString& what, const std::exception& error);
 
     CategoryLibrary& categories_;
-    std::string& editCategoryName_;
     Prompter& prompter_;
     long long total_ = 0;
 };

@@ -22,28 +22,34 @@ constexpr int kPositionRole = Qt::UserRole + 1;
 
 CategoryOptionsDialog::CategoryOptionsDialog(CategoryLibrary& categories, Prompter& prompter,
                                              QWidget* parent)
-    : QDialog(parent), Label1(new QLabel(this)), lstCategories(new CheckList(this)),
-      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+    : QDialog(parent), instruction_(new QLabel(this)), categoryList_(new CheckList(this)),
+      okButton_(new QPushButton(QStringLiteral("&OK"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
       prompter_(prompter) {
     setWindowTitle(QStringLiteral("Category Options"));
     DialogGeometry::MakeFixedDialog(*this, 3495, 4470);
+    // The names by which tests and tools find the controls.
+    instruction_->setObjectName(QStringLiteral("Label1"));
+    categoryList_->setObjectName(QStringLiteral("lstCategories"));
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
 
-    Label1->setText(QStringLiteral("Place a check mark next to each category that you want to "
-                                   "play.  If you don't care for a category, then  uncheck that "
-                                   "category."));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    Place(*Label1, 240, 120, 3015, 735);
-    Place(*lstCategories, 300, 1080, 2895, 2760);
-    Place(*cmdOK, 1200, 4020, 975, 375);
-    Place(*cmdCancel, 2280, 4020, 975, 375);
-    DialogGeometry::FitLabelHeight(*this, *Label1);
-    cmdOK->setDefault(true);
+    instruction_->setText(
+        QStringLiteral("Place a check mark next to each category that you want to "
+                       "play.  If you don't care for a category, then  uncheck that "
+                       "category."));
+    instruction_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    instruction_->setWordWrap(true);
+    Place(*instruction_, 240, 120, 3015, 735);
+    Place(*categoryList_, 300, 1080, 2895, 2760);
+    Place(*okButton_, 1200, 4020, 975, 375);
+    Place(*cancelButton_, 2280, 4020, 975, 375);
+    DialogGeometry::FitLabelHeight(*this, *instruction_);
+    okButton_->setDefault(true);
 
     // Esc and the close box reject the dialog just as Cancel does.
-    connect(cmdOK, &QPushButton::clicked, this, &CategoryOptionsDialog::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &CategoryOptionsDialog::ApplyChecks);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     Fill();
 }
 
@@ -57,20 +63,20 @@ void CategoryOptionsDialog::Fill() {
         row->setData(kPositionRole, position);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(category->Enabled() ? Qt::Checked : Qt::Unchecked);
-        SortedRows::Insert(*lstCategories, row);
+        SortedRows::Insert(*categoryList_, row);
     }
 }
 
 bool CategoryOptionsDialog::AnyRowChecked() const {
-    for (int row = 0; row < lstCategories->count(); ++row) {
-        if (lstCategories->item(row)->checkState() == Qt::Checked) {
+    for (int row = 0; row < categoryList_->count(); ++row) {
+        if (categoryList_->item(row)->checkState() == Qt::Checked) {
             return true;
         }
     }
     return false;
 }
 
-void CategoryOptionsDialog::cmdOK_Click() {
+void CategoryOptionsDialog::ApplyChecks() {
     if (!AnyRowChecked()) {
         prompter_.MsgBox(this, QStringLiteral("At least one category needs to be checked."),
                          QStringLiteral("Nothing Checked"), Prompter::Icon::Information,
@@ -80,8 +86,8 @@ void CategoryOptionsDialog::cmdOK_Click() {
     QStringList unsaved;
     QStringList changedElsewhere;
     QStringList unsynced;
-    for (int row = 0; row < lstCategories->count(); ++row) {
-        const QListWidgetItem* item = lstCategories->item(row);
+    for (int row = 0; row < categoryList_->count(); ++row) {
+        const QListWidgetItem* item = categoryList_->item(row);
         const std::string key = item->data(Qt::UserRole).toByteArray().toStdString();
         const QString name = EditorText::ToDisplay(key);
         try {

@@ -17,16 +17,16 @@ public:
     CategoryOptionsDialog(CategoryLibrary& categories, Prompter& prompter,
                           QWidget* parent = nullptr);
 
-    QLabel* const Label1;
+private:
+    QLabel* const instruction_;
     // Row text: the category's name; Qt::UserRole: its key bytes; Qt::UserRole + 1: its position
     // in the collection; check state: Enabled.
-    QListWidget* const lstCategories;
-    QPushButton* const cmdOK;
-    QPushButton* const cmdCancel;
+    QListWidget* const categoryList_;
+    QPushButton* const okButton_;
+    QPushButton* const cancelButton_;
 
-private:
     void Fill();
-    void cmdOK_Click();
+    void ApplyChecks();
     bool AnyRowChecked() const;
 
     CategoryLibrary& categories_;

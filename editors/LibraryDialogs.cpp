@@ -6,14 +6,13 @@
 
 namespace LibraryDialogs {
 
-void EditCategories(QWidget* owner, CategoryLibrary& categories, std::string& editCategoryName) {
+void EditCategories(QWidget* owner, CategoryLibrary& categories) {
     QtPrompter prompter;
-    EditCategories(owner, categories, editCategoryName, prompter);
+    EditCategories(owner, categories, prompter);
 }
 
-void EditCategories(QWidget* owner, CategoryLibrary& categories, std::string& editCategoryName,
-                    Prompter& prompter) {
-    CategoryEditor dialog(categories, editCategoryName, prompter, owner);
+void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& prompter) {
+    CategoryEditor dialog(categories, prompter, owner);
     dialog.exec();
 }
 

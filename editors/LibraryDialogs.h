@@ -3,8 +3,6 @@
 // refills the jukebox, because the enabled categories and their puzzles may have changed.
 #pragma once
 
-#include <string>
-
 class CategoryLibrary;
 class Prompter;
 class QWidget;
@@ -12,10 +10,8 @@ class QWidget;
 namespace LibraryDialogs {
 
 // "&Edit Categories...": the category editor, which opens the puzzle editor itself.
-// `editCategoryName` is the shared name of the selected category.
-void EditCategories(QWidget* owner, CategoryLibrary& categories, std::string& editCategoryName);
-void EditCategories(QWidget* owner, CategoryLibrary& categories, std::string& editCategoryName,
-                    Prompter& prompter);
+void EditCategories(QWidget* owner, CategoryLibrary& categories);
+void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& prompter);
 
 // "Category &Options...": which categories take part in play.
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories);

@@ -22,45 +22,53 @@ constexpr std::size_t kMaxWordLength = 20;
 
 } // namespace
 
-PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& editCategoryName,
+PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName,
                            Prompter& prompter, QWidget* parent)
-    : QDialog(parent), lblCategory(new QLabel(this)), lstPhrases(new QListView(this)),
-      cmdAdd(new QPushButton(QStringLiteral("&Add Puzzle"), this)),
-      cmdEdit(new QPushButton(QStringLiteral("&Edit Puzzle"), this)),
-      cmdDeletePuzzle(new QPushButton(QStringLiteral("&Delete Puzzle"), this)),
-      cmdOK(new QPushButton(QStringLiteral("&OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+    : QDialog(parent), categoryCaption_(new QLabel(this)), puzzleList_(new QListView(this)),
+      addButton_(new QPushButton(QStringLiteral("&Add Puzzle"), this)),
+      editButton_(new QPushButton(QStringLiteral("&Edit Puzzle"), this)),
+      deleteButton_(new QPushButton(QStringLiteral("&Delete Puzzle"), this)),
+      okButton_(new QPushButton(QStringLiteral("&OK"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
       prompter_(prompter), rows_(new PuzzleListModel(this)) {
     DialogGeometry::MakeFixedDialog(*this, 6585, 5715);
+    // The names by which tests and tools find the controls.
+    categoryCaption_->setObjectName(QStringLiteral("lblCategory"));
+    puzzleList_->setObjectName(QStringLiteral("lstPhrases"));
+    addButton_->setObjectName(QStringLiteral("cmdAdd"));
+    editButton_->setObjectName(QStringLiteral("cmdEdit"));
+    deleteButton_->setObjectName(QStringLiteral("cmdDeletePuzzle"));
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
 
     QFont captionFont(QStringLiteral("MS Sans Serif"), 18);
     captionFont.setBold(true);
-    lblCategory->setFont(captionFont);
-    lblCategory->setAlignment(Qt::AlignCenter);
-    lblCategory->setTextFormat(Qt::PlainText);
-    Place(*lblCategory, 360, 60, 6015, 495);
-    Place(*lstPhrases, 240, 840, 4335, 4740);
+    categoryCaption_->setFont(captionFont);
+    categoryCaption_->setAlignment(Qt::AlignCenter);
+    categoryCaption_->setTextFormat(Qt::PlainText);
+    Place(*categoryCaption_, 360, 60, 6015, 495);
+    Place(*puzzleList_, 240, 840, 4335, 4740);
     // Rows of one height let the view place any row without measuring the others.
-    lstPhrases->setUniformItemSizes(true);
-    lstPhrases->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstPhrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstPhrases->setModel(rows_);
-    Place(*cmdAdd, 4800, 840, 1575, 375);
-    Place(*cmdEdit, 4800, 1320, 1575, 375);
-    Place(*cmdDeletePuzzle, 4800, 1800, 1575, 375);
-    Place(*cmdOK, 4800, 4680, 1695, 375);
-    Place(*cmdCancel, 4800, 5160, 1695, 375);
+    puzzleList_->setUniformItemSizes(true);
+    puzzleList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    puzzleList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    puzzleList_->setModel(rows_);
+    Place(*addButton_, 4800, 840, 1575, 375);
+    Place(*editButton_, 4800, 1320, 1575, 375);
+    Place(*deleteButton_, 4800, 1800, 1575, 375);
+    Place(*okButton_, 4800, 4680, 1695, 375);
+    Place(*cancelButton_, 4800, 5160, 1695, 375);
     // Neither OK nor Cancel is pressed by Enter or Esc: a stray key must not save or drop edits.
-    for (QPushButton* button : {cmdAdd, cmdEdit, cmdDeletePuzzle, cmdOK, cmdCancel}) {
+    for (QPushButton* button : {addButton_, editButton_, deleteButton_, okButton_, cancelButton_}) {
         button->setAutoDefault(false);
     }
 
-    connect(cmdAdd, &QPushButton::clicked, this, &PuzzleEditor::cmdAdd_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &PuzzleEditor::cmdEdit_Click);
-    connect(cmdDeletePuzzle, &QPushButton::clicked, this, &PuzzleEditor::cmdDeletePuzzle_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &PuzzleEditor::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    Load(editCategoryName);
+    connect(addButton_, &QPushButton::clicked, this, &PuzzleEditor::AddPuzzle);
+    connect(editButton_, &QPushButton::clicked, this, &PuzzleEditor::EditPuzzle);
+    connect(deleteButton_, &QPushButton::clicked, this, &PuzzleEditor::DeletePuzzle);
+    connect(okButton_, &QPushButton::clicked, this, &PuzzleEditor::SaveAndClose);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    Load(categoryName);
 }
 
 bool PuzzleEditor::IsValidPuzzle(std::string_view puzzle) {
@@ -96,31 +104,31 @@ void PuzzleEditor::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void PuzzleEditor::Load(const std::string& editCategoryName) {
+void PuzzleEditor::Load(const std::string& categoryName) {
     try {
-        category_ = categories_.Item(editCategoryName);
+        category_ = categories_.Item(categoryName);
     } catch (const std::exception&) {
         // Nothing to edit: the list stays empty and OK writes nothing.
         category_.reset();
     }
-    const std::string& name = category_ ? category_->CategoryName() : editCategoryName;
+    const std::string& name = category_ ? category_->CategoryName() : categoryName;
     if (category_) {
         std::vector<std::string> phrases = category_->GetPhrases();
         phrases.resize(static_cast<std::size_t>(category_->Count()));
         rows_->Reset(std::move(phrases));
     }
     setWindowTitle(QStringLiteral("Edit ") + EditorText::ToDisplay(name));
-    lblCategory->setText(EditorText::ToDisplay(name));
+    categoryCaption_->setText(EditorText::ToDisplay(name));
 }
 
 void PuzzleEditor::SelectRow(int row) {
     const QModelIndex index = rows_->index(row, 0);
-    lstPhrases->setCurrentIndex(index);
-    lstPhrases->scrollTo(index);
+    puzzleList_->setCurrentIndex(index);
+    puzzleList_->scrollTo(index);
 }
 
 int PuzzleEditor::SelectedRow() const {
-    const QModelIndexList selected = lstPhrases->selectionModel()->selectedRows();
+    const QModelIndexList selected = puzzleList_->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
@@ -147,7 +155,7 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
     return puzzle;
 }
 
-void PuzzleEditor::cmdAdd_Click() {
+void PuzzleEditor::AddPuzzle() {
     const QString typed = prompter_.InputBox(this, QStringLiteral("Enter your new puzzle."),
                                              QStringLiteral("New Puzzle"), QString());
     if (typed.isEmpty()) {
@@ -158,7 +166,7 @@ void PuzzleEditor::cmdAdd_Click() {
     }
 }
 
-void PuzzleEditor::cmdEdit_Click() {
+void PuzzleEditor::EditPuzzle() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
@@ -181,14 +189,14 @@ void PuzzleEditor::cmdEdit_Click() {
     SelectRow(rows_->Insert(std::move(*puzzle)));
 }
 
-void PuzzleEditor::cmdDeletePuzzle_Click() {
+void PuzzleEditor::DeletePuzzle() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
     }
     rows_->Remove(row);
-    lstPhrases->setCurrentIndex(QModelIndex());
-    lstPhrases->clearSelection();
+    puzzleList_->setCurrentIndex(QModelIndex());
+    puzzleList_->clearSelection();
 }
 
 void PuzzleEditor::ShowSaveFailure() {
@@ -224,7 +232,7 @@ void PuzzleEditor::ShowSaveFailure() {
                      Prompter::Buttons::OK);
 }
 
-void PuzzleEditor::cmdOK_Click() {
+void PuzzleEditor::SaveAndClose() {
     if (category_) {
         std::vector<std::string> phrases = rows_->Puzzles();
         if (phrases.empty()) {

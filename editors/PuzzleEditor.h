@@ -20,33 +20,33 @@ class QPushButton;
 class PuzzleEditor : public QDialog {
     Q_OBJECT
 public:
-    // Edits the category that `categories` holds under `editCategoryName`.
-    PuzzleEditor(CategoryLibrary& categories, const std::string& editCategoryName,
-                 Prompter& prompter, QWidget* parent = nullptr);
+    // Edits the category that `categories` holds under `categoryName`.
+    PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName, Prompter& prompter,
+                 QWidget* parent = nullptr);
 
     // True when no word (the pieces between single spaces) is longer than 20 characters.
     static bool IsValidPuzzle(std::string_view puzzle);
-
-    QLabel* const lblCategory;
-    // One row per puzzle, in sorted order; a view of uniform rows over a model that keeps the
-    // puzzles' Windows-1252 bytes unchanged.
-    QListView* const lstPhrases;
-    QPushButton* const cmdAdd;
-    QPushButton* const cmdEdit;
-    QPushButton* const cmdDeletePuzzle;
-    QPushButton* const cmdOK;
-    QPushButton* const cmdCancel;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Load(const std::string& editCategoryName);
-    void cmdAdd_Click();
-    void cmdEdit_Click();
-    void cmdDeletePuzzle_Click();
+    QLabel* const categoryCaption_;
+    // One row per puzzle, in sorted order; a view of uniform rows over a model that keeps the
+    // puzzles' Windows-1252 bytes unchanged.
+    QListView* const puzzleList_;
+    QPushButton* const addButton_;
+    QPushButton* const editButton_;
+    QPushButton* const deleteButton_;
+    QPushButton* const okButton_;
+    QPushButton* const cancelButton_;
+
+    void Load(const std::string& categoryName);
+    void AddPuzzle();
+    void EditPuzzle();
+    void DeletePuzzle();
     void ShowSaveFailure();
-    void cmdOK_Click();
+    void SaveAndClose();
 
     std::optional<std::string> TakePuzzle(const QString& typed);
     void SelectRow(int row);

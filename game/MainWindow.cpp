@@ -11,7 +11,6 @@
 #include "AboutDialog.h"
 #include "AnimationClip.h"
 #include "BoardFontSizes.h"
-#include "BoardMeasurer.h"
 #include "BoardSurface.h"
 #include "CategoryLibrary.h"
 #include "CategoryStartup.h"
@@ -31,7 +30,6 @@
 #include "Twips.h"
 #include "WebLink.h"
 #include "WindowMetrics.h"
-#include "modGallowby.h"
 
 using WindowMetrics::Font;
 using WindowMetrics::FromAnsi;
@@ -78,12 +76,8 @@ void MakeScoreBox(QLabel* label, ColourValue textColour) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : MainWindow(modGallowby::gCategories(), modGallowby::gJukebox(), parent) {}
-
 MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* parent)
     : QMainWindow(parent), categories_(categories), jukebox_(jukebox),
-      measurer_(std::make_unique<BoardMeasurer>(WindowMetrics::BoardFont())),
       fonts_(std::make_unique<BoardFontSizes>()),
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
       round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())) {
@@ -102,132 +96,139 @@ MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* p
     Load();
 }
 
-MainWindow::~MainWindow() {
-    // The animation's window is ours; the shared slot must not outlive it.
-    StopWinAnimation();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-    board = new BoardSurface(this);
-    board->setObjectName(QStringLiteral("PhraseBoard"));
-    board->setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(kClientHeight));
-    setCentralWidget(board);
+    clientArea_ = new BoardSurface(this);
+    clientArea_->setObjectName(QStringLiteral("PhraseBoard"));
+    clientArea_->setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(kClientHeight));
+    setCentralWidget(clientArea_);
 
-    phrase = new PhraseView(*fonts_, fonts_->Fonts(), board);
-    phrase->setObjectName(QStringLiteral("Phrase"));
-    phrase->setGeometry(0, 0, Twips::ToPixels(kBoardRight), Twips::ToPixels(kBoardBottom));
+    phraseView_ = new PhraseView(*fonts_, fonts_->Fonts(), clientArea_);
+    phraseView_->setObjectName(QStringLiteral("Phrase"));
+    phraseView_->setGeometry(0, 0, Twips::ToPixels(kBoardRight), Twips::ToPixels(kBoardBottom));
 
-    Picture1 = new GallowsPicture(board);
+    gallows_ = new GallowsPicture(clientArea_);
 
-    cmdSolve = new QPushButton(QStringLiteral("&Solve Puzzle"), board);
-    cmdSolve->setObjectName(QStringLiteral("cmdSolve"));
-    cmdSolve->setGeometry(Twips::ToRect(840, 3840, 3555, 345));
-    cmdSolve->setFont(Font(kSans, 8.25));
-    cmdSolve->setDefault(true);
+    solveButton_ = new QPushButton(QStringLiteral("&Solve Puzzle"), clientArea_);
+    solveButton_->setObjectName(QStringLiteral("cmdSolve"));
+    solveButton_->setGeometry(Twips::ToRect(840, 3840, 3555, 345));
+    solveButton_->setFont(Font(kSans, 8.25));
+    solveButton_->setDefault(true);
     // A space typed between the words of a guess must not press the focused Solve button: the
     // letters typed after it would go to the solve dialog as answers.
-    cmdSolve->installEventFilter(this);
-    connect(cmdSolve, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
+    solveButton_->installEventFilter(this);
+    connect(solveButton_, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
 
     const QFont italic1125 = Font(kTimes, 11.25, false, true);
     const QFont bold1125 = Font(kTimes, 11.25, true, false);
-    Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("This Round"),
-                       Twips::ToRect(840, 4200, 1695, 255), italic1125, board);
-    lblThisRound = MakeLabel(QStringLiteral("lblThisRound"), QString(),
-                             Twips::ToRect(840, 4440, 1755, 315), bold1125, board);
-    MakeScoreBox(lblThisRound, 0x00008000);
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Total"),
-                       Twips::ToRect(2640, 4200, 1755, 255), italic1125, board);
-    lblCash = MakeLabel(QStringLiteral("lblCash"), QString(), Twips::ToRect(2640, 4440, 1755, 315),
-                        bold1125, board);
-    MakeScoreBox(lblCash, 0x00FF0000);
+    thisRoundHeading_ = MakeLabel(QStringLiteral("Label3"), QStringLiteral("This Round"),
+                                  Twips::ToRect(840, 4200, 1695, 255), italic1125, clientArea_);
+    roundScoreBox_ = MakeLabel(QStringLiteral("lblThisRound"), QString(),
+                               Twips::ToRect(840, 4440, 1755, 315), bold1125, clientArea_);
+    MakeScoreBox(roundScoreBox_, 0x00008000);
+    totalHeading_ = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Total"),
+                              Twips::ToRect(2640, 4200, 1755, 255), italic1125, clientArea_);
+    totalScoreBox_ = MakeLabel(QStringLiteral("lblCash"), QString(),
+                               Twips::ToRect(2640, 4440, 1755, 315), bold1125, clientArea_);
+    MakeScoreBox(totalScoreBox_, 0x00FF0000);
 
-    lblStatus =
+    statusLine_ =
         MakeLabel(QStringLiteral("lblStatus"), QString(), Twips::ToRect(120, 4740, 4935, 555),
-                  Font(kTimes, 11.25, true, true), board);
+                  Font(kTimes, 11.25, true, true), clientArea_);
     // Centred across the line, from the top down like the other captions: a one-line message sits
     // where the first line of a two-line one starts.
-    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblStatus->setWordWrap(true);
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    statusLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    statusLine_->setWordWrap(true);
+    statusLine_->setAccessibleName(QStringLiteral("Status"));
 
     // Designed 4 pixels above the client area, which cut off the tops of its letters in this
     // font: it starts at the top instead, its bottom where designed.
-    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
-                       Twips::ToRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), board);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCategory =
+    categoryHeading_ =
+        MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
+                  Twips::ToRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), clientArea_);
+    categoryHeading_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    categoryCaption_ =
         MakeLabel(QStringLiteral("lblCategory"), QString(), Twips::ToRect(5220, 240, 4215, 555),
-                  Font(kTimes, 18, false, true), board);
-    lblCategory->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                  Font(kTimes, 18, false, true), clientArea_);
+    categoryCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    picLetters = new QWidget(board);
-    picLetters->setObjectName(QStringLiteral("picLetters"));
-    picLetters->setGeometry(0, Twips::ToPixels(kClientHeight - 675), Twips::ToPixels(kClientWidth),
+    letterRow_ = new QWidget(clientArea_);
+    letterRow_->setObjectName(QStringLiteral("picLetters"));
+    letterRow_->setGeometry(0, Twips::ToPixels(kClientHeight - 675), Twips::ToPixels(kClientWidth),
                             Twips::ToPixels(675));
-    picLetters->setFont(Font(kTimes, 20.25, false, true));
+    letterRow_->setFont(Font(kTimes, 20.25, false, true));
     for (int i = 0; i < LetterCount; ++i) {
-        auto* button = new SoftLetterButton(QString(QChar('A' + i)), picLetters);
+        auto* button = new SoftLetterButton(QString(QChar('A' + i)), letterRow_);
         button->setObjectName(QStringLiteral("cmdLetter%1").arg(i));
         button->setGeometry(Twips::ToRect(60 + 360 * i, 120, 315, 375));
         button->SetFont(WindowMetrics::BoardFont());
         button->SetForeColour(Colours::Red);
         button->OnClick(i, [this](int index) { round_->LetterClick(index); });
-        cmdLetter[static_cast<std::size_t>(i)] = button;
+        letterButtons_[static_cast<std::size_t>(i)] = button;
     }
 }
 
 void MainWindow::BuildMenus() {
     // The menus keep the desktop's own font; the window's font is the board's.
     menuBar()->setFont(QApplication::font());
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuFileNewGame = mnuFile->addAction(QStringLiteral("&New Game"));
-    mnuFileNewGame->setShortcut(Qt::Key_F2);
-    connect(mnuFileNewGame, &QAction::triggered, this, [this] { round_->NewGame(); });
-    mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Gallowby"));
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    QAction* newGameAction = gameMenu->addAction(QStringLiteral("&New Game"));
+    newGameAction->setObjectName(QStringLiteral("mnuFileNewGame"));
+    newGameAction->setShortcut(Qt::Key_F2);
+    connect(newGameAction, &QAction::triggered, this, [this] { round_->NewGame(); });
+    gameMenu->addSeparator();
+    QAction* exitAction = gameMenu->addAction(QStringLiteral("E&xit Gallowby"));
+    exitAction->setObjectName(QStringLiteral("mnuFileExit"));
     // Ctrl+Q as on every desktop, whatever key scheme the platform theme names.
-    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* mnuCat = menuBar()->addMenu(QStringLiteral("&Categories"));
-    mnuCatEdit = mnuCat->addAction(QStringLiteral("&Edit Categories..."));
-    connect(mnuCatEdit, &QAction::triggered, this, &MainWindow::mnuCatEdit_Click);
-    mnuCat->addSeparator();
-    mnuCatOptions = mnuCat->addAction(QStringLiteral("Category &Options..."));
-    connect(mnuCatOptions, &QAction::triggered, this, &MainWindow::mnuCatOptions_Click);
+    QMenu* categoriesMenu = menuBar()->addMenu(QStringLiteral("&Categories"));
+    QAction* editCategoriesAction =
+        categoriesMenu->addAction(QStringLiteral("&Edit Categories..."));
+    editCategoriesAction->setObjectName(QStringLiteral("mnuCatEdit"));
+    connect(editCategoriesAction, &QAction::triggered, this, &MainWindow::EditCategories);
+    categoriesMenu->addSeparator();
+    QAction* categoryOptionsAction =
+        categoriesMenu->addAction(QStringLiteral("Category &Options..."));
+    categoryOptionsAction->setObjectName(QStringLiteral("mnuCatOptions"));
+    connect(categoryOptionsAction, &QAction::triggered, this, &MainWindow::ChooseCategories);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
-    mnuHelpContents->setShortcut(Qt::Key_F1);
-    connect(mnuHelpContents, &QAction::triggered, this, &MainWindow::mnuHelpContents_Click);
-    mnuHelp->addSeparator();
-    mnuHelpQuorrixGames = mnuHelp->addAction(QStringLiteral("&Quorrix Games Web Site..."));
-    connect(mnuHelpQuorrixGames, &QAction::triggered, this,
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents..."));
+    helpContentsAction->setObjectName(QStringLiteral("mnuHelpContents"));
+    helpContentsAction->setShortcut(Qt::Key_F1);
+    connect(helpContentsAction, &QAction::triggered, this, &MainWindow::ShowHelpContents);
+    helpMenu->addSeparator();
+    QAction* gamesWebSiteAction = helpMenu->addAction(QStringLiteral("&Quorrix Games Web Site..."));
+    gamesWebSiteAction->setObjectName(QStringLiteral("mnuHelpQuorrixGames"));
+    connect(gamesWebSiteAction, &QAction::triggered, this,
             [this] { WebLink::OpenGamesWebSite(this); });
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
-    connect(mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
+    QAction* aboutAction = helpMenu->addAction(QStringLiteral("&About..."));
+    aboutAction->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
-void MainWindow::mnuCatEdit_Click() {
-    LibraryDialogs::EditCategories(this, categories_, modGallowby::EditCategoryName);
+void MainWindow::EditCategories() {
+    LibraryDialogs::EditCategories(this, categories_);
     // However the dialog closed, categories may have been added, switched or emptied.
     RefillJukebox();
 }
 
-void MainWindow::mnuCatOptions_Click() {
+void MainWindow::ChooseCategories() {
     LibraryDialogs::CategoryOptions(this, categories_);
     RefillJukebox();
 }
 
-void MainWindow::mnuHelpContents_Click() {
+void MainWindow::ShowHelpContents() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>(this, helpFile_);
     }
     help_->ShowHelpContents();
 }
 
-void MainWindow::mnuHelpAbout_Click() {
+void MainWindow::ShowAbout() {
     AboutDialog about(this);
     about.exec();
 }
@@ -239,7 +240,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdSolve &&
+    if (watched == solveButton_ &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
             return true;
@@ -249,10 +250,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::Load() {
-    modGallowby::Random(); // seeds the random source from the clock, once per run
     helpFile_ = QFile::decodeName(ProgramFiles::HelpFile().c_str());
-    Picture1->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"));
-    Picture1->ShowPicture(true);
+    gallows_->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"));
+    gallows_->ShowPicture(true);
     missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
     hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));
     round_->ShowInitialState();
@@ -284,18 +284,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         modifiers == Qt::NoModifier) {
         // The Solve button is the window's default button, whatever its role.
-        if (cmdSolve->isEnabled()) {
-            cmdSolve->click();
+        if (solveButton_->isEnabled()) {
+            solveButton_->click();
         }
         return;
     }
     if (modifiers == Qt::NoModifier && event->text().size() == 1) {
-        KeyPress(event->text().at(0));
+        TypeLetter(event->text().at(0));
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void MainWindow::KeyPress(QChar typed) {
+void MainWindow::TypeLetter(QChar typed) {
     // Upper-cased as the 8-bit character set does it: there only "a" to "z" become "A" to "Z",
     // whereas Unicode would also turn a dotless i into an I.
     char16_t ch = typed.unicode();
@@ -306,7 +306,7 @@ void MainWindow::KeyPress(QChar typed) {
         return;
     }
     const int index = ch - u'A';
-    if (cmdLetter[static_cast<std::size_t>(index)]->Enabled()) {
+    if (letterButtons_[static_cast<std::size_t>(index)]->Enabled()) {
         round_->LetterClick(index);
     }
 }
@@ -323,18 +323,18 @@ bool MainWindow::event(QEvent* event) {
 // --- RoundView ---------------------------------------------------------------------------------
 
 void MainWindow::SetCashCaption(const std::string& text) {
-    lblCash->setText(FromAnsi(text));
-    lblCash->setAccessibleName(QStringLiteral("Total") + FromAnsi(text));
+    totalScoreBox_->setText(FromAnsi(text));
+    totalScoreBox_->setAccessibleName(QStringLiteral("Total") + FromAnsi(text));
 }
 
 void MainWindow::SetThisRoundCaption(const std::string& text) {
-    lblThisRound->setText(FromAnsi(text));
-    lblThisRound->setAccessibleName(QStringLiteral("This Round") + FromAnsi(text));
+    roundScoreBox_->setText(FromAnsi(text));
+    roundScoreBox_->setAccessibleName(QStringLiteral("This Round") + FromAnsi(text));
 }
 
 void MainWindow::SetCategoryCaption(const std::string& text) {
-    lblCategory->setText(FromAnsi(text));
-    lblCategory->setAccessibleName(QStringLiteral("Category ") + FromAnsi(text));
+    categoryCaption_->setText(FromAnsi(text));
+    categoryCaption_->setAccessibleName(QStringLiteral("Category ") + FromAnsi(text));
 }
 
 void MainWindow::SetStatus(const std::string& text) {
@@ -362,9 +362,9 @@ void MainWindow::ShowStatus(const QString& text) {
             shown += QChar(0x2060);
         }
     }
-    lblStatus->setText(shown);
-    lblStatus->setToolTip(text);
-    lblStatus->setAccessibleDescription(text);
+    statusLine_->setText(shown);
+    statusLine_->setToolTip(text);
+    statusLine_->setAccessibleDescription(text);
     Announce(text);
 }
 
@@ -381,31 +381,31 @@ void MainWindow::Announce(const QString& text) {
 }
 
 void MainWindow::ShowGameOver(bool visible) {
-    Picture1->ShowGameOver(visible);
+    gallows_->ShowGameOver(visible);
 }
 
 void MainWindow::ShowNewGameNotice(bool visible) {
-    Picture1->ShowNewGameNotice(visible);
+    gallows_->ShowNewGameNotice(visible);
 }
 
 void MainWindow::SetLetterEnabled(int index, bool enabled) {
-    cmdLetter.at(static_cast<std::size_t>(index))->SetEnabled(enabled);
+    letterButtons_.at(static_cast<std::size_t>(index))->SetEnabled(enabled);
 }
 
 void MainWindow::SetLetterForeColour(int index, ColourValue colour) {
-    cmdLetter.at(static_cast<std::size_t>(index))->SetForeColour(colour);
+    letterButtons_.at(static_cast<std::size_t>(index))->SetForeColour(colour);
 }
 
 void MainWindow::SetSolveCaption(const std::string& text) {
-    cmdSolve->setText(FromAnsi(text));
+    solveButton_->setText(FromAnsi(text));
 }
 
 void MainWindow::SetSolveEnabled(bool enabled) {
-    cmdSolve->setEnabled(enabled);
+    solveButton_->setEnabled(enabled);
 }
 
 void MainWindow::FocusSolve() {
-    cmdSolve->setFocus(Qt::OtherFocusReason);
+    solveButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ActivateMainWindow() {
@@ -414,20 +414,21 @@ void MainWindow::ActivateMainWindow() {
 }
 
 void MainWindow::ShowGallowsPicture(bool visible) {
-    Picture1->ShowPicture(visible);
+    gallows_->ShowPicture(visible);
 }
 
 void MainWindow::ShowRope(bool visible) {
-    Picture1->ShowRope(visible);
+    gallows_->ShowRope(visible);
 }
 
 void MainWindow::ShowFigurePart(int part, bool visible) {
-    Picture1->ShowPart(part, visible);
+    gallows_->ShowPart(part, visible);
 }
 
 void MainWindow::StartWinAnimation() {
-    auto animation = std::make_unique<AnimationClip>();
-    animation->SetParent(Picture1->ClientArea());
+    winAnimation_ = std::make_unique<AnimationClip>();
+    AnimationClip* animation = winAnimation_.get();
+    animation->SetParent(gallows_->ClientArea());
     animation->Move(10, 10);
     animation->SetAutoPlay(true);
     animation->SetCenter(false);
@@ -436,16 +437,12 @@ void MainWindow::StartWinAnimation() {
     if (animation->hWnd() != nullptr) {
         animation->hWnd()->setAccessibleName(QStringLiteral("Win animation"));
     }
-    modGallowby::winAnimation = std::move(animation);
-    Picture1->SetWinShowing(true);
+    gallows_->SetWinShowing(true);
 }
 
 void MainWindow::StopWinAnimation() {
-    auto& animation = modGallowby::winAnimation;
-    if (animation && animation->Parent() == Picture1->ClientArea()) {
-        animation.reset();
-    }
-    Picture1->SetWinShowing(false);
+    winAnimation_.reset();
+    gallows_->SetWinShowing(false);
 }
 
 void MainWindow::SetSoundPlayer(SoundPlayer* player) {
@@ -463,15 +460,15 @@ void MainWindow::PlayMissSound() {
 }
 
 void MainWindow::ClearBoard() {
-    phrase->Clear();
+    phraseView_->Clear();
 }
 
 void MainWindow::DrawBoard(const PhraseBoard& phraseBoard) {
-    phrase->Draw(phraseBoard);
+    phraseView_->Draw(phraseBoard);
 }
 
 void MainWindow::SetBoardDescription(const std::string& text) {
-    board->setAccessibleName(FromAnsi(text));
+    clientArea_->setAccessibleName(FromAnsi(text));
 }
 
 void MainWindow::ProcessPendingEvents() {

@@ -15,8 +15,8 @@
 
 #include "RoundView.h"
 
+class AnimationClip;
 class BoardFontSizes;
-class BoardMeasurer;
 class BoardSurface;
 class CategoryLibrary;
 class Jukebox;
@@ -31,14 +31,11 @@ class HelpWindow;
 class MainWindow : public QMainWindow, public RoundView {
     Q_OBJECT
 public:
-    // Plays from the shared category collection and jukebox of modGallowby.
-    explicit MainWindow(QWidget* parent = nullptr);
-    // Plays from the given ones (tests pass their own); both must outlive the window.
+    // Plays from `categories` through `jukebox`; both must outlive the window.
     MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Round& CurrentRound() { return *round_; }
-    const BoardMeasurer& Measurer() const { return *measurer_; }
     // The board font at every size the phrase may be drawn in.
     const BoardFontSizes& BoardFonts() const { return *fonts_; }
     // Where the phrase's cells must stay: left of the gallows picture and above the Solve button.
@@ -46,29 +43,6 @@ public:
     // Gives the new round's phrases a fresh start: refills the jukebox from the enabled categories
     // (after a category dialog has closed, however it was closed).
     void RefillJukebox();
-
-    // Controls, named as the design names them.
-    BoardSurface* board = nullptr; // the client area
-    PhraseView* phrase = nullptr;  // the phrase board, at the client area's top left
-    GallowsPicture* Picture1 = nullptr;
-    QPushButton* cmdSolve = nullptr;
-    QWidget* picLetters = nullptr;
-    std::array<LetterButton*, LetterCount> cmdLetter{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* lblCategory = nullptr;
-    QLabel* lblThisRound = nullptr;
-    QLabel* lblCash = nullptr;
-    QLabel* lblStatus = nullptr;
-
-    QAction* mnuFileNewGame = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuCatEdit = nullptr;
-    QAction* mnuCatOptions = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpQuorrixGames = nullptr;
-    QAction* mnuHelpAbout = nullptr;
 
     // The help file, found with the program's own files (ProgramFiles::HelpFile()).
     const QString& HelpFile() const { return helpFile_; }
@@ -125,15 +99,14 @@ private:
     void BuildControls();
     void BuildMenus();
     void Load();
-    void KeyPress(QChar typed);
-    void mnuCatEdit_Click();
-    void mnuCatOptions_Click();
-    void mnuHelpContents_Click();
-    void mnuHelpAbout_Click();
+    void TypeLetter(QChar typed);
+    void EditCategories();
+    void ChooseCategories();
+    void ShowHelpContents();
+    void ShowAbout();
 
     CategoryLibrary& categories_;
     Jukebox& jukebox_;
-    std::unique_ptr<BoardMeasurer> measurer_;
     std::unique_ptr<BoardFontSizes> fonts_;
     std::unique_ptr<JukeboxPhraseSource> source_;
     std::unique_ptr<Round> round_;
@@ -142,6 +115,22 @@ private:
     QByteArray missSound_;
     QString helpFile_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<AnimationClip> winAnimation_; // from a win until the next New Game
     bool painted_ = false;
     QPointer<QWidget> announcer_; // the widget whose description last carried the status
+
+    // The widgets carry the object names the tests and the accessibility tree know them by.
+    BoardSurface* clientArea_ = nullptr; // "PhraseBoard"
+    PhraseView* phraseView_ = nullptr;   // "Phrase", at the client area's top left
+    GallowsPicture* gallows_ = nullptr;  // "Picture1"
+    QPushButton* solveButton_ = nullptr; // "cmdSolve", also New Game when a round is over
+    QWidget* letterRow_ = nullptr;       // "picLetters"
+    std::array<LetterButton*, LetterCount> letterButtons_{}; // "cmdLetter0".."cmdLetter25"
+    QLabel* categoryHeading_ = nullptr;                      // "Label1"
+    QLabel* totalHeading_ = nullptr;                         // "Label2"
+    QLabel* thisRoundHeading_ = nullptr;                     // "Label3"
+    QLabel* categoryCaption_ = nullptr;                      // "lblCategory"
+    QLabel* roundScoreBox_ = nullptr;                        // "lblThisRound"
+    QLabel* totalScoreBox_ = nullptr;                        // "lblCash"
+    QLabel* statusLine_ = nullptr;                           // "lblStatus"
 };

@@ -63,28 +63,28 @@ BoardArea SolveDialog::PhraseArea() {
 }
 
 void SolveDialog::BuildControls(std::vector<QFont> drawing) {
-    scroller = new PhraseView(font_, std::move(drawing), this);
-    scroller->setObjectName(QStringLiteral("GuessBoard"));
+    boardView_ = new PhraseView(font_, std::move(drawing), this);
+    boardView_->setObjectName(QStringLiteral("GuessBoard"));
 
-    imgArrow = new QLabel(scroller->viewport());
-    imgArrow->setObjectName(QStringLiteral("imgArrow"));
-    imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgArrow->setScaledContents(true);
-    imgArrow->setPixmap(
+    arrow_ = new QLabel(boardView_->viewport());
+    arrow_->setObjectName(QStringLiteral("imgArrow"));
+    arrow_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrow_->setScaledContents(true);
+    arrow_->setPixmap(
         ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW"), devicePixelRatioF()));
-    imgArrow->setGeometry(Twips::ToRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
-    imgArrow->setAccessibleName(QStringLiteral("Arrow"));
+    arrow_->setGeometry(Twips::ToRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
+    arrow_->setAccessibleName(QStringLiteral("Arrow"));
 
-    Label1 = new QLabel(
+    instruction_ = new QLabel(
         QStringLiteral("With your keyboard, type in each letter as the arrow points to it."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
+    instruction_->setObjectName(QStringLiteral("Label1"));
+    instruction_->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 8.25));
-    cmdCancel->setAutoDefault(true);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    cancelButton_->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 8.25));
+    cancelButton_->setAutoDefault(true);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
         if (attempt_.Cancellable()) {
             QDialog::reject();
         }
@@ -93,22 +93,24 @@ void SolveDialog::BuildControls(std::vector<QFont> drawing) {
 
 void SolveDialog::PlaceControls() {
     const int labelTop = Twips::ToPixels(kLabelTop);
-    Label1->setGeometry(Twips::ToPixels(kLabelLeft), labelTop, Twips::ToPixels(kLabelWidth),
-                        Twips::ToPixels(375));
-    cmdCancel->setGeometry(Twips::ToPixels(kCancelLeft), Twips::ToPixels(kCancelTop),
-                           Twips::ToPixels(2655), Twips::ToPixels(345));
+    instruction_->setGeometry(Twips::ToPixels(kLabelLeft), labelTop, Twips::ToPixels(kLabelWidth),
+                              Twips::ToPixels(375));
+    cancelButton_->setGeometry(Twips::ToPixels(kCancelLeft), Twips::ToPixels(kCancelTop),
+                               Twips::ToPixels(2655), Twips::ToPixels(345));
     // The instruction keeps its whole line even where the desktop's font is wider than designed.
-    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
-    const int width = std::max(Twips::ToPixels(kWidth), Label1->width() + Twips::ToPixels(120));
+    instruction_->resize(std::max(instruction_->width(), instruction_->sizeHint().width()),
+                         instruction_->height());
+    const int width =
+        std::max(Twips::ToPixels(kWidth), instruction_->width() + Twips::ToPixels(120));
     // At the design width both keep their designed places; a wider dialog moves them by half
     // of what it grew, and an instruction wider than designed is centred.
     const int shift = (width - Twips::ToPixels(kWidth)) / 2;
-    Label1->move(Label1->width() > Twips::ToPixels(kLabelWidth)
-                     ? (width - Label1->width()) / 2
-                     : Twips::ToPixels(kLabelLeft) + shift,
-                 labelTop);
-    cmdCancel->move(Twips::ToPixels(kCancelLeft) + shift, cmdCancel->y());
-    scroller->setGeometry(0, 0, width, labelTop);
+    instruction_->move(instruction_->width() > Twips::ToPixels(kLabelWidth)
+                           ? (width - instruction_->width()) / 2
+                           : Twips::ToPixels(kLabelLeft) + shift,
+                       labelTop);
+    cancelButton_->move(Twips::ToPixels(kCancelLeft) + shift, cancelButton_->y());
+    boardView_->setGeometry(0, 0, width, labelTop);
     setFixedSize(width, Twips::ToPixels(kHeight));
 }
 
@@ -120,19 +122,19 @@ void SolveDialog::ShowArrow() {
     // Whole pixels, halves to the even neighbour, as the board's own layout rounds.
     const SolveAttempt::Point place = attempt_.ArrowPlace(font_);
     const int size = static_cast<int>(std::lrint(kArrowSize * place.scale));
-    imgArrow->resize(size, size);
+    arrow_->resize(size, size);
     const int x = static_cast<int>(std::lrint(place.x));
     const int y = static_cast<int>(std::lrint(place.y));
     const PhraseBoard& board = attempt_.Board();
     const int cellBottom = board.Top(attempt_.ArrowPos()) +
                            static_cast<int>(font_.AtSize(board.FontSize()).TextHeight("X"));
-    scroller->ShowBand(std::max(0, y), cellBottom);
-    scroller->PlaceOverlay(imgArrow, QPoint(x, y));
+    boardView_->ShowBand(std::max(0, y), cellBottom);
+    boardView_->PlaceOverlay(arrow_, QPoint(x, y));
     Describe();
 }
 
 void SolveDialog::DrawPhrase() {
-    scroller->Draw(attempt_.Board());
+    boardView_->Draw(attempt_.Board());
 }
 
 void SolveDialog::HandBack() {
@@ -186,8 +188,8 @@ bool SolveDialog::Answer(char typed) {
     if (handedBack_ || !attempt_.Type(typed)) {
         return false;
     }
-    cmdCancel->setText(QString::fromLatin1(attempt_.CancelButtonCaption()));
-    cmdCancel->setEnabled(attempt_.Cancellable());
+    cancelButton_->setText(QString::fromLatin1(attempt_.CancelButtonCaption()));
+    cancelButton_->setEnabled(attempt_.Cancellable());
     DrawPhrase();
     ShowArrow();
     return true;
@@ -208,5 +210,5 @@ void SolveDialog::Describe() {
             spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board.Shown(i));
         }
     }
-    scroller->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
+    boardView_->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
 }

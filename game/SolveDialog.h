@@ -45,11 +45,6 @@ public:
     int ArrowPos() const { return attempt_.ArrowPos(); }
     const PhraseBoard& Board() const { return attempt_.Board(); }
 
-    QLabel* imgArrow = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    PhraseView* scroller = nullptr; // the board
-
     // Where the board's cells must stay: above the instruction, inside the design width.
     static BoardArea PhraseArea();
 
@@ -74,4 +69,9 @@ private:
     const BoardFont& font_;
     bool handedBack_ = false;
     std::optional<PhraseBoard> result_;
+
+    PhraseView* boardView_ = nullptr;     // "GuessBoard"
+    QLabel* arrow_ = nullptr;             // "imgArrow", on the board's viewport
+    QLabel* instruction_ = nullptr;       // "Label1"
+    QPushButton* cancelButton_ = nullptr; // "cmdCancel"
 };

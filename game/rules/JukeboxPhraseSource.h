@@ -1,5 +1,5 @@
-// The shared jukebox as a round's phrase source. Holds a reference only: the jukebox belongs to
-// modGallowby and must outlive this object.
+// The jukebox as a round's phrase source. Holds a reference only: the jukebox belongs to main()
+// (or a test) and must outlive this object.
 #pragma once
 
 #include "PhraseSource.h"

@@ -36,6 +36,12 @@ Names NamesOf(const CategoryLibrary& categories) {
     return names;
 }
 
+// The plain name of the category in the selected row, the one Edit Category opens; "" with none.
+std::string SelectedCategory(const CategoryEditor& editor) {
+    const QListWidgetItem* row = Named<QListWidget>(editor, "lstCategories")->currentItem();
+    return row == nullptr ? std::string() : row->data(Qt::UserRole).toByteArray().toStdString();
+}
+
 class CategoryEditorTest : public EditorTest {
 protected:
     // Films (2 puzzles, off), Songs (1), in that collection order.
@@ -43,7 +49,7 @@ protected:
         AddAll(categories, folder.Path(), {{"Films", kFilms}, {"Songs", FileOf({"Yesterday"})}});
     }
     std::unique_ptr<CategoryEditor> Open() {
-        return std::make_unique<CategoryEditor>(categories, editCategoryName, prompter);
+        return std::make_unique<CategoryEditor>(categories, prompter);
     }
 
     const std::string kFilms = FileOf({"Jaws", "Alien"}, false);
@@ -58,26 +64,24 @@ TEST_F(CategoryEditorTest, RowsShowNamesWithCountsSortedWithoutRegardToCaseAndTh
             {"Alpha", "CATEGORY=ON\r\n"},
             {"Gamma", FileOf({"1", "2", "3", "4", "5", "6", "7"})},
             {"delta", FileOf({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"})}});
-    editCategoryName = "stale";
     auto editor = Open();
 
     EXPECT_EQ(editor->windowTitle(), "Edit Categories");
-    EXPECT_EQ(Rows(*editor->lstCategories),
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
               QStringList({"Alpha (Empty)", "beta (5)", "delta (12)", "Gamma (7)"}));
-    EXPECT_EQ(editor->lblTotal->text(), "24 Total Puzzles");
-    EXPECT_EQ(editor->lstCategories->currentRow(), 0);
-    EXPECT_EQ(editCategoryName, "Alpha");
-    editor->lstCategories->setCurrentRow(2);
-    EXPECT_EQ(editCategoryName, "delta") << "the name follows the selected row";
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "24 Total Puzzles");
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 0);
+    EXPECT_EQ(SelectedCategory(*editor), "Alpha");
+    Named<QListWidget>(*editor, "lstCategories")->setCurrentRow(2);
+    EXPECT_EQ(SelectedCategory(*editor), "delta") << "the name follows the selected row";
     EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(CategoryEditorTest, NoCategoriesGiveNoRowsAndAZeroTotal) {
-    editCategoryName = "Films";
     auto editor = Open();
-    EXPECT_EQ(editor->lstCategories->count(), 0);
-    EXPECT_EQ(editor->lblTotal->text(), "0 Total Puzzles");
-    EXPECT_EQ(editCategoryName, "Films") << "nothing clears the shared name";
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->count(), 0);
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "0 Total Puzzles");
+    EXPECT_EQ(SelectedCategory(*editor), "") << "no row, no category to edit";
 }
 
 // Add Category with names that keep or break the name rule.
@@ -117,17 +121,17 @@ TEST_P(CategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
     if (!c.valid) {
         prompter.Press("Invalid Name");
     }
-    editor->cmdAdd->click();
+    Named<QPushButton>(*editor, "cmdAdd")->click();
 
     EXPECT_EQ(prompter.shown.front().text, "Enter the name of the category");
     EXPECT_EQ(prompter.shown.front().defaultText, "");
-    EXPECT_EQ(editor->lblTotal->text(), "2 Total Puzzles");
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "2 Total Puzzles");
     if (c.valid) {
         const std::string name = Ansi(c.typed);
         const QString row = QString::fromUtf8(c.typed) + " (Empty)";
-        EXPECT_TRUE(Rows(*editor->lstCategories).contains(row));
-        EXPECT_EQ(editor->lstCategories->currentItem()->text(), row);
-        EXPECT_EQ(editCategoryName, name);
+        EXPECT_TRUE(Rows(*Named<QListWidget>(*editor, "lstCategories")).contains(row));
+        EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentItem()->text(), row);
+        EXPECT_EQ(SelectedCategory(*editor), name);
         EXPECT_EQ(NamesOf(categories), (Names{"Films", name}));
         // File names on disk are UTF-8, whatever the files hold.
         EXPECT_EQ(ReadFile(folder / (std::string(c.typed) + ".pz")), "CATEGORY=ON\r\n");
@@ -136,7 +140,7 @@ TEST_P(CategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
         EXPECT_EQ(prompter.Last().text, kInvalidName);
         EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
         EXPECT_EQ(prompter.Last().buttons, Prompter::Buttons::OK);
-        EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)"}));
+        EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")), QStringList({"Films (2)"}));
         EXPECT_EQ(ListFolder(folder.Path()), Names{"Films.pz"});
     }
 }
@@ -147,22 +151,23 @@ TEST_P(CategoryName, RenameCategoryRenamesOrRefusesTheName) {
     const NameCase& c = GetParam();
     AddAll(categories, folder.Path(), {{"Films", kFilms}});
     auto editor = Open();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Films (2)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Films (2)"));
     prompter.Type("Rename Category", QString::fromUtf8(c.typed));
     if (!c.valid) {
         prompter.Press("Invalid Name");
     }
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
 
     if (c.valid) {
         const std::string name = Ansi(c.typed);
-        EXPECT_EQ(Rows(*editor->lstCategories), QStringList({QString::fromUtf8(c.typed) + " (2)"}));
+        EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+                  QStringList({QString::fromUtf8(c.typed) + " (2)"}));
         EXPECT_EQ(NamesOf(categories), (Names{name}));
         EXPECT_EQ(ListFolder(folder.Path()), (Names{std::string(c.typed) + ".pz"}));
         EXPECT_EQ(ReadFile(folder / (std::string(c.typed) + ".pz")), kFilms);
     } else {
         EXPECT_EQ(prompter.Last().text, kInvalidName);
-        EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)"}));
+        EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")), QStringList({"Films (2)"}));
         EXPECT_EQ(NamesOf(categories), (Names{"Films"}));
         EXPECT_EQ(ListFolder(folder.Path()), Names{"Films.pz"});
         EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
@@ -175,8 +180,8 @@ TEST_F(CategoryEditorTest, CancellingAddOrRenameChangesNothingAndSaysNothing) {
     LoadFilmsAndSongs();
     auto editor = Open();
     prompter.Type("New Category", "").Type("Rename Category", "");
-    editor->cmdAdd->click();
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdAdd")->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
     EXPECT_EQ(prompter.shown.size(), 2u);
     EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs"}));
     EXPECT_EQ(ListFolder(folder.Path()), (Names{"Films.pz", "Songs.pz"}));
@@ -187,9 +192,9 @@ TEST_F(CategoryEditorTest, AddOverAStrayFileShowsThePuzzlesItHolds) {
     WriteFile(folder / "Songs.pz", FileOf({"Yesterday", "Help"}));
     auto editor = Open();
     prompter.Type("New Category", "Songs");
-    editor->cmdAdd->click();
-    EXPECT_EQ(editor->lstCategories->currentItem()->text(), "Songs (2)");
-    EXPECT_EQ(editor->lblTotal->text(), "3 Total Puzzles");
+    Named<QPushButton>(*editor, "cmdAdd")->click();
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentItem()->text(), "Songs (2)");
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "3 Total Puzzles");
 }
 
 // A name another category has, in any letter case, is refused before anything changes.
@@ -223,13 +228,14 @@ TEST_P(CategoryNameInUse, IsRefusedWithAMessageAndNothingChanges) {
     const auto filesBefore = ListFolder(folder.Path());
     auto editor = Open();
     if (c.rename) {
-        ASSERT_TRUE(SelectRow(*editor->lstCategories, c.selected));
+        ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), c.selected));
         prompter.Type("Rename Category", QString::fromUtf8(c.typed));
     } else {
         prompter.Type("New Category", QString::fromUtf8(c.typed));
     }
     prompter.Press("Name In Use");
-    (c.rename ? editor->cmdRename : editor->cmdAdd)->click();
+    (c.rename ? Named<QPushButton>(*editor, "cmdRename") : Named<QPushButton>(*editor, "cmdAdd"))
+        ->click();
 
     EXPECT_EQ(prompter.Last().text, QStringLiteral("There is already a category named \"") +
                                         QString::fromUtf8(c.holder) +
@@ -237,7 +243,7 @@ TEST_P(CategoryNameInUse, IsRefusedWithAMessageAndNothingChanges) {
     EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs", Ansi("Café")}));
     EXPECT_EQ(ListFolder(folder.Path()), filesBefore);
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
-    EXPECT_EQ(Rows(*editor->lstCategories),
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
               QStringList({"Café (Empty)", "Films (2)", "Songs (1)"}));
 }
 
@@ -271,9 +277,10 @@ TEST_P(CategoryRename, GivesTheFileTheNewNameAndKeepsItsBytes) {
     const std::string to = Ansi(c.to);
     AddAll(categories, folder.Path(), {{from, content}, {"Songs", FileOf({"Yesterday"})}});
     auto editor = Open();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, QString::fromUtf8(c.from) + " (2)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"),
+                          QString::fromUtf8(c.from) + " (2)"));
     prompter.Type("Rename Category", QString::fromUtf8(c.to));
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
 
     EXPECT_EQ(prompter.shown.front().text, "Enter the new name of the category");
     EXPECT_EQ(prompter.shown.front().defaultText, QString::fromUtf8(c.from));
@@ -283,10 +290,14 @@ TEST_P(CategoryRename, GivesTheFileTheNewNameAndKeepsItsBytes) {
     EXPECT_EQ(ListFolder(folder.Path()), (Names{toFile, "Songs.pz"}));
     EXPECT_EQ(ReadFile(folder / toFile), content);
     EXPECT_FALSE(categories.Item(to)->Enabled());
-    EXPECT_TRUE(Rows(*editor->lstCategories).contains(QString::fromUtf8(c.row)));
-    EXPECT_EQ(editor->lstCategories->currentRow(), 0);
-    EXPECT_EQ(editCategoryName,
-              editor->lstCategories->item(0)->data(Qt::UserRole).toByteArray().toStdString());
+    EXPECT_TRUE(
+        Rows(*Named<QListWidget>(*editor, "lstCategories")).contains(QString::fromUtf8(c.row)));
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 0);
+    EXPECT_EQ(SelectedCategory(*editor), Named<QListWidget>(*editor, "lstCategories")
+                                             ->item(0)
+                                             ->data(Qt::UserRole)
+                                             .toByteArray()
+                                             .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CategoryRename, ::testing::ValuesIn(kRenames));
@@ -294,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CategoryRename, ::testing::ValuesIn(kRenames));
 TEST_F(CategoryEditorTest, RenamingToTheSameNameChangesNothing) {
     LoadFilmsAndSongs();
     auto editor = Open();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Films (2)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Films (2)"));
     prompter.Type("Rename Category", "Films"); // OK on the offered name
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
 
     EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs"})) << "not moved to the end";
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
@@ -309,9 +320,9 @@ TEST_F(CategoryEditorTest, RenameOntoAStrayFileIsToldAndLosesNothing) {
     WriteFile(folder / "Movies.pz", "not a category of ours");
     auto editor = Open();
     editor->show();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Films (2)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Films (2)"));
     prompter.Type("Rename Category", "Movies").Press("Category Not Renamed");
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
 
     EXPECT_TRUE(prompter.Last().text.startsWith(
         "The category \"Films\" could not be renamed to \"Movies\"."))
@@ -321,8 +332,9 @@ TEST_F(CategoryEditorTest, RenameOntoAStrayFileIsToldAndLosesNothing) {
     EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs"}));
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
     EXPECT_EQ(ReadFile(folder / "Movies.pz"), "not a category of ours");
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (1)"}));
-    editor->cmdOK->click();
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (2)", "Songs (1)"}));
+    Named<QPushButton>(*editor, "cmdOK")->click();
 }
 
 TEST_F(CategoryEditorTest, DeleteAsksFirstAndOnlyYesDeletes) {
@@ -330,10 +342,10 @@ TEST_F(CategoryEditorTest, DeleteAsksFirstAndOnlyYesDeletes) {
         ProgramFolder own;
         CategoryLibrary library(own.Path());
         AddAll(library, own.Path(), {{"Films", kFilms}, {"Songs", FileOf({"Yesterday"})}});
-        CategoryEditor editor(library, editCategoryName, prompter);
-        ASSERT_TRUE(SelectRow(*editor.lstCategories, "Songs (1)"));
+        CategoryEditor editor(library, prompter);
+        ASSERT_TRUE(SelectRow(*Named<QListWidget>(editor, "lstCategories"), "Songs (1)"));
         prompter.Press("Delete Category?", answer);
-        editor.cmdDelete->click();
+        Named<QPushButton>(editor, "cmdDelete")->click();
 
         const Box& question = prompter.Last();
         EXPECT_EQ(question.text,
@@ -343,8 +355,9 @@ TEST_F(CategoryEditorTest, DeleteAsksFirstAndOnlyYesDeletes) {
         if (answer == Answer::Yes) {
             EXPECT_EQ(NamesOf(library), Names{"Films"});
             EXPECT_EQ(ListFolder(own.Path()), Names{"Films.pz"});
-            EXPECT_EQ(Rows(*editor.lstCategories), QStringList({"Films (2)"}));
-            EXPECT_EQ(editor.lblTotal->text(), "2 Total Puzzles");
+            EXPECT_EQ(Rows(*Named<QListWidget>(editor, "lstCategories")),
+                      QStringList({"Films (2)"}));
+            EXPECT_EQ(Named<QLabel>(editor, "lblTotal")->text(), "2 Total Puzzles");
         } else {
             EXPECT_EQ(NamesOf(library), (Names{"Films", "Songs"}));
             EXPECT_EQ(ListFolder(own.Path()), (Names{"Films.pz", "Songs.pz"}));
@@ -356,35 +369,36 @@ TEST_F(CategoryEditorTest, DeletingACategoryWhoseFileIsAlreadyGoneIsNoFailure) {
     LoadFilmsAndSongs();
     auto editor = Open();
     std::filesystem::remove(folder / "Songs.pz");
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Songs (1)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Songs (1)"));
     prompter.Press("Delete Category?", Answer::Yes);
-    editor->cmdDelete->click();
+    Named<QPushButton>(*editor, "cmdDelete")->click();
 
     EXPECT_EQ(prompter.TakeMessages().size(), 1u) << "only the question";
     EXPECT_EQ(NamesOf(categories), Names{"Films"});
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)"}));
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")), QStringList({"Films (2)"}));
 }
 
 TEST_F(CategoryEditorTest, EditCategoryOpensThePuzzleEditorAndTheCountsFollowIt) {
     LoadFilmsAndSongs();
     auto editor = Open();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Songs (1)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Songs (1)"));
     prompter.Type("New Puzzle", "Help").Type("New Puzzle", "Let it be");
 
     WhenModalOpens<PuzzleEditor> puzzleEditor([&](PuzzleEditor& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Edit Songs");
         EXPECT_EQ(dialog.parentWidget(), editor.get());
-        dialog.cmdAdd->click();
-        dialog.cmdAdd->click();
-        dialog.cmdOK->click();
+        Named<QPushButton>(dialog, "cmdAdd")->click();
+        Named<QPushButton>(dialog, "cmdAdd")->click();
+        Named<QPushButton>(dialog, "cmdOK")->click();
     });
-    editor->cmdEdit->click();
+    Named<QPushButton>(*editor, "cmdEdit")->click();
 
     ASSERT_TRUE(puzzleEditor.Reached());
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (3)"}));
-    EXPECT_EQ(editor->lblTotal->text(), "5 Total Puzzles");
-    EXPECT_EQ(editor->lstCategories->currentRow(), 0);
-    EXPECT_EQ(editCategoryName, "Films");
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (2)", "Songs (3)"}));
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "5 Total Puzzles");
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 0);
+    EXPECT_EQ(SelectedCategory(*editor), "Films");
     EXPECT_EQ(ReadFile(folder / "Songs.pz"), FileOf({"Help", "Let it be", "Yesterday"}));
 }
 
@@ -394,14 +408,15 @@ TEST_F(CategoryEditorTest, PuzzleEditorCancelLeavesCountsAndFileAsBefore) {
     prompter.Type("New Puzzle", "Heat");
     WhenModalOpens<PuzzleEditor> puzzleEditor([&](PuzzleEditor& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Edit Films");
-        dialog.cmdAdd->click();
-        dialog.cmdCancel->click();
+        Named<QPushButton>(dialog, "cmdAdd")->click();
+        Named<QPushButton>(dialog, "cmdCancel")->click();
     });
-    editor->cmdEdit->click();
+    Named<QPushButton>(*editor, "cmdEdit")->click();
 
     ASSERT_TRUE(puzzleEditor.Reached());
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (1)"}));
-    EXPECT_EQ(editor->lblTotal->text(), "3 Total Puzzles");
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (2)", "Songs (1)"}));
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "3 Total Puzzles");
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
 }
 
@@ -409,15 +424,16 @@ TEST_F(CategoryEditorTest, DeletingEveryPuzzleShowsTheCategoryAsEmpty) {
     LoadFilmsAndSongs();
     auto editor = Open();
     WhenModalOpens<PuzzleEditor> puzzleEditor([&](PuzzleEditor& dialog) {
-        while (RowCount(*dialog.lstPhrases) > 0) {
-            SetCurrentRow(*dialog.lstPhrases, 0);
-            dialog.cmdDeletePuzzle->click();
+        while (RowCount(*Named<QListView>(dialog, "lstPhrases")) > 0) {
+            SetCurrentRow(*Named<QListView>(dialog, "lstPhrases"), 0);
+            Named<QPushButton>(dialog, "cmdDeletePuzzle")->click();
         }
-        dialog.cmdOK->click();
+        Named<QPushButton>(dialog, "cmdOK")->click();
     });
-    editor->cmdEdit->click();
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (Empty)", "Songs (1)"}));
-    EXPECT_EQ(editor->lblTotal->text(), "1 Total Puzzles");
+    Named<QPushButton>(*editor, "cmdEdit")->click();
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (Empty)", "Songs (1)"}));
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "1 Total Puzzles");
     EXPECT_EQ(ReadFile(folder / "Films.pz"), "CATEGORY=OFF\r\n");
 }
 
@@ -429,9 +445,9 @@ TEST_F(CategoryEditorTest, DoubleClickOnARowOpensThatCategory) {
     QString opened;
     WhenModalOpens<PuzzleEditor> puzzleEditor([&](PuzzleEditor& dialog) {
         opened = dialog.windowTitle();
-        dialog.cmdCancel->click();
+        Named<QPushButton>(dialog, "cmdCancel")->click();
     });
-    QListWidget& list = *editor->lstCategories;
+    QListWidget& list = *Named<QListWidget>(*editor, "lstCategories");
     const QPoint songs = list.visualItemRect(list.item(1)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, songs);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, songs);
@@ -445,22 +461,21 @@ TEST_F(CategoryEditorTest, EditRenameAndDeleteWithAnEmptyListChangeNothing) {
     AddAll(categories, folder.Path(), {{"Films", kFilms}});
     auto editor = Open();
     prompter.Press("Delete Category?", Answer::Yes);
-    editor->cmdDelete->click();
-    ASSERT_EQ(editor->lstCategories->count(), 0);
-    // A stray file of the old name, so that acting on the stale shared name would show.
+    Named<QPushButton>(*editor, "cmdDelete")->click();
+    ASSERT_EQ(Named<QListWidget>(*editor, "lstCategories")->count(), 0);
+    // A stray file of the deleted category's name, so that acting on that name would show.
     WriteFile(folder / "Films.pz", kFilms);
-    ASSERT_EQ(editCategoryName, "Films");
 
     WhenModalOpens<PuzzleEditor> never([](PuzzleEditor&) {});
-    editor->cmdEdit->click();
-    editor->cmdRename->click();
-    editor->cmdDelete->click();
+    Named<QPushButton>(*editor, "cmdEdit")->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
+    Named<QPushButton>(*editor, "cmdDelete")->click();
 
     EXPECT_FALSE(never.Reached());
     EXPECT_EQ(prompter.shown.size(), 1u) << "only the first question";
     EXPECT_EQ(categories.Count(), 0);
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
-    EXPECT_EQ(editor->lblTotal->text(), "0 Total Puzzles");
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "0 Total Puzzles");
 }
 
 TEST_F(CategoryEditorTest, EachRowActsOnTheCategoryItShowsAfterAddsAndRenames) {
@@ -472,30 +487,31 @@ TEST_F(CategoryEditorTest, EachRowActsOnTheCategoryItShowsAfterAddsAndRenames) {
             {"Films (1990)", FileOf({"Ghost", "Total Recall", "Misery"})}});
     auto editor = Open();
     prompter.Type("New Category", "Art").Type("Rename Category", "Ballads");
-    editor->cmdAdd->click();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "songs (1)"));
-    editor->cmdRename->click();
-    ASSERT_EQ(Rows(*editor->lstCategories),
+    Named<QPushButton>(*editor, "cmdAdd")->click();
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "songs (1)"));
+    Named<QPushButton>(*editor, "cmdRename")->click();
+    ASSERT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
               QStringList({"Art (Empty)", "Ballads (1)", "Films (1990) (3)", "Films (5)"}));
     ASSERT_EQ(NamesOf(categories), (Names{"Films", "Films (1990)", "Art", "Ballads"}));
 
     const Names plain = {"Art", "Ballads", "Films (1990)", "Films"};
     for (int row = 0; row < 4; ++row) {
         const std::string& name = plain[static_cast<std::size_t>(row)];
-        editor->lstCategories->setCurrentRow(row);
-        EXPECT_EQ(editCategoryName, name);
+        Named<QListWidget>(*editor, "lstCategories")->setCurrentRow(row);
+        EXPECT_EQ(SelectedCategory(*editor), name);
         WhenModalOpens<PuzzleEditor> puzzleEditor([&](PuzzleEditor& dialog) {
-            EXPECT_EQ(dialog.lblCategory->text(), QString::fromStdString(name));
-            EXPECT_EQ(RowCount(*dialog.lstPhrases), categories.Item(name)->Count());
-            dialog.cmdCancel->click();
+            EXPECT_EQ(Named<QLabel>(dialog, "lblCategory")->text(), QString::fromStdString(name));
+            EXPECT_EQ(RowCount(*Named<QListView>(dialog, "lstPhrases")),
+                      categories.Item(name)->Count());
+            Named<QPushButton>(dialog, "cmdCancel")->click();
         });
-        editor->cmdEdit->click();
+        Named<QPushButton>(*editor, "cmdEdit")->click();
         EXPECT_TRUE(puzzleEditor.Reached()) << name;
     }
 
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Films (5)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Films (5)"));
     prompter.Press("Delete Category?", Answer::Yes);
-    editor->cmdDelete->click();
+    Named<QPushButton>(*editor, "cmdDelete")->click();
     EXPECT_EQ(prompter.Last().text,
               "Are you sure you want to delete the Films category and all of its puzzles?");
     EXPECT_EQ(NamesOf(categories), (Names{"Films (1990)", "Art", "Ballads"}));
@@ -507,9 +523,9 @@ TEST_F(CategoryEditorTest, TextOutsideWindows1252IsRefusedForNames) {
     auto editor = Open();
     prompter.Type("New Category", "Ω Team").Press("Invalid Characters");
     prompter.Type("Rename Category", "Films 🎬").Press("Invalid Characters");
-    editor->cmdAdd->click();
+    Named<QPushButton>(*editor, "cmdAdd")->click();
     EXPECT_TRUE(prompter.Last().text.contains(": Ω\n")) << prompter.Last();
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
     EXPECT_TRUE(prompter.Last().text.contains(": 🎬\n")) << prompter.Last();
 
     EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs"}));
@@ -527,37 +543,41 @@ TEST_F(CategoryEditorTest, FailuresInAReadOnlyFolderAreToldAndNothingIsLost) {
         GTEST_SKIP() << "chattr +i is not available here";
     }
 
-    editor->lstCategories->setCurrentRow(1);
+    Named<QListWidget>(*editor, "lstCategories")->setCurrentRow(1);
     prompter.Type("New Category", "Quiz").Press("Category Not Added");
-    editor->cmdAdd->click();
+    Named<QPushButton>(*editor, "cmdAdd")->click();
     EXPECT_TRUE(prompter.Last().text.startsWith("The category \"Quiz\" could not be added."))
         << prompter.Last();
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (1)"}));
-    EXPECT_EQ(editor->lstCategories->currentRow(), 0) << "the lists were rebuilt";
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (2)", "Songs (1)"}));
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 0)
+        << "the lists were rebuilt";
 
-    editor->lstCategories->setCurrentRow(1);
+    Named<QListWidget>(*editor, "lstCategories")->setCurrentRow(1);
     prompter.Type("Rename Category", "Movies").Press("Category Not Renamed");
-    editor->cmdRename->click();
+    Named<QPushButton>(*editor, "cmdRename")->click();
     EXPECT_TRUE(prompter.Last().text.startsWith(
         "The category \"Songs\" could not be renamed to \"Movies\"."))
         << prompter.Last();
 
-    editor->lstCategories->setCurrentRow(1);
+    Named<QListWidget>(*editor, "lstCategories")->setCurrentRow(1);
     prompter.Press("Delete Category?", Answer::Yes).Press("Category Not Deleted");
-    editor->cmdDelete->click();
+    Named<QPushButton>(*editor, "cmdDelete")->click();
     EXPECT_TRUE(prompter.Last().text.startsWith("The category \"Songs\" could not be deleted."))
         << prompter.Last();
     EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Warning);
 
     EXPECT_TRUE(editor->isVisible()) << "the dialog stays open";
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (1)"}));
-    EXPECT_EQ(editor->lblTotal->text(), "3 Total Puzzles");
-    EXPECT_EQ(editor->lstCategories->currentRow(), 0) << "the lists were rebuilt";
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (2)", "Songs (1)"}));
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "3 Total Puzzles");
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 0)
+        << "the lists were rebuilt";
     EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs"}));
     EXPECT_EQ(ListFolder(folder.Path()), (Names{"Films.pz", "Songs.pz"}));
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
     EXPECT_EQ(ReadFile(folder / "Songs.pz"), songs);
-    editor->cmdCancel->click();
+    Named<QPushButton>(*editor, "cmdCancel")->click();
 }
 
 // OK, Cancel, Esc and the title bar's close box all only close the editor.
@@ -567,19 +587,19 @@ TEST_F(CategoryEditorTest, EveryWayOfClosingOnlyClosesAndEveryChangeStaysInForce
         ProgramFolder own;
         CategoryLibrary library(own.Path());
         AddAll(library, own.Path(), {{"Films", kFilms}});
-        CategoryEditor editor(library, editCategoryName, prompter);
+        CategoryEditor editor(library, prompter);
         editor.show();
         prompter.Type("New Category", "Quiz").Type("Rename Category", "Movies");
-        editor.cmdAdd->click();
-        ASSERT_TRUE(SelectRow(*editor.lstCategories, "Films (2)"));
-        editor.cmdRename->click();
+        Named<QPushButton>(editor, "cmdAdd")->click();
+        ASSERT_TRUE(SelectRow(*Named<QListWidget>(editor, "lstCategories"), "Films (2)"));
+        Named<QPushButton>(editor, "cmdRename")->click();
         const std::string how = way;
         if (how == "OK") {
-            editor.cmdOK->click();
+            Named<QPushButton>(editor, "cmdOK")->click();
         } else if (how == "Cancel") {
-            editor.cmdCancel->click();
+            Named<QPushButton>(editor, "cmdCancel")->click();
         } else if (how == "Esc") {
-            QTest::keyClick(editor.lstCategories, Qt::Key_Escape);
+            QTest::keyClick(Named<QListWidget>(editor, "lstCategories"), Qt::Key_Escape);
         } else {
             editor.close();
         }
@@ -596,17 +616,17 @@ TEST_F(CategoryEditorTest, ModalCategoryEditorReachesItsModalPuzzleEditor) {
     prompter.Type("New Puzzle", "Heat");
     bool puzzleEditorReached = false;
     WhenModalOpens<CategoryEditor> categoryEditor([&](CategoryEditor& dialog) {
-        ASSERT_TRUE(SelectRow(*dialog.lstCategories, "Films (2)"));
+        ASSERT_TRUE(SelectRow(*Named<QListWidget>(dialog, "lstCategories"), "Films (2)"));
         WhenModalOpens<PuzzleEditor> puzzleEditor([](PuzzleEditor& inner) {
-            inner.cmdAdd->click();
-            inner.cmdOK->click();
+            Named<QPushButton>(inner, "cmdAdd")->click();
+            Named<QPushButton>(inner, "cmdOK")->click();
         });
-        dialog.cmdEdit->click();
+        Named<QPushButton>(dialog, "cmdEdit")->click();
         puzzleEditorReached = puzzleEditor.Reached();
-        EXPECT_EQ(dialog.lstCategories->item(0)->text(), "Films (3)");
-        dialog.cmdOK->click();
+        EXPECT_EQ(Named<QListWidget>(dialog, "lstCategories")->item(0)->text(), "Films (3)");
+        Named<QPushButton>(dialog, "cmdOK")->click();
     });
-    LibraryDialogs::EditCategories(nullptr, categories, editCategoryName, prompter);
+    LibraryDialogs::EditCategories(nullptr, categories, prompter);
 
     EXPECT_TRUE(categoryEditor.Reached());
     EXPECT_TRUE(puzzleEditorReached);
@@ -618,14 +638,14 @@ TEST_F(CategoryEditorTest, EnterInTheListPressesNoButtonButEnterOnAButtonPresses
     auto editor = Open();
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
-    editor->lstCategories->setFocus();
-    QTest::keyClick(editor->lstCategories, Qt::Key_Return);
+    Named<QListWidget>(*editor, "lstCategories")->setFocus();
+    QTest::keyClick(Named<QListWidget>(*editor, "lstCategories"), Qt::Key_Return);
     EXPECT_TRUE(prompter.shown.empty()) << "no Add Category out of the list";
     EXPECT_TRUE(editor->isVisible());
 
     prompter.Type("Rename Category", "");
-    editor->cmdRename->setFocus();
-    QTest::keyClick(editor->cmdRename, Qt::Key_Return);
+    Named<QPushButton>(*editor, "cmdRename")->setFocus();
+    QTest::keyClick(Named<QPushButton>(*editor, "cmdRename"), Qt::Key_Return);
     EXPECT_EQ(prompter.shown.size(), 1u);
     editor->close();
 }
@@ -635,7 +655,7 @@ TEST_F(CategoryEditorTest, AnUnreadableCategorySaysSoInsteadOfEmpty) {
     std::filesystem::create_directory(folder / "Odd.pz");
     categories.Add("Odd.pz", "Odd");
     auto editor = Open();
-    EXPECT_EQ(Rows(*editor->lstCategories),
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
               QStringList({"Films (2)", "Odd (cannot be read)", "Songs (1)"}));
 }
 
@@ -643,14 +663,15 @@ TEST_F(CategoryEditorTest, DeleteOfAFileAnotherProgramChangedIsRefusedAndTheRowS
     LoadFilmsAndSongs();
     WriteFile(folder / "Songs.pz", FileOf({"Yesterday", "Help"}));
     auto editor = Open();
-    ASSERT_TRUE(SelectRow(*editor->lstCategories, "Songs (1)"));
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Songs (1)"));
     prompter.Press("Delete Category?", Answer::Yes).Press("Category Not Deleted");
-    editor->cmdDelete->click();
+    Named<QPushButton>(*editor, "cmdDelete")->click();
 
     EXPECT_EQ(prompter.Last().text.toStdString(),
               "The category \"Songs\" could not be deleted.\n\nAnother program changed " +
                   folder / "Songs.pz" +
                   " since the game read it; it stays as that program left it");
     EXPECT_EQ(ReadFile(folder / "Songs.pz"), FileOf({"Yesterday", "Help"}));
-    EXPECT_EQ(Rows(*editor->lstCategories), QStringList({"Films (2)", "Songs (2)"}));
+    EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
+              QStringList({"Films (2)", "Songs (2)"}));
 }

@@ -64,10 +64,10 @@ TEST_F(CategoryOptions, RowsAreSortedWithoutRegardToCaseAndCheckedByTheMarkerLin
     CategoryOptionsDialog options(categories, prompter);
 
     EXPECT_EQ(options.windowTitle(), "Category Options");
-    EXPECT_EQ(options.Label1->text(),
+    EXPECT_EQ(Named<QLabel>(options, "Label1")->text(),
               "Place a check mark next to each category that you want to play.  If you don't "
               "care for a category, then  uncheck that category.");
-    EXPECT_EQ(Marks(*options.lstCategories),
+    EXPECT_EQ(Marks(*Named<QListWidget>(options, "lstCategories")),
               QStringList({"Animals:1", "birds:1", "Café:1", "zoo:0"}));
     EXPECT_TRUE(prompter.shown.empty());
 }
@@ -80,20 +80,20 @@ TEST_F(CategoryOptions, TheWholeInstructionShowsAboveTheListInAWideFont) {
     QApplication::setFont(wide);
     CategoryOptionsDialog options(categories, prompter);
     QApplication::setFont(desktop);
-    const QLabel& label = *options.Label1;
+    const QLabel& label = *Named<QLabel>(options, "Label1");
     EXPECT_GE(label.height(), label.heightForWidth(label.width()));
-    EXPECT_LT(label.geometry().bottom(), options.lstCategories->y());
-    EXPECT_TRUE(options.rect().contains(options.cmdOK->geometry()));
-    EXPECT_TRUE(options.rect().contains(options.cmdCancel->geometry()));
+    EXPECT_LT(label.geometry().bottom(), Named<QListWidget>(options, "lstCategories")->y());
+    EXPECT_TRUE(options.rect().contains(Named<QPushButton>(options, "cmdOK")->geometry()));
+    EXPECT_TRUE(options.rect().contains(Named<QPushButton>(options, "cmdCancel")->geometry()));
 }
 
 TEST_F(CategoryOptions, OkWritesEachMarkIntoTheMarkerLineOfItsFile) {
     LoadFour();
     CategoryOptionsDialog options(categories, prompter);
-    SetMark(*options.lstCategories, "Animals", false);
-    SetMark(*options.lstCategories, "Café", false);
-    SetMark(*options.lstCategories, "zoo", true);
-    options.cmdOK->click();
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Café", false);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "zoo", true);
+    Named<QPushButton>(options, "cmdOK")->click();
 
     EXPECT_EQ(options.result(), QDialog::Accepted);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true, false}));
@@ -109,21 +109,21 @@ TEST_F(CategoryOptions, NothingCheckedIsRefusedAndCancelThenLeavesEverythingAsIt
     CategoryOptionsDialog options(categories, prompter);
     options.show();
     for (const char* name : {"Animals", "birds", "Café"}) {
-        SetMark(*options.lstCategories, QString::fromUtf8(name), false);
+        SetMark(*Named<QListWidget>(options, "lstCategories"), QString::fromUtf8(name), false);
     }
     prompter.Press("Nothing Checked");
-    options.cmdOK->click();
+    Named<QPushButton>(options, "cmdOK")->click();
 
     const Box& refusal = prompter.Last();
     EXPECT_EQ(refusal.text, "At least one category needs to be checked.");
     EXPECT_EQ(refusal.icon, Prompter::Icon::Information);
     EXPECT_EQ(refusal.buttons, Prompter::Buttons::OK);
     EXPECT_TRUE(options.isVisible()) << "the dialog waits for another choice";
-    EXPECT_EQ(Marks(*options.lstCategories),
+    EXPECT_EQ(Marks(*Named<QListWidget>(options, "lstCategories")),
               QStringList({"Animals:0", "birds:0", "Café:0", "zoo:0"}));
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, true}));
 
-    options.cmdCancel->click();
+    Named<QPushButton>(options, "cmdCancel")->click();
     EXPECT_EQ(options.result(), QDialog::Rejected);
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, true}));
     EXPECT_EQ(File("zoo"), kZoo);
@@ -136,9 +136,9 @@ TEST_F(CategoryOptions, WithNoCategoriesOkIsRefusedAndCancelCloses) {
     CategoryOptionsDialog options(categories, prompter);
     options.show();
     prompter.Press("Nothing Checked");
-    options.cmdOK->click();
+    Named<QPushButton>(options, "cmdOK")->click();
     EXPECT_TRUE(options.isVisible());
-    options.cmdCancel->click();
+    Named<QPushButton>(options, "cmdCancel")->click();
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(options.result(), QDialog::Rejected);
 }
@@ -150,9 +150,9 @@ TEST_F(CategoryOptions, UncheckingAndCheckingAgainDoesNotRewriteTheFile) {
         category->SetCategoryChanged(false);
     }
     CategoryOptionsDialog options(categories, prompter);
-    SetMark(*options.lstCategories, "zoo", true);
-    SetMark(*options.lstCategories, "zoo", false);
-    options.cmdOK->click();
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "zoo", true);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "zoo", false);
+    Named<QPushButton>(options, "cmdOK")->click();
 
     EXPECT_FALSE(categories.Item("zoo")->CategoryChanged());
     EXPECT_EQ(File("zoo"), kZoo) << "the lower-case marker shows the file was not rewritten";
@@ -184,7 +184,7 @@ TEST_P(CategoryOptionsKey, ClosesTheDialogAppliedOrNot) {
     CategoryOptionsDialog options(categories, prompter);
     options.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
-    SetMark(*options.lstCategories, "Animals", false);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
     if (c.key == 0) {
         options.close();
     } else {
@@ -204,21 +204,21 @@ TEST_F(CategoryOptions, EachMarkReachesTheCategoryItNamesAfterAddsAndRenamesInTh
             {"Films", FileOf({"Jaws"})},
             {"Cars", FileOf({"Mini"}, false)}});
     {
-        CategoryEditor editor(categories, editCategoryName, prompter);
+        CategoryEditor editor(categories, prompter);
         prompter.Type("New Category", "Art").Type("Rename Category", "Ballads");
-        editor.cmdAdd->click();
-        ASSERT_TRUE(SelectRow(*editor.lstCategories, "songs (1)"));
-        editor.cmdRename->click();
-        editor.cmdOK->click();
+        Named<QPushButton>(editor, "cmdAdd")->click();
+        ASSERT_TRUE(SelectRow(*Named<QListWidget>(editor, "lstCategories"), "songs (1)"));
+        Named<QPushButton>(editor, "cmdRename")->click();
+        Named<QPushButton>(editor, "cmdOK")->click();
     }
     ASSERT_EQ(categories.Item(4)->CategoryName(), "Ballads");
 
     CategoryOptionsDialog options(categories, prompter);
-    ASSERT_EQ(Marks(*options.lstCategories),
+    ASSERT_EQ(Marks(*Named<QListWidget>(options, "lstCategories")),
               QStringList({"Art:1", "Ballads:1", "Cars:0", "Films:1"}));
-    SetMark(*options.lstCategories, "Ballads", false);
-    SetMark(*options.lstCategories, "Cars", true);
-    options.cmdOK->click();
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Ballads", false);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Cars", true);
+    Named<QPushButton>(options, "cmdOK")->click();
 
     EXPECT_FALSE(categories.Item("Ballads")->Enabled());
     EXPECT_TRUE(categories.Item("Cars")->Enabled());
@@ -237,10 +237,10 @@ TEST_F(CategoryOptions, AFailedSaveIsToldForTheChangedMarksAndTheChoiceHoldsForT
         GTEST_SKIP() << "chattr +i is not available here";
     }
     CategoryOptionsDialog options(categories, prompter);
-    SetMark(*options.lstCategories, "Animals", false);
-    SetMark(*options.lstCategories, "zoo", true);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "zoo", true);
     prompter.Press("Options Not Saved");
-    options.cmdOK->click();
+    Named<QPushButton>(options, "cmdOK")->click();
 
     // Each names the file (the folder refuses the new one beside it) and the system's reason.
     const std::string refused = " (" + folder.Path() + ": " + std::strerror(EPERM) + ")";
@@ -264,7 +264,7 @@ TEST_F(CategoryOptions, OkKeepsWhatAnotherCopyOfTheGameDidMeanwhile) {
     std::filesystem::remove(folder / "zoo.pz");
     {
         CategoryOptionsDialog options(categories, prompter);
-        options.cmdOK->click();
+        Named<QPushButton>(options, "cmdOK")->click();
     }
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu", "Ox"}));
@@ -272,9 +272,9 @@ TEST_F(CategoryOptions, OkKeepsWhatAnotherCopyOfTheGameDidMeanwhile) {
 
     // A mark the player changes on such a file is refused, and the file stays as it is.
     CategoryOptionsDialog options(categories, prompter);
-    SetMark(*options.lstCategories, "Animals", false);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
     prompter.Press("Options Not Saved");
-    options.cmdOK->click();
+    Named<QPushButton>(options, "cmdOK")->click();
     EXPECT_EQ(prompter.Last().text.toStdString(),
               "Another program changed the files of these categories since the game read them, "
               "so your choice was not saved in them:\n\nAnimals (" +
@@ -291,7 +291,8 @@ TEST_F(CategoryOptions, AnUnreadableCategorySaysSoInItsRow) {
     std::filesystem::create_directory(folder / "Odd.pz");
     categories.Add("Odd.pz", "Odd");
     CategoryOptionsDialog options(categories, prompter);
-    EXPECT_EQ(Marks(*options.lstCategories), QStringList({"Films:1", "Odd (cannot be read):0"}));
+    EXPECT_EQ(Marks(*Named<QListWidget>(options, "lstCategories")),
+              QStringList({"Films:1", "Odd (cannot be read):0"}));
 }
 
 // A file named ".pz" alone gives a category without a name, which no name can look up.
@@ -300,9 +301,9 @@ TEST_F(CategoryOptions, ACategoryWithoutANameTakesItsMarkToo) {
     WriteFile(folder / ".pz", FileOf({"Nameless"}, false));
     categories.Add(".pz", "");
     CategoryOptionsDialog options(categories, prompter);
-    ASSERT_EQ(Marks(*options.lstCategories), QStringList({":0", "Films:1"}));
-    options.lstCategories->item(0)->setCheckState(Qt::Checked);
-    options.cmdOK->click();
+    ASSERT_EQ(Marks(*Named<QListWidget>(options, "lstCategories")), QStringList({":0", "Films:1"}));
+    Named<QListWidget>(options, "lstCategories")->item(0)->setCheckState(Qt::Checked);
+    Named<QPushButton>(options, "cmdOK")->click();
 
     EXPECT_TRUE(categories.Item(2)->Enabled());
     EXPECT_EQ(ReadFile(folder / ".pz"), FileOf({"Nameless"}, true));
@@ -319,7 +320,7 @@ TEST_P(CategoryOptionsSwitch, ARowsMarkFlipsByToggleAsBySpace) {
     CategoryOptionsDialog options(categories, prompter);
     options.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
-    QListWidget& list = *options.lstCategories;
+    QListWidget& list = *Named<QListWidget>(options, "lstCategories");
     const auto found = list.findItems("Animals", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     const int row = list.row(found.front());
@@ -346,7 +347,7 @@ TEST_P(CategoryOptionsSwitch, ARowsMarkFlipsByToggleAsBySpace) {
     EXPECT_EQ(found.front()->checkState(), Qt::Checked);
 
     flip();
-    options.cmdOK->click();
+    Named<QPushButton>(options, "cmdOK")->click();
     EXPECT_FALSE(categories.Item("Animals")->Enabled());
 }
 

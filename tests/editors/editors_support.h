@@ -20,6 +20,7 @@
 #include "CategoryLibrary.h"
 #include "Prompter.h"
 #include "library_support.h"
+#include "named_control.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -27,6 +28,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace editortest {
+
+using testsupport::Named;
 
 // The library tests' fixtures serve here too: a fresh folder per test, whole-file reads and
 // writes past the code under test, and an immutable folder for the failure paths.
@@ -156,7 +159,6 @@ protected:
 
     ProgramFolder folder;
     ScriptedPrompter prompter;
-    std::string editCategoryName;
 };
 
 } // namespace editortest

@@ -43,18 +43,18 @@ TEST_F(PuzzleEditorTest, OpensWithTheRowsSortedWithoutRegardToCaseAndNoneSelecte
     Load(FileOf({"zebra crossing", "Apple pie", "mango", "Banana split", "apple"}, false));
     PuzzleEditor editor(categories, "films", prompter); // any letter case finds the category
 
-    EXPECT_EQ(Rows(*editor.lstPhrases),
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")),
               QStringList({"apple", "Apple pie", "Banana split", "mango", "zebra crossing"}));
-    EXPECT_TRUE(SelectedRows(*editor.lstPhrases).isEmpty());
+    EXPECT_TRUE(SelectedRows(*Named<QListView>(editor, "lstPhrases")).isEmpty());
     EXPECT_EQ(editor.windowTitle(), "Edit Films");
-    EXPECT_EQ(editor.lblCategory->text(), "Films");
+    EXPECT_EQ(Named<QLabel>(editor, "lblCategory")->text(), "Films");
     EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(PuzzleEditorTest, OkWithoutChangesRewritesThePuzzlesInListOrderWithTheSameMarker) {
     Load("zebra\r\n\r\nApple\r\nmango\r\ncategory=off");
     PuzzleEditor editor(categories, "Films", prompter);
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
 
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(FilmsFile(), "Apple\r\nmango\r\nzebra\r\nCATEGORY=OFF\r\n");
@@ -63,8 +63,8 @@ TEST_F(PuzzleEditorTest, OkWithoutChangesRewritesThePuzzlesInListOrderWithTheSam
 TEST_F(PuzzleEditorTest, EmptyCategoryOpensEmptyAndOkLeavesTheMarkerAlone) {
     Load("CATEGORY=ON\r\n");
     PuzzleEditor editor(categories, "Films", prompter);
-    EXPECT_EQ(RowCount(*editor.lstPhrases), 0);
-    editor.cmdOK->click();
+    EXPECT_EQ(RowCount(*Named<QListView>(editor, "lstPhrases")), 0);
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(FilmsFile(), "CATEGORY=ON\r\n");
 }
 
@@ -104,8 +104,8 @@ TEST_P(PuzzleWordRule, AddPuzzleAcceptsOrRefusesByTheLongestWord) {
     if (!c.accepted) {
         prompter.Press("Invalid Puzzle");
     }
-    editor.cmdAdd->click();
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
 
     const Box& ask = prompter.shown.front();
     EXPECT_EQ(ask.text, "Enter your new puzzle.");
@@ -129,56 +129,59 @@ TEST_F(PuzzleEditorTest, AddSelectsTheNewRowWhereverItSortsAndKeepsDuplicates) {
     PuzzleEditor editor(categories, "Films", prompter);
     prompter.Type("New Puzzle", "heat").Type("New Puzzle", "Jaws").Type("New Puzzle", "");
 
-    editor.cmdAdd->click();
-    EXPECT_EQ(CurrentText(*editor.lstPhrases), "heat");
-    EXPECT_EQ(CurrentRow(*editor.lstPhrases), 1);
-    editor.cmdAdd->click();
-    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
-    EXPECT_EQ(SelectedRows(*editor.lstPhrases).size(), 1);
-    editor.cmdAdd->click(); // Cancel: nothing happens, nothing is said
-    EXPECT_EQ(RowCount(*editor.lstPhrases), 5);
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    EXPECT_EQ(CurrentText(*Named<QListView>(editor, "lstPhrases")), "heat");
+    EXPECT_EQ(CurrentRow(*Named<QListView>(editor, "lstPhrases")), 1);
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")),
+              QStringList({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
+    EXPECT_EQ(SelectedRows(*Named<QListView>(editor, "lstPhrases")).size(), 1);
+    Named<QPushButton>(editor, "cmdAdd")->click(); // Cancel: nothing happens, nothing is said
+    EXPECT_EQ(RowCount(*Named<QListView>(editor, "lstPhrases")), 5);
     EXPECT_EQ(prompter.TakeMessages().size(), 0u);
 
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(FilmsFile(), FileOf({"Alien", "heat", "Jaws", "Jaws", "Vertigo"}));
 }
 
 TEST_F(PuzzleEditorTest, EditReplacesTheSelectedRowAndRefusalsLeaveItAsItWas) {
     Load(FileOf({"Alien", "Jaws", "Vertigo"}));
     PuzzleEditor editor(categories, "Films", prompter);
-    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Jaws"));
+    ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Jaws"));
 
     prompter.Type("Edit Puzzle", "").Press("Blank Puzzle");
-    editor.cmdEdit->click();
+    Named<QPushButton>(editor, "cmdEdit")->click();
     EXPECT_EQ(prompter.shown[0].text, "Edit the text of the current puzzle.");
     EXPECT_EQ(prompter.shown[0].defaultText, "Jaws");
     EXPECT_EQ(prompter.Last().text, "You cannot have a blank puzzle.");
     EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
 
     prompter.Type("Edit Puzzle", "Jaws abcdefghijklmnopqrstu").Press("Invalid Puzzle");
-    editor.cmdEdit->click();
+    Named<QPushButton>(editor, "cmdEdit")->click();
     EXPECT_EQ(prompter.Last().text, kTooLong);
-    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Jaws", "Vertigo"}));
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")),
+              QStringList({"Alien", "Jaws", "Vertigo"}));
 
     // The refused text is not offered again.
     prompter.Type("Edit Puzzle", "  The Birds ");
-    editor.cmdEdit->click();
+    Named<QPushButton>(editor, "cmdEdit")->click();
     EXPECT_EQ(prompter.Last().defaultText, "Jaws");
-    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"  The Birds ", "Alien", "Vertigo"}));
-    EXPECT_EQ(CurrentText(*editor.lstPhrases), "  The Birds ");
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")),
+              QStringList({"  The Birds ", "Alien", "Vertigo"}));
+    EXPECT_EQ(CurrentText(*Named<QListView>(editor, "lstPhrases")), "  The Birds ");
 
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(FilmsFile(), FileOf({"  The Birds ", "Alien", "Vertigo"}));
 }
 
 TEST_F(PuzzleEditorTest, DeleteRemovesTheSelectedRowAtOnceAndLeavesNoSelection) {
     Load(FileOf({"Alien", "Jaws", "Vertigo"}));
     PuzzleEditor editor(categories, "Films", prompter);
-    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Jaws"));
-    editor.cmdDeletePuzzle->click();
+    ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Jaws"));
+    Named<QPushButton>(editor, "cmdDeletePuzzle")->click();
 
-    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Alien", "Vertigo"}));
-    EXPECT_TRUE(SelectedRows(*editor.lstPhrases).isEmpty());
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")), QStringList({"Alien", "Vertigo"}));
+    EXPECT_TRUE(SelectedRows(*Named<QListView>(editor, "lstPhrases")).isEmpty());
 }
 
 // The list has no selected row when it opens and after a deletion: Edit and Delete then change
@@ -191,15 +194,15 @@ TEST_F(PuzzleEditorTest, EditAndDeleteWithNoRowSelectedChangeNothing) {
         AddAll(library, own.Path(), {{"Films", FileOf({"Alien", "Jaws", "Vertigo"})}});
         PuzzleEditor editor(library, "Films", prompter);
         if (afterADeletion) {
-            ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Vertigo"));
-            editor.cmdDeletePuzzle->click();
+            ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Vertigo"));
+            Named<QPushButton>(editor, "cmdDeletePuzzle")->click();
         }
-        const QStringList rows = Rows(*editor.lstPhrases);
-        editor.cmdEdit->click();
-        editor.cmdDeletePuzzle->click();
-        EXPECT_EQ(Rows(*editor.lstPhrases), rows);
+        const QStringList rows = Rows(*Named<QListView>(editor, "lstPhrases"));
+        Named<QPushButton>(editor, "cmdEdit")->click();
+        Named<QPushButton>(editor, "cmdDeletePuzzle")->click();
+        EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")), rows);
         EXPECT_TRUE(prompter.shown.empty());
-        editor.cmdOK->click();
+        Named<QPushButton>(editor, "cmdOK")->click();
         const std::vector<std::string> saved =
             afterADeletion ? std::vector<std::string>{"Alien", "Jaws"}
                            : std::vector<std::string>{"Alien", "Jaws", "Vertigo"};
@@ -211,10 +214,10 @@ TEST_F(PuzzleEditorTest, DeletingEveryPuzzleEmptiesTheCategoryAndItsFile) {
     Load(FileOf({"Alien", "Jaws"}, false));
     PuzzleEditor editor(categories, "Films", prompter);
     for (int i = 0; i < 2; ++i) {
-        SetCurrentRow(*editor.lstPhrases, 0);
-        editor.cmdDeletePuzzle->click();
+        SetCurrentRow(*Named<QListView>(editor, "lstPhrases"), 0);
+        Named<QPushButton>(editor, "cmdDeletePuzzle")->click();
     }
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(categories.Item("Films")->Count(), 0);
     EXPECT_EQ(FilmsFile(), "CATEGORY=OFF\r\n");
 }
@@ -227,14 +230,14 @@ TEST_F(PuzzleEditorTest, CancelAndTheCloseBoxLeaveTheFileByteForByteAndTheCatego
         AddAll(library, own.Path(), {{"Films", before}});
         PuzzleEditor editor(library, "Films", prompter);
         prompter.Type("New Puzzle", "Heat");
-        editor.cmdAdd->click();
-        SetCurrentRow(*editor.lstPhrases, 0);
-        editor.cmdDeletePuzzle->click();
+        Named<QPushButton>(editor, "cmdAdd")->click();
+        SetCurrentRow(*Named<QListView>(editor, "lstPhrases"), 0);
+        Named<QPushButton>(editor, "cmdDeletePuzzle")->click();
         if (closeBox) {
             editor.show();
             editor.close();
         } else {
-            editor.cmdCancel->click();
+            Named<QPushButton>(editor, "cmdCancel")->click();
         }
         EXPECT_EQ(editor.result(), QDialog::Rejected);
         EXPECT_EQ(ReadFile(own / "Films.pz"), before) << "close box: " << closeBox;
@@ -247,14 +250,14 @@ TEST_F(PuzzleEditorTest, WindowsBytesOfUntouchedAndTypedPuzzlesReachTheFile) {
     Load("Caf\xE9 au lait\r\nCr\xE8me br\xFBl\xE9"
          "e\r\n5 \x80 note\r\nOdd \x81 byte\r\nCATEGORY=OFF\r\n");
     PuzzleEditor editor(categories, "Films", prompter);
-    EXPECT_EQ(Rows(*editor.lstPhrases),
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")),
               QStringList({"5 € note", "Café au lait", "Crème brûlée", "Odd \u0081 byte"}));
 
     prompter.Type("New Puzzle", "Piñata").Type("Edit Puzzle", "Crème fraîche");
-    editor.cmdAdd->click();
-    ASSERT_TRUE(SelectRow(*editor.lstPhrases, "Crème brûlée"));
-    editor.cmdEdit->click();
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Crème brûlée"));
+    Named<QPushButton>(editor, "cmdEdit")->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
 
     EXPECT_EQ(FilmsFile(), "5 \x80 note\r\nCaf\xE9 au lait\r\nCr\xE8me fra\xEE"
                            "che\r\nOdd \x81 byte\r\nPi\xF1"
@@ -288,14 +291,15 @@ TEST_P(PuzzleUnstorable, IsRefusedWithAMessageNamingTheCharacters) {
     Load(FileOf({"Jaws"}));
     PuzzleEditor editor(categories, "Films", prompter);
     if (c.edit) {
-        SetCurrentRow(*editor.lstPhrases, 0);
+        SetCurrentRow(*Named<QListView>(editor, "lstPhrases"), 0);
         prompter.Type("Edit Puzzle", QString::fromUtf8(c.typed));
     } else {
         prompter.Type("New Puzzle", QString::fromUtf8(c.typed));
     }
     prompter.Press("Invalid Characters");
-    (c.edit ? editor.cmdEdit : editor.cmdAdd)->click();
-    editor.cmdOK->click();
+    (c.edit ? Named<QPushButton>(editor, "cmdEdit") : Named<QPushButton>(editor, "cmdAdd"))
+        ->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
 
     EXPECT_EQ(prompter.Last().text,
               QStringLiteral("The text you typed contains characters that a category file cannot "
@@ -312,9 +316,9 @@ TEST_F(PuzzleEditorTest, ALineBreakIsRefusedSoThatOnePuzzleStaysOneLine) {
     Load(FileOf({"Jaws"}));
     PuzzleEditor editor(categories, "Films", prompter);
     prompter.Type("New Puzzle", "Jaws\nCATEGORY=OFF").Press("Invalid Puzzle");
-    editor.cmdAdd->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
     EXPECT_EQ(prompter.Last().text, "A puzzle must fit on one line.");
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
 }
 
@@ -327,8 +331,8 @@ TEST_F(PuzzleEditorTest, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile)
     }
     PuzzleEditor editor(categories, "Films", prompter);
     prompter.Type("New Puzzle", "Heat").Press("Puzzles Not Saved");
-    editor.cmdAdd->click();
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
 
     // The file and the system's reason: the folder refuses the new file beside the old one.
     EXPECT_EQ(prompter.Last().text.toStdString(),
@@ -349,11 +353,11 @@ TEST_F(PuzzleEditorTest, EnterPressesTheButtonThatHasTheFocus) {
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     prompter.Type("New Puzzle", "Heat");
-    editor.cmdAdd->setFocus();
-    QTest::keyClick(editor.cmdAdd, Qt::Key_Return);
-    EXPECT_EQ(Rows(*editor.lstPhrases), QStringList({"Heat", "Jaws"}));
-    editor.cmdOK->setFocus();
-    QTest::keyClick(editor.cmdOK, Qt::Key_Enter);
+    Named<QPushButton>(editor, "cmdAdd")->setFocus();
+    QTest::keyClick(Named<QPushButton>(editor, "cmdAdd"), Qt::Key_Return);
+    EXPECT_EQ(Rows(*Named<QListView>(editor, "lstPhrases")), QStringList({"Heat", "Jaws"}));
+    Named<QPushButton>(editor, "cmdOK")->setFocus();
+    QTest::keyClick(Named<QPushButton>(editor, "cmdOK"), Qt::Key_Enter);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
 }
@@ -361,8 +365,8 @@ TEST_F(PuzzleEditorTest, EnterPressesTheButtonThatHasTheFocus) {
 TEST_F(PuzzleEditorTest, ACategoryNameThatLooksLikeMarkupIsShownAsTyped) {
     Load(FileOf({"Jaws"}), "<b>Bold");
     PuzzleEditor editor(categories, "<b>Bold", prompter);
-    EXPECT_EQ(editor.lblCategory->textFormat(), Qt::PlainText);
-    EXPECT_EQ(editor.lblCategory->text(), "<b>Bold");
+    EXPECT_EQ(Named<QLabel>(editor, "lblCategory")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Named<QLabel>(editor, "lblCategory")->text(), "<b>Bold");
 }
 
 TEST_F(PuzzleEditorTest, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdits) {
@@ -371,14 +375,14 @@ TEST_F(PuzzleEditorTest, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdit
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     prompter.Type("New Puzzle", "Heat");
-    editor.cmdAdd->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(editor.lstPhrases, key);
+        QTest::keyClick(Named<QListView>(editor, "lstPhrases"), key);
         QTest::keyClick(&editor, key);
     }
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(FilmsFile(), FileOf({"Jaws"}));
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(FilmsFile(), FileOf({"Heat", "Jaws"}));
 }
 

@@ -75,14 +75,16 @@ void ExpectClearOfTheControls(Game& game) {
     MainWindow& w = *game.window;
     const PhraseBoard& board = game.round().Board();
     const TextMeasurer& size = w.BoardFonts().AtSize(board.FontSize());
-    const bool scrolls = w.phrase->verticalScrollBar()->maximum() > 0;
+    const bool scrolls = Named<PhraseView>(w, "Phrase")->verticalScrollBar()->maximum() > 0;
     for (int i = 1; i <= board.PhraseLength(); ++i) {
         if (board.Letter(i) == " ") {
             continue;
         }
-        ASSERT_LE(board.Left(i) + size.TextWidth("X"), w.Picture1->x()) << "cell " << i;
+        ASSERT_LE(board.Left(i) + size.TextWidth("X"), Named<GallowsPicture>(w, "Picture1")->x())
+            << "cell " << i;
         if (!scrolls) {
-            ASSERT_LE(board.Top(i) + size.TextHeight("X"), w.cmdSolve->y()) << "cell " << i;
+            ASSERT_LE(board.Top(i) + size.TextHeight("X"), Named<QPushButton>(w, "cmdSolve")->y())
+                << "cell " << i;
         }
     }
 }
@@ -108,7 +110,8 @@ TEST(BoardFitTest, APhraseTooWideOrTooTallForTheBoardStaysClearOfTheControls) {
         game->ShowActive();
         ExpectClearOfTheControls(*game);
         EXPECT_EQ(game->round().Board().FontSize() > 0, c.smaller);
-        EXPECT_EQ(game->window->phrase->verticalScrollBar()->maximum(), 0) << "it fits: no scroll";
+        EXPECT_EQ(Named<PhraseView>(*game->window, "Phrase")->verticalScrollBar()->maximum(), 0)
+            << "it fits: no scroll";
     }
 }
 
@@ -123,9 +126,10 @@ TEST(BoardFitTest, APhraseTooBigEvenAtTheSmallestSizeScrollsAndStaysPlayable) {
     const PhraseBoard& board = game->round().Board();
     EXPECT_EQ(board.FontSize(), w.BoardFonts().SizeCount() - 1);
     ExpectClearOfTheControls(*game);
-    QScrollBar* bar = w.phrase->verticalScrollBar();
+    QScrollBar* bar = Named<PhraseView>(w, "Phrase")->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
-    EXPECT_EQ(w.phrase->Image().size(), w.phrase->viewport()->size() * w.devicePixelRatioF())
+    EXPECT_EQ(Named<PhraseView>(w, "Phrase")->Image().size(),
+              Named<PhraseView>(w, "Phrase")->viewport()->size() * w.devicePixelRatioF())
         << "only what is in view is held";
 
     game->Type("j");
@@ -135,7 +139,7 @@ TEST(BoardFitTest, APhraseTooBigEvenAtTheSmallestSizeScrollsAndStaysPlayable) {
         QString("%1 Letters found! You get %2 points.").arg(jacksAndJills).arg(50 * jacksAndJills));
     bar->setValue(bar->maximum()); // the last line is painted once scrolled to
     int dark = 0;
-    const QImage& shown = w.phrase->Image();
+    const QImage& shown = Named<PhraseView>(w, "Phrase")->Image();
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             dark += qGray(shown.pixel(x, y)) < 80 ? 1 : 0;
@@ -152,15 +156,17 @@ TEST(BoardFitTest, TheSolveDialogOnAVeryLongWordHoldsOnlyWhatItShows) {
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.height(), Twips::ToPixels(3525)) << "the dialog keeps its design height";
-    EXPECT_EQ(dialog.scroller->Image().size(),
-              dialog.scroller->viewport()->size() * dialog.devicePixelRatioF());
+    EXPECT_EQ(Named<PhraseView>(dialog, "GuessBoard")->Image().size(),
+              Named<PhraseView>(dialog, "GuessBoard")->viewport()->size() *
+                  dialog.devicePixelRatioF());
     EXPECT_EQ(dialog.Board().FontSize(), fonts.SizeCount() - 1);
     for (int typed = 0; typed < 200; ++typed) {
         QTest::keyClick(&dialog, 'q');
     }
     EXPECT_EQ(dialog.ArrowPos(), 201);
-    const QRect view = dialog.scroller->viewport()->rect();
-    EXPECT_TRUE(view.contains(dialog.imgArrow->geometry().center())) << "the arrow is in view";
+    const QRect view = Named<PhraseView>(dialog, "GuessBoard")->viewport()->rect();
+    EXPECT_TRUE(view.contains(Named<QLabel>(dialog, "imgArrow")->geometry().center()))
+        << "the arrow is in view";
 }
 
 } // namespace

@@ -196,11 +196,13 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
     const QImage shot = Shot(w);
 
     // The phrase: found letters and blanks, fixed black on the desktop's window colour.
-    const QRect phrase(In(&w, w.board).topLeft() + QPoint(0, 30), QSize(330, 90));
+    const QRect phrase(In(&w, Named<BoardSurface>(w, "PhraseBoard")).topLeft() + QPoint(0, 30),
+                       QSize(330, 90));
     EXPECT_GE(InkRatio(shot, phrase), ColourContrast::Text) << "phrase under " << Name();
     // A blank alone: the underscore of the still hidden "h" (the second cell of the first line).
-    const QColor boardGround = w.board->palette().color(QPalette::Window);
-    const QImage board = w.phrase->Image();
+    const QColor boardGround =
+        Named<BoardSurface>(w, "PhraseBoard")->palette().color(QPalette::Window);
+    const QImage board = Named<PhraseView>(w, "Phrase")->Image();
     double blank = 1.0;
     for (int y = 0; y < board.height() / 2; ++y) {
         for (int x = 0; x < 60; ++x) {
@@ -210,7 +212,7 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
     EXPECT_GE(blank, ColourContrast::Text) << "blanks under " << Name();
 
     // The figure: window-text lines on the white picture.
-    const QWidget* client = w.Picture1->ClientArea();
+    const QWidget* client = Named<GallowsPicture>(w, "Picture1")->ClientArea();
     const QPoint origin = In(&w, client).topLeft();
     EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(104, 30), QSize(9, 30)), Qt::white),
               ColourContrast::Shape)
@@ -223,14 +225,16 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
         << "left arm under " << Name();
 
     for (QLabel* label :
-         {w.lblCash, w.lblThisRound, w.lblStatus, w.lblCategory, w.Label1, w.Label2, w.Label3}) {
+         {Named<QLabel>(w, "lblCash"), Named<QLabel>(w, "lblThisRound"),
+          Named<QLabel>(w, "lblStatus"), Named<QLabel>(w, "lblCategory"),
+          Named<QLabel>(w, "Label1"), Named<QLabel>(w, "Label2"), Named<QLabel>(w, "Label3")}) {
         EXPECT_GE(InkRatio(shot, In(&w, label)), ColourContrast::Text)
             << label->objectName().toStdString() << " under " << Name();
     }
     // An open letter, red on the button face.
-    EXPECT_GE(InkRatio(shot, In(&w, w.cmdLetter[0]->Widget())), ColourContrast::Text)
+    EXPECT_GE(InkRatio(shot, In(&w, LetterAt(w, 0)->Widget())), ColourContrast::Text)
         << "letter A under " << Name();
-    EXPECT_GE(InkRatio(shot, In(&w, w.cmdSolve)), ColourContrast::Text);
+    EXPECT_GE(InkRatio(shot, In(&w, Named<QPushButton>(w, "cmdSolve"))), ColourContrast::Text);
 }
 
 TEST_P(ContrastTest, LostRoundNoticesStandOutFromTheWhitePicture) {
@@ -238,13 +242,17 @@ TEST_P(ContrastTest, LostRoundNoticesStandOutFromTheWhitePicture) {
     game->ShowActive();
     game->Type("defghi");
     MainWindow& w = *game->window;
-    ASSERT_TRUE(w.Picture1->NewGameLabel()->isVisible());
+    ASSERT_TRUE(Named<GallowsPicture>(w, "Picture1")->NewGameLabel()->isVisible());
     const QImage shot = Shot(w);
-    EXPECT_GE(InkRatio(shot, In(&w, w.Picture1->NewGameLabel()), Qt::white), ColourContrast::Text)
+    EXPECT_GE(
+        InkRatio(shot, In(&w, Named<GallowsPicture>(w, "Picture1")->NewGameLabel()), Qt::white),
+        ColourContrast::Text)
         << "\"Press F2 for a new game\" under " << Name();
-    EXPECT_GE(InkRatio(shot, In(&w, w.Picture1->GameOverLabel()), Qt::white), ColourContrast::Text);
+    EXPECT_GE(
+        InkRatio(shot, In(&w, Named<GallowsPicture>(w, "Picture1")->GameOverLabel()), Qt::white),
+        ColourContrast::Text);
     // The right leg, the last part.
-    const QPoint origin = In(&w, w.Picture1->ClientArea()).topLeft();
+    const QPoint origin = In(&w, Named<GallowsPicture>(w, "Picture1")->ClientArea()).topLeft();
     EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(112, 150), QSize(14, 26)), Qt::white),
               ColourContrast::Shape);
 }
@@ -256,11 +264,11 @@ TEST_P(ContrastTest, SolveDialogKeepsThePhraseTheInstructionAndTheArrowReadable)
     SolveDialog dialog(game->round().Board(), game->window->BoardFonts(), game->window.get());
     dialog.show();
     const QImage shot = Shot(dialog);
-    const QRect board = In(&dialog, dialog.scroller);
+    const QRect board = In(&dialog, Named<PhraseView>(dialog, "GuessBoard"));
     EXPECT_GE(InkRatio(shot, QRect(board.topLeft() + QPoint(0, 30), QSize(200, 60))),
               ColourContrast::Text)
         << "phrase under " << Name();
-    EXPECT_GE(InkRatio(shot, In(&dialog, dialog.imgArrow)), ColourContrast::Shape)
+    EXPECT_GE(InkRatio(shot, In(&dialog, Named<QLabel>(dialog, "imgArrow"))), ColourContrast::Shape)
         << "arrow under " << Name();
     ExpectReadableTexts(dialog, Name());
 }
@@ -281,20 +289,20 @@ TEST_P(ContrastTest, LibraryDialogsAreReadable) {
     QtPrompter prompter;
     std::string selected = "Animals";
 
-    CategoryEditor editor(categories, selected, prompter);
+    CategoryEditor editor(categories, prompter);
     editor.show();
     ExpectReadableTexts(editor, Name());
-    ExpectReadableFirstRow(editor, *editor.lstCategories, Name());
+    ExpectReadableFirstRow(editor, *Named<QListWidget>(editor, "lstCategories"), Name());
 
     PuzzleEditor puzzles(categories, selected, prompter);
     puzzles.show();
     ExpectReadableTexts(puzzles, Name());
-    ExpectReadableFirstRow(puzzles, *puzzles.lstPhrases, Name());
+    ExpectReadableFirstRow(puzzles, *Named<QListView>(puzzles, "lstPhrases"), Name());
 
     CategoryOptionsDialog options(categories, prompter);
     options.show();
     ExpectReadableTexts(options, Name());
-    ExpectReadableFirstRow(options, *options.lstCategories, Name());
+    ExpectReadableFirstRow(options, *Named<QListWidget>(options, "lstCategories"), Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::ValuesIn(kPalettes),
@@ -306,10 +314,12 @@ TEST(LightPaletteTest, FixedColoursAreDrawnAsDesigned) {
     game->ShowActive();
     game->Type("x");
     MainWindow& w = *game->window;
-    EXPECT_EQ(w.Picture1->FigureInk(), QColor(Qt::black));
-    EXPECT_EQ(w.Picture1->NewGameLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(Named<GallowsPicture>(w, "Picture1")->FigureInk(), QColor(Qt::black));
+    EXPECT_EQ(
+        Named<GallowsPicture>(w, "Picture1")->NewGameLabel()->palette().color(QPalette::WindowText),
+        QColor(Qt::black));
     // Anti-aliasing leaves no pixel of the thin blanks wholly black, but their core is near it.
-    const QImage board = w.phrase->Image();
+    const QImage board = Named<PhraseView>(w, "Phrase")->Image();
     int darkest = 255;
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 330; ++x) {
@@ -323,7 +333,7 @@ TEST(LightPaletteTest, FixedColoursAreDrawnAsDesigned) {
         }
     }
     EXPECT_LT(darkest, 40) << "the blanks are drawn in black";
-    const QImage letter = Shot(*w.cmdLetter[0]->Widget());
+    const QImage letter = Shot(*LetterAt(w, 0)->Widget());
     bool designedRed = false;
     for (int y = 0; y < letter.height(); ++y) {
         for (int x = 0; x < letter.width(); ++x) {

@@ -8,7 +8,6 @@
 #include "ClipWindow.h"
 #include "GallowsPicture.h"
 #include "ResourcePicture.h"
-#include "modGallowby.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -36,7 +35,8 @@ TEST(HighDensity, TheGallowsIsDrawnFromThePictureOfTheScreensScale) {
         expected.scaled(QSize(280, 289) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // A patch of the post and the foot brace, away from the figure and the frame.
-    const QPoint origin = w.Picture1->ClientArea()->mapTo(&w, QPoint(0, 0));
+    const QPoint origin =
+        Named<GallowsPicture>(w, "Picture1")->ClientArea()->mapTo(&w, QPoint(0, 0));
     int differing = 0;
     int measured = 0;
     for (int y = 200; y < 240; ++y) {
@@ -57,8 +57,7 @@ TEST(HighDensity, TheWinClipKeepsItsSizeAndPlaysTheFramesOfTheScreensScale) {
     auto game = OnePuzzle("high-density-win", "Ab");
     game->ShowActive();
     game->Type("ab");
-    ASSERT_TRUE(modGallowby::winAnimation);
-    auto* window = static_cast<ClipWindow*>(modGallowby::winAnimation->hWnd());
+    auto* window = static_cast<ClipWindow*>(WinClip(*game->window));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->FrameScale(), ScreenScale());
     EXPECT_EQ(window->size(), QSize(250, 232)) << "the clip's logical size at every scale";

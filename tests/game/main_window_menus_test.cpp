@@ -53,24 +53,24 @@ TEST(MainWindowMenus, EitherCategoryDialogRefillsTheJukeboxHoweverItClosesAndKee
         MainWindow& w = *game->window;
         ASSERT_EQ(game->jukebox.PoolSize(), 2) << "three puzzles, one drawn for the first round";
         game->Type("z");
-        const QString thisRound = w.lblThisRound->text();
-        const QString category = w.lblCategory->text();
-        const QString spoken = w.board->accessibleName();
+        const QString thisRound = Named<QLabel>(w, "lblThisRound")->text();
+        const QString category = Named<QLabel>(w, "lblCategory")->text();
+        const QString spoken = Named<BoardSurface>(w, "PhraseBoard")->accessibleName();
 
         bool reached = false;
         if (c.options) {
             WhenDialogOpens<CategoryOptionsDialog>([](CategoryOptionsDialog&) {}, &reached);
-            w.mnuCatOptions->trigger();
+            Named<QAction>(w, "mnuCatOptions")->trigger();
         } else {
             WhenDialogOpens<CategoryEditor>([](CategoryEditor&) {}, &reached);
-            w.mnuCatEdit->trigger();
+            Named<QAction>(w, "mnuCatEdit")->trigger();
         }
 
         EXPECT_TRUE(reached);
         EXPECT_EQ(game->jukebox.PoolSize(), 3) << "refilled after a Cancel too";
-        EXPECT_EQ(w.lblThisRound->text(), thisRound);
-        EXPECT_EQ(w.lblCategory->text(), category);
-        EXPECT_EQ(w.board->accessibleName(), spoken);
+        EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), thisRound);
+        EXPECT_EQ(Named<QLabel>(w, "lblCategory")->text(), category);
+        EXPECT_EQ(Named<BoardSurface>(w, "PhraseBoard")->accessibleName(), spoken);
         EXPECT_EQ(game->round().Misses(), 1);
     }
 }
@@ -82,22 +82,22 @@ TEST(MainWindowMenus, ACategorySwitchedOffInOptionsIsNotDrawnByTheNextNewGame) {
     bool reached = false;
     WhenDialogOpens<CategoryOptionsDialog>(
         [](CategoryOptionsDialog& dialog) {
-            for (int row = 0; row < dialog.lstCategories->count(); ++row) {
-                QListWidgetItem* item = dialog.lstCategories->item(row);
+            for (int row = 0; row < Named<QListWidget>(dialog, "lstCategories")->count(); ++row) {
+                QListWidgetItem* item = Named<QListWidget>(dialog, "lstCategories")->item(row);
                 if (item->text() == "Birds") {
                     item->setCheckState(Qt::Unchecked);
                 }
             }
-            dialog.cmdOK->click();
+            Named<QPushButton>(dialog, "cmdOK")->click();
         },
         &reached);
-    w.mnuCatOptions->trigger();
+    Named<QAction>(w, "mnuCatOptions")->trigger();
     ASSERT_TRUE(reached);
 
     EXPECT_EQ(game->jukebox.PoolSize(), 1);
     for (int round = 0; round < 3; ++round) {
         game->Press(Qt::Key_F2);
-        EXPECT_EQ(w.lblCategory->text(), "Animals");
+        EXPECT_EQ(Named<QLabel>(w, "lblCategory")->text(), "Animals");
     }
     EXPECT_NE(ReadFile(game->categories.ProgramFolder() + "/Birds.pz").find("CATEGORY=OFF"),
               std::string::npos);
@@ -132,11 +132,11 @@ TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {
 TEST(MainWindowMenus, GameExitClosesTheWindowAndItsHelp) {
     auto game = OnePuzzle("menu-exit", "Abc");
     game->ShowActive();
-    game->window->mnuHelpContents->trigger();
+    Named<QAction>(*game->window, "mnuHelpContents")->trigger();
     ASSERT_NE(game->window->Help(), nullptr);
     QPointer<QTextBrowser> viewer = game->window->Help()->Viewer();
-    EXPECT_EQ(game->window->mnuFileExit->text(), "E&xit Gallowby");
-    game->window->mnuFileExit->trigger();
+    EXPECT_EQ(Named<QAction>(*game->window, "mnuFileExit")->text(), "E&xit Gallowby");
+    Named<QAction>(*game->window, "mnuFileExit")->trigger();
     EXPECT_FALSE(game->window->isVisible());
     EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
 }
@@ -156,7 +156,7 @@ TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
             about.cmdOK->click();
         },
         &reached);
-    game->window->mnuHelpAbout->trigger();
+    Named<QAction>(*game->window, "mnuHelpAbout")->trigger();
     EXPECT_TRUE(reached);
     EXPECT_EQ(title, "About Gallowby");
     EXPECT_EQ(owner, game->window.get());

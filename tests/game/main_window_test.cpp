@@ -16,7 +16,7 @@
 #include "LetterButton.h"
 #include "PhraseView.h"
 #include "SoundPlayer.h"
-#include "modGallowby.h"
+#include "WindowMetrics.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -26,7 +26,7 @@ namespace {
 QString Letters(const MainWindow& window, bool enabled) {
     QString out;
     for (int i = 0; i < 26; ++i) {
-        if (window.cmdLetter[static_cast<std::size_t>(i)]->Enabled() == enabled) {
+        if (LetterAt(window, i)->Enabled() == enabled) {
             out += QChar('A' + i);
         }
     }
@@ -37,13 +37,13 @@ TEST(MainWindowTest, StartsTheFirstRoundWithZeroScoresAndTheStakeOnTheSolveButto
     auto game = OnePuzzle("first-round", "Abc Def");
     MainWindow& w = *game->window;
     EXPECT_EQ(w.windowTitle(), "Gallowby");
-    EXPECT_EQ(w.lblCash->text(), " 0");
-    EXPECT_EQ(w.lblThisRound->text(), " 0");
-    EXPECT_EQ(w.lblCategory->text(), "Tests");
-    EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 1200 points");
-    EXPECT_TRUE(w.cmdSolve->isEnabled());
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 0");
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " 0");
+    EXPECT_EQ(Named<QLabel>(w, "lblCategory")->text(), "Tests");
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "&Solve puzzle now for 1200 points");
+    EXPECT_TRUE(Named<QPushButton>(w, "cmdSolve")->isEnabled());
     EXPECT_EQ(Letters(w, true), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(w.cmdLetter[0]->ForeColour(), Colours::Red);
+    EXPECT_EQ(LetterAt(w, 0)->ForeColour(), Colours::Red);
     EXPECT_EQ(game->Status(), "");
 }
 
@@ -54,27 +54,29 @@ TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing
 
     game->Type("b");
     EXPECT_EQ(game->Status(), "1 Letters found! You get 50 points.");
-    EXPECT_EQ(w.lblCash->text(), " 50");
-    EXPECT_FALSE(w.cmdLetter[1]->Enabled());
-    EXPECT_EQ(w.cmdLetter[1]->ForeColour(), Colours::GreyText)
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 50");
+    EXPECT_FALSE(LetterAt(w, 1)->Enabled());
+    EXPECT_EQ(LetterAt(w, 1)->ForeColour(), Colours::GreyText)
         << "a used letter keeps the grey-text reference, translated whenever it paints";
 
     game->Type("B7 .-");
-    EXPECT_EQ(w.lblCash->text(), " 50") << "a used letter, digits, a space (even on the focused "
-                                           "Solve button) and punctuation are ignored";
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 50")
+        << "a used letter, digits, a space (even on the focused "
+           "Solve button) and punctuation are ignored";
     EXPECT_EQ(game->round().Misses(), 0);
 
-    QTest::mouseClick(w.cmdLetter[2]->Widget(), Qt::LeftButton); // C
-    EXPECT_EQ(w.lblCash->text(), " 100");
-    QTest::mouseClick(w.cmdLetter[2]->Widget(), Qt::LeftButton);
-    EXPECT_EQ(w.lblCash->text(), " 100") << "a disabled button takes no click";
+    QTest::mouseClick(LetterAt(w, 2)->Widget(), Qt::LeftButton); // C
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 100");
+    QTest::mouseClick(LetterAt(w, 2)->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 100") << "a disabled button takes no click";
 
     game->Type("Z");
     EXPECT_EQ(game->Status(), "Letter not found. -100 points");
-    EXPECT_EQ(w.lblCash->text(), " 0");
-    EXPECT_TRUE(w.Picture1->PartShown(0)) << "the first miss shows the head";
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 0");
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->PartShown(0))
+        << "the first miss shows the head";
     EXPECT_EQ(Letters(w, false), "BCZ");
-    EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 800 points");
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "&Solve puzzle now for 800 points");
 }
 
 // A key whose text is `typed`, as a keyboard layout with that character sends it.
@@ -95,7 +97,7 @@ TEST(MainWindowTest, LettersOutsideAToZNeverTakeTheirUnicodeUpperCase) {
         TypeCharacter(game->Target(), QChar(typed));
     }
     EXPECT_EQ(Letters(w, false), "");
-    EXPECT_EQ(w.lblCash->text(), " 0");
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 0");
     EXPECT_EQ(game->round().Misses(), 0);
 }
 
@@ -113,13 +115,14 @@ TEST(MainWindowTest, AFixedWindowWithoutMaximizeAndLabelsThatShowTheirTextAsItIs
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
 
     // A file name that looks like markup names the category as it is, tags and all.
-    ASSERT_EQ(w.lblCategory->text(), "<b>Bold");
-    EXPECT_GE(w.lblCategory->sizeHint().width(),
-              QFontMetrics(w.lblCategory->font()).horizontalAdvance(QStringLiteral("<b>Bold")));
+    ASSERT_EQ(Named<QLabel>(w, "lblCategory")->text(), "<b>Bold");
+    EXPECT_GE(Named<QLabel>(w, "lblCategory")->sizeHint().width(),
+              QFontMetrics(Named<QLabel>(w, "lblCategory")->font())
+                  .horizontalAdvance(QStringLiteral("<b>Bold")));
 
     // The status line is centred across, and starts at its top like the other captions.
-    EXPECT_EQ(w.lblStatus->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    EXPECT_EQ(w.lblCategory->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(Named<QLabel>(w, "lblStatus")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(Named<QLabel>(w, "lblCategory")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 TEST(MainWindowTest, SixMissesLoseTheRoundDisableEveryLetterAndEnterStartsANewRound) {
@@ -129,28 +132,29 @@ TEST(MainWindowTest, SixMissesLoseTheRoundDisableEveryLetterAndEnterStartsANewRo
 
     game->Type("GHJKL");
     for (int part = 0; part < 5; ++part) {
-        EXPECT_TRUE(w.Picture1->PartShown(part)) << part;
+        EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->PartShown(part)) << part;
     }
-    EXPECT_FALSE(w.Picture1->PartShown(5)) << "five misses: head, torso, arms, left leg";
-    EXPECT_FALSE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PartShown(5))
+        << "five misses: head, torso, arms, left leg";
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->GameOverLabel()->isVisible());
 
     game->Type("M");
-    EXPECT_TRUE(w.Picture1->PartShown(5));
-    EXPECT_TRUE(w.Picture1->GameOverLabel()->isVisible());
-    EXPECT_TRUE(w.Picture1->NewGameLabel()->isVisible());
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->PartShown(5));
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->GameOverLabel()->isVisible());
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->NewGameLabel()->isVisible());
     EXPECT_EQ(Letters(w, true), "") << "no letter can be taken after the loss";
-    EXPECT_EQ(w.lblThisRound->text(), " -800");
-    EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " -800");
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "New Game {F2}");
 
     game->Type("A");
-    EXPECT_EQ(w.lblThisRound->text(), " -800");
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " -800");
 
     game->Press(Qt::Key_Return);
-    EXPECT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 1200 points");
-    EXPECT_EQ(w.lblThisRound->text(), " 0");
-    EXPECT_EQ(w.lblCash->text(), " -800") << "the total survives the new round";
-    EXPECT_FALSE(w.Picture1->GameOverLabel()->isVisible());
-    EXPECT_FALSE(w.Picture1->PartShown(0));
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "&Solve puzzle now for 1200 points");
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " 0");
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " -800") << "the total survives the new round";
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->GameOverLabel()->isVisible());
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PartShown(0));
     EXPECT_EQ(Letters(w, false), "");
 }
 
@@ -159,14 +163,14 @@ TEST(MainWindowTest, F2StartsANewRoundAtAnyTimeAndKeepsTheTotal) {
     game->ShowActive();
     MainWindow& w = *game->window;
     game->Type("bz");
-    ASSERT_EQ(w.lblCash->text(), " -50");
+    ASSERT_EQ(Named<QLabel>(w, "lblCash")->text(), " -50");
 
     game->Press(Qt::Key_F2);
 
-    EXPECT_EQ(w.lblCash->text(), " -50");
-    EXPECT_EQ(w.lblThisRound->text(), " 0");
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " -50");
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " 0");
     EXPECT_EQ(game->round().Misses(), 0);
-    EXPECT_FALSE(w.Picture1->PartShown(0));
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PartShown(0));
     EXPECT_EQ(Letters(w, false), "");
     EXPECT_EQ(game->Status(), "");
 }
@@ -179,30 +183,29 @@ TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBac
     game->Type("abcdef");
 
     EXPECT_EQ(game->Status(), "Way to GO! You get an extra 200 points for solving the puzzle!");
-    EXPECT_FALSE(w.Picture1->PictureShown());
-    EXPECT_FALSE(w.Picture1->RopeShown());
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PictureShown());
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->RopeShown());
     for (int part = 0; part < GallowsPicture::PartCount; ++part) {
-        EXPECT_FALSE(w.Picture1->PartShown(part)) << part;
+        EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PartShown(part)) << part;
     }
-    ASSERT_TRUE(modGallowby::winAnimation);
-    QLabel* clip = modGallowby::winAnimation->hWnd();
+    QLabel* clip = WinClip(w);
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->parentWidget(), w.Picture1->ClientArea());
+    EXPECT_EQ(clip->parentWidget(), Named<GallowsPicture>(w, "Picture1")->ClientArea());
     EXPECT_EQ(clip->geometry(), QRect(10, 10, 250, 232)) << "the clip's frame size, 10 px in";
     ASSERT_NE(clip->movie(), nullptr);
     EXPECT_EQ(clip->movie()->state(), QMovie::Running);
     EXPECT_EQ(clip->movie()->frameCount(), 12);
-    EXPECT_TRUE(w.Picture1->NewGameLabel()->isVisible());
-    EXPECT_FALSE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->NewGameLabel()->isVisible());
+    EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->GameOverLabel()->isVisible());
     EXPECT_EQ(Letters(w, true), "");
-    EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "New Game {F2}");
 
     QPointer<QLabel> oldClip = clip;
     game->Press(Qt::Key_Enter);
     EXPECT_TRUE(oldClip.isNull()) << "the clip goes with the new round";
-    EXPECT_FALSE(modGallowby::winAnimation);
-    EXPECT_TRUE(w.Picture1->PictureShown());
-    EXPECT_TRUE(w.Picture1->RopeShown());
+    EXPECT_EQ(WinClip(w), nullptr);
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->PictureShown());
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->RopeShown());
 }
 
 TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin) {
@@ -210,7 +213,7 @@ TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin)
     game->ShowActive();
     MainWindow& w = *game->window;
     game->Type("be");
-    ASSERT_EQ(w.cmdSolve->text(), "&Solve puzzle now for 800 points");
+    ASSERT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "&Solve puzzle now for 800 points");
 
     bool reached = false;
     WhenSolveDialogOpens([](SolveDialog& dialog) { TypeInDialog(dialog, "acdf"); }, &reached);
@@ -219,10 +222,10 @@ TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin)
     EXPECT_TRUE(reached);
     EXPECT_EQ(game->Status(),
               "Way to GO! You get 800 points and an extra 200 points for solving the puzzle!");
-    EXPECT_EQ(w.lblCash->text(), " 1050");
-    EXPECT_TRUE(modGallowby::winAnimation);
-    EXPECT_EQ(w.cmdSolve->text(), "New Game {F2}");
-    EXPECT_TRUE(w.cmdSolve->isEnabled());
+    EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 1050");
+    EXPECT_NE(WinClip(w), nullptr);
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "New Game {F2}");
+    EXPECT_TRUE(Named<QPushButton>(w, "cmdSolve")->isEnabled());
 }
 
 TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {
@@ -232,11 +235,12 @@ TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {
     game->Type("be");
 
     WhenSolveDialogOpens([](SolveDialog& dialog) { TypeInDialog(dialog, "xcdf"); });
-    QTest::mouseClick(w.cmdSolve, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdSolve"), Qt::LeftButton);
 
     EXPECT_EQ(game->Status(), "Unable to complete the Puzzle -800 points.");
-    EXPECT_EQ(w.lblThisRound->text(), " -750") << "50 for the B, the vowel E earns nothing";
-    EXPECT_TRUE(w.Picture1->GameOverLabel()->isVisible());
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " -750")
+        << "50 for the B, the vowel E earns nothing";
+    EXPECT_TRUE(Named<GallowsPicture>(w, "Picture1")->GameOverLabel()->isVisible());
     EXPECT_EQ(Letters(w, true), "");
     EXPECT_TRUE(game->round().Board().Red(1)) << "the true letter A shows in red";
     EXPECT_FALSE(game->round().Board().Red(3));
@@ -246,8 +250,10 @@ TEST(MainWindowTest, TheBoardAndTheGallowsTellAScreenReaderWhatIsShown) {
     auto game = OnePuzzle("accessible", "Abc Def");
     game->ShowActive();
     MainWindow& w = *game->window;
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.board);
-    QAccessibleInterface* gallows = QAccessible::queryAccessibleInterface(w.Picture1);
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(Named<BoardSurface>(w, "PhraseBoard"));
+    QAccessibleInterface* gallows =
+        QAccessible::queryAccessibleInterface(Named<GallowsPicture>(w, "Picture1"));
     ASSERT_NE(board, nullptr);
     ASSERT_NE(gallows, nullptr);
     EXPECT_EQ(board->text(QAccessible::Name), "Category Tests: _ _ _ / _ _ _, 0 of 6 misses");
@@ -257,13 +263,15 @@ TEST(MainWindowTest, TheBoardAndTheGallowsTellAScreenReaderWhatIsShown) {
     EXPECT_TRUE(gallows->text(QAccessible::Description).contains("1 of 6 parts: head"))
         << gallows->text(QAccessible::Description).toStdString();
 
-    QAccessibleInterface* letterB = QAccessible::queryAccessibleInterface(w.cmdLetter[1]->Widget());
+    QAccessibleInterface* letterB = QAccessible::queryAccessibleInterface(LetterAt(w, 1)->Widget());
     ASSERT_NE(letterB, nullptr);
     EXPECT_EQ(letterB->text(QAccessible::Name), "Letter B");
     EXPECT_TRUE(letterB->state().disabled);
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(w.lblStatus);
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(Named<QLabel>(w, "lblStatus"));
     EXPECT_EQ(status->text(QAccessible::Description), "Letter not found. -100 points");
-    QAccessibleInterface* total = QAccessible::queryAccessibleInterface(w.lblCash);
+    QAccessibleInterface* total =
+        QAccessible::queryAccessibleInterface(Named<QLabel>(w, "lblCash"));
     EXPECT_EQ(total->text(QAccessible::Name), "Total -50");
 }
 
@@ -277,12 +285,12 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
 
     // The board shows each cell where the layout puts it: an underscore under every letter, and
     // above it ink exactly where the letter was found (the C's and N's), none where it is hidden.
-    const QImage image = game->window->phrase->Image();
+    const QImage image = Named<PhraseView>(*game->window, "Phrase")->Image();
     const PhraseBoard& board = game->round().Board();
     const TextMeasurer& size = game->window->BoardFonts().AtSize(board.FontSize());
     const int w = static_cast<int>(std::lround(size.TextWidth("X")));
     const int h = static_cast<int>(std::lround(size.TextHeight("X")));
-    const int scroll = game->window->phrase->ScrollTop();
+    const int scroll = Named<PhraseView>(*game->window, "Phrase")->ScrollTop();
     const auto ink = [&](const QRect& box) {
         int dark = 0;
         const QRect inside = box & image.rect();
@@ -313,10 +321,11 @@ TEST(MainWindowTest, ScreenshotMidRoundShowsTheBoardTheFigureAndTheScores) {
 TEST(MainWindowTest, TheCategoryCaptionSitsWholeInsideTheWindow) {
     auto game = OnePuzzle("category-caption", "Abc");
     MainWindow& w = *game->window;
-    EXPECT_EQ(w.Label1->y(), 0);
-    EXPECT_EQ(w.Label1->geometry().bottom(), 20) << "its bottom stays where it was designed";
+    EXPECT_EQ(Named<QLabel>(w, "Label1")->y(), 0);
+    EXPECT_EQ(Named<QLabel>(w, "Label1")->geometry().bottom(), 20)
+        << "its bottom stays where it was designed";
     // The tops of its letters are drawn, not cut off at the label's first row.
-    const QImage caption = w.Label1->grab().toImage();
+    const QImage caption = Named<QLabel>(w, "Label1")->grab().toImage();
     const QRgb ground = caption.pixel(0, caption.height() - 1);
     int firstInk = -1;
     for (int y = 0; y < caption.height() && firstInk < 0; ++y) {
@@ -333,7 +342,8 @@ TEST(MainWindowTest, TheCategoryCaptionSitsWholeInsideTheWindow) {
 TEST(MainWindowTest, CtrlQQuitsTheGame) {
     auto game = OnePuzzle("ctrl-q", "Abc");
     game->ShowActive();
-    EXPECT_EQ(game->window->mnuFileExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(Named<QAction>(*game->window, "mnuFileExit")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_Q));
     QTest::keyClick(game->window.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(game->window->isVisible());
 }
@@ -357,8 +367,8 @@ TEST(MainWindowTest, AStatusChangeIsToldToAScreenReaderThroughTheFocusedControl)
     // Focus moved elsewhere: the new status goes there and the old carrier is cleared.
     QWidget* before = w.focusWidget();
     ASSERT_NE(before, nullptr);
-    w.board->setFocusPolicy(Qt::StrongFocus);
-    w.board->setFocus();
+    Named<BoardSurface>(w, "PhraseBoard")->setFocusPolicy(Qt::StrongFocus);
+    Named<BoardSurface>(w, "PhraseBoard")->setFocus();
     game->Type("c");
     EXPECT_EQ(spoken(), "1 Letters found! You get 50 points.");
     if (before != w.focusWidget()) {
@@ -368,7 +378,8 @@ TEST(MainWindowTest, AStatusChangeIsToldToAScreenReaderThroughTheFocusedControl)
 
 TEST(MainWindowTest, TheSolveDialogHasAFixedDialogsButtonsOnly) {
     auto game = OnePuzzle("solve-hints", "Abc");
-    SolveDialog dialog(game->round().Board(), game->window->Measurer(), game->window.get());
+    const BoardMeasurer measurer(WindowMetrics::BoardFont());
+    SolveDialog dialog(game->round().Board(), measurer, game->window.get());
     EXPECT_TRUE(dialog.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);

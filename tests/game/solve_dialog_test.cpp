@@ -77,10 +77,10 @@ TEST_F(SolveDialogTest, TheCancelButtonCancelsByClickSpaceOrEnter) {
         bool closed = false;
         auto dialog = Run(Board("Abc"), [&](SolveDialog& d) {
             if (key == 0) {
-                d.cmdCancel->click();
+                Named<QPushButton>(d, "cmdCancel")->click();
             } else {
-                d.cmdCancel->setFocus();
-                QTest::keyClick(d.cmdCancel, static_cast<Qt::Key>(key));
+                Named<QPushButton>(d, "cmdCancel")->setFocus();
+                QTest::keyClick(Named<QPushButton>(d, "cmdCancel"), static_cast<Qt::Key>(key));
             }
             closed = !d.isVisible();
         });
@@ -94,8 +94,8 @@ TEST_F(SolveDialogTest, AfterTheFirstLetterEscIsIgnoredAndClosingJudgesTheRestWr
     bool stillOpenAfterEsc = false;
     auto dialog = Run(Board("Abc Def"), [&](SolveDialog& d) {
         TypeInDialog(d, "a");
-        EXPECT_EQ(d.cmdCancel->text(), "Too late to cancel now.");
-        EXPECT_FALSE(d.cmdCancel->isEnabled());
+        EXPECT_EQ(Named<QPushButton>(d, "cmdCancel")->text(), "Too late to cancel now.");
+        EXPECT_FALSE(Named<QPushButton>(d, "cmdCancel")->isEnabled());
         QTest::keyClick(&d, Qt::Key_Escape);
         stillOpenAfterEsc = d.isVisible();
         d.close();
@@ -134,8 +134,10 @@ TEST_F(SolveDialogTest, APhraseTooLongForTheDesignSizeStaysAnswerableToTheLastLe
             if (!board.IsHidden(i)) {
                 continue;
             }
-            const QRect view = d.scroller->viewport()->rect();
-            const QPoint arrow = d.imgArrow->mapTo(d.scroller->viewport(), QPoint(16, 16));
+            const QRect view = Named<PhraseView>(d, "GuessBoard")->viewport()->rect();
+            const QPoint arrow =
+                Named<QLabel>(d, "imgArrow")
+                    ->mapTo(Named<PhraseView>(d, "GuessBoard")->viewport(), QPoint(16, 16));
             arrowAlwaysInView = arrowAlwaysInView && view.contains(arrow);
             const std::string letter = board.Letter(i);
             QTest::keyClick(&d, letter[0]);
@@ -150,12 +152,13 @@ TEST_F(SolveDialogTest, APhraseTooLongForTheDesignSizeStaysAnswerableToTheLastLe
 TEST_F(SolveDialogTest, TheInstructionLineAndCancelFitInsideTheDialog) {
     SolveDialog dialog(Board("Abc"), measurer);
     EXPECT_EQ(dialog.windowTitle(), "Guess the remaining letters");
-    EXPECT_EQ(dialog.Label1->text(),
+    EXPECT_EQ(Named<QLabel>(dialog, "Label1")->text(),
               "With your keyboard, type in each letter as the arrow points to it.");
-    EXPECT_GE(dialog.Label1->width(), dialog.Label1->sizeHint().width());
-    EXPECT_TRUE(dialog.rect().contains(dialog.Label1->geometry()));
-    EXPECT_TRUE(dialog.rect().contains(dialog.cmdCancel->geometry()));
-    EXPECT_EQ(dialog.cmdCancel->text(), "Cancel");
+    EXPECT_GE(Named<QLabel>(dialog, "Label1")->width(),
+              Named<QLabel>(dialog, "Label1")->sizeHint().width());
+    EXPECT_TRUE(dialog.rect().contains(Named<QLabel>(dialog, "Label1")->geometry()));
+    EXPECT_TRUE(dialog.rect().contains(Named<QPushButton>(dialog, "cmdCancel")->geometry()));
+    EXPECT_EQ(Named<QPushButton>(dialog, "cmdCancel")->text(), "Cancel");
 }
 
 } // namespace
@@ -172,11 +175,11 @@ TEST_F(SolveDialogTest, TheArrowSitsJustAboveTheNextHiddenLetterAndOnlyMovesForw
     // Left − W + 3 and Top − H − 5, halves to even: 38 − 14.5 + 3 = 26.5 → 26, 47 − 23.5 − 5 =
     // 18.5 → 18.
     EXPECT_EQ(dialog.ArrowPos(), 2);
-    EXPECT_EQ(dialog.imgArrow->pos(), QPoint(26, 18));
+    EXPECT_EQ(Named<QLabel>(dialog, "imgArrow")->pos(), QPoint(26, 18));
 
     QTest::keyClick(&dialog, 'x'); // wrong: the true B goes in, in red
     EXPECT_EQ(dialog.ArrowPos(), 4) << "the dash is skipped";
-    EXPECT_EQ(dialog.imgArrow->pos(), QPoint(58, 18));
+    EXPECT_EQ(Named<QLabel>(dialog, "imgArrow")->pos(), QPoint(58, 18));
     EXPECT_TRUE(dialog.Board().Red(2));
     QTest::keyClick(&dialog, Qt::Key_Backspace);
     QTest::keyClick(&dialog, '7');
@@ -185,7 +188,7 @@ TEST_F(SolveDialogTest, TheArrowSitsJustAboveTheNextHiddenLetterAndOnlyMovesForw
     EXPECT_FALSE(dialog.Board().Red(4));
     EXPECT_EQ(dialog.Board().Shown(4), "C");
     EXPECT_EQ(dialog.ArrowPos(), 6) << "past the space to the second C; the shown D stays";
-    EXPECT_EQ(dialog.imgArrow->pos(), QPoint(90, 18));
+    EXPECT_EQ(Named<QLabel>(dialog, "imgArrow")->pos(), QPoint(90, 18));
 }
 
 TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) {
@@ -195,7 +198,8 @@ TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) 
         QApplication::sendEvent(&dialog, &press);
     }
     EXPECT_EQ(dialog.ArrowPos(), 1);
-    EXPECT_TRUE(dialog.cmdCancel->isEnabled()) << "no letter was taken, so Cancel still works";
+    EXPECT_TRUE(Named<QPushButton>(dialog, "cmdCancel")->isEnabled())
+        << "no letter was taken, so Cancel still works";
 }
 
 TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
@@ -205,8 +209,8 @@ TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
     // about its centre: the instruction's centre 15 twips (1 pixel) left of it, or on it once the
     // instruction sets the width, and Cancel's centre 165 twips (11 pixels) right of it.
     const double centre = dialog.width() / 2.0;
-    const QRect label = dialog.Label1->geometry();
-    const QRect cancel = dialog.cmdCancel->geometry();
+    const QRect label = Named<QLabel>(dialog, "Label1")->geometry();
+    const QRect cancel = Named<QPushButton>(dialog, "cmdCancel")->geometry();
     EXPECT_NEAR(label.x() + label.width() / 2.0, centre - 0.5, 1.0);
     EXPECT_NEAR(cancel.x() + cancel.width() / 2.0, centre + 11, 1.0);
     EXPECT_GE(label.x(), Twips::ToPixels(60) - 1) << "the instruction keeps its margin";

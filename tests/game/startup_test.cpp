@@ -56,7 +56,7 @@ TEST(StartupTest, TwoFilesDifferingOnlyInCaseGiveOneCategoryAndStayUntouched) {
     Game game(folder);
 
     EXPECT_EQ(Names(game.categories), (std::vector<std::string>{"Movies"}));
-    EXPECT_EQ(game.window->lblCategory->text(), "Movies");
+    EXPECT_EQ(Named<QLabel>(*game.window, "lblCategory")->text(), "Movies");
     EXPECT_EQ(ReadFile(folder + "/Movies.pz"), upper);
     EXPECT_EQ(ReadFile(folder + "/movies.pz"), lower);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
@@ -86,9 +86,9 @@ TEST(StartupTest, AMissingOrEmptyFolderOpensTheWindowAndSaysWhatIsMissing) {
         // Nothing can be taken from an empty board, and nothing crashes trying.
         game.Type("ABC");
         game.Press(Qt::Key_Return);
-        EXPECT_EQ(game.window->lblCash->text(), " 0");
-        for (auto* letter : game.window->cmdLetter) {
-            EXPECT_FALSE(letter->Enabled());
+        EXPECT_EQ(Named<QLabel>(*game.window, "lblCash")->text(), " 0");
+        for (int index = 0; index < RoundView::LetterCount; ++index) {
+            EXPECT_FALSE(LetterAt(*game.window, index)->Enabled());
         }
     }
 }
@@ -109,8 +109,8 @@ TEST(StartupTest, AnEmptyFolderOfThePlayersOwnSaysHowToGetTheShippedCategoriesBa
     EXPECT_EQ(game.Status().toStdString(),
               "No category files. To get the shipped ones back, delete " +
                   CategoryStartup::Quoted(folder) + " and restart.");
-    EXPECT_EQ(game.window->lblStatus->toolTip(), game.Status());
-    EXPECT_EQ(game.window->lblStatus->accessibleDescription(), game.Status());
+    EXPECT_EQ(Named<QLabel>(*game.window, "lblStatus")->toolTip(), game.Status());
+    EXPECT_EQ(Named<QLabel>(*game.window, "lblStatus")->accessibleDescription(), game.Status());
 }
 
 TEST(StartupTest, APathInTheHomeFolderIsShownFromATilde) {
@@ -156,7 +156,7 @@ TEST(StartupTest, TheStatusLineKeepsAFoldersPathWholeOnOneLine) {
             .arg(path);
     game->window->ShowFolderNotice(text.toStdString());
 
-    const QLabel& label = *game->window->lblStatus;
+    const QLabel& label = *Named<QLabel>(*game->window, "lblStatus");
     EXPECT_EQ(game->Status(), text);
     EXPECT_EQ(label.toolTip(), text) << "the tool tip and screen readers get the plain text";
     EXPECT_EQ(label.accessibleDescription(), text);

@@ -15,14 +15,31 @@
 #include <string>
 #include <vector>
 
+#include "BoardSurface.h"
 #include "CategoryLibrary.h"
+#include "GallowsPicture.h"
 #include "Jukebox.h"
 #include "MainWindow.h"
+#include "PhraseView.h"
 #include "RandomSource.h"
 #include "Round.h"
+#include "SoftLetterButton.h"
 #include "SolveDialog.h"
+#include "named_control.h"
 
 namespace windowtest {
+
+using testsupport::Named;
+
+// The letter button of index 0 ("A") .. 25 ("Z").
+inline LetterButton* LetterAt(const MainWindow& window, int index) {
+    return Named<SoftLetterButton>(window, QStringLiteral("cmdLetter%1").arg(index));
+}
+
+// The window of the win clip, while one plays; nullptr otherwise.
+inline QLabel* WinClip(const MainWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("CAnimateWindow"));
+}
 
 inline std::string FreshFolder(const std::string& name) {
     const auto folder = std::filesystem::path(GALLOWBY_TEST_TMP) / "game" / name;
@@ -73,7 +90,9 @@ struct Game {
 
     Round& round() { return window->CurrentRound(); }
     // The status line as read: without the word joiners that keep a path on one line.
-    QString Status() const { return window->lblStatus->text().remove(QChar(0x2060)); }
+    QString Status() const {
+        return Named<QLabel>(*window, "lblStatus")->text().remove(QChar(0x2060));
+    }
 
     CategoryLibrary categories;
     RandomSource random;
