@@ -225,7 +225,7 @@ void MainWindow::ShowHelpContents() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>(this, helpFile_);
     }
-    help_->ShowHelpContents();
+    help_->ShowContents();
 }
 
 void MainWindow::ShowAbout() {
@@ -433,9 +433,9 @@ void MainWindow::StartWinAnimation() {
     animation->SetAutoPlay(true);
     animation->SetCenter(false);
     animation->SetTransparent(false);
-    animation->SetResourceID(kWinClip);
-    if (animation->hWnd() != nullptr) {
-        animation->hWnd()->setAccessibleName(QStringLiteral("Win animation"));
+    animation->SetResourceNumber(kWinClip);
+    if (animation->Window() != nullptr) {
+        animation->Window()->setAccessibleName(QStringLiteral("Win animation"));
     }
     gallows_->SetWinShowing(true);
 }

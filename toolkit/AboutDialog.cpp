@@ -16,13 +16,14 @@ namespace {
 
 const QString AppTitle = QStringLiteral("Gallowby");
 
-QLabel* Label(QWidget* parent, const QRect& geometry) {
+QLabel* Label(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* label = new QLabel(parent);
+    label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     QPalette palette = label->palette();
-    // Black as designed, unless the desktop's dialog background is too dark for it.
+    // Black, unless the desktop's dialog background is too dark for it.
     palette.setColor(
         QPalette::WindowText,
         ColourContrast::Against(Qt::black, palette.color(QPalette::Window), ColourContrast::Text));
@@ -38,51 +39,55 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(QSize(Twips::ToPixels(4920), Twips::ToPixels(2385)));
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(Twips::ToRect(240, 240, 480, 480));
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setGeometry(Twips::ToRect(240, 240, 480, 480));
     // The owner's icon is the program's; without an owner, the application's.
-    const QIcon icon =
+    const QIcon programIcon =
         parent != nullptr ? parent->window()->windowIcon() : QApplication::windowIcon();
-    if (!icon.isNull()) {
-        Image1->setPixmap(icon.pixmap(Image1->size()));
+    if (!programIcon.isNull()) {
+        icon->setPixmap(programIcon.pixmap(icon->size()));
     }
 
-    lblTitle = Label(this, Twips::ToRect(840, 60, 3885, 480));
+    QLabel* title = Label(this, QStringLiteral("title"), Twips::ToRect(840, 60, 3885, 480));
     QFont titleFont(QStringLiteral("MS Sans Serif"), 12);
     titleFont.setBold(true);
     titleFont.setItalic(true);
-    lblTitle->setFont(titleFont);
-    lblTitle->setText(AppTitle);
+    title->setFont(titleFont);
+    title->setText(AppTitle);
 
-    lblVersion = Label(this, Twips::ToRect(900, 420, 3885, 225));
-    lblVersion->setText(
+    QLabel* version = Label(this, QStringLiteral("version"), Twips::ToRect(900, 420, 3885, 225));
+    version->setText(
         VersionText(GALLOWBY_VERSION_MAJOR, GALLOWBY_VERSION_MINOR, GALLOWBY_VERSION_PATCH));
 
-    lblDescription = Label(this, Twips::ToRect(900, 1020, 3885, 510));
-    lblDescription->setWordWrap(true);
-    lblDescription->setText(QStringLiteral("A word-guessing gallows game for one player."));
+    QLabel* description =
+        Label(this, QStringLiteral("description"), Twips::ToRect(900, 1020, 3885, 510));
+    description->setWordWrap(true);
+    description->setText(QStringLiteral("A word-guessing gallows game for one player."));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(Twips::ToRect(3525, 1485, 1260, 345));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setGeometry(Twips::ToRect(3525, 1485, 1260, 345));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setGeometry(Twips::ToRect(3540, 1935, 1245, 345));
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+    auto* systemInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    systemInfo->setObjectName(QStringLiteral("systemInfo"));
+    systemInfo->setGeometry(Twips::ToRect(3540, 1935, 1245, 345));
+    connect(systemInfo, &QPushButton::clicked, this, &AboutDialog::StartSystemInfo);
 }
 
 QString AboutDialog::VersionText(int major, int minor, int revision) {
     return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-QStringList AboutDialog::SysInfoPrograms() {
+QStringList AboutDialog::SystemInfoPrograms() {
     return {QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
             QStringLiteral("cpu-x"), QStringLiteral("i-nex")};
 }
 
-QString AboutDialog::FindSysInfoProgram(const QStringList& folders) {
-    for (const QString& name : SysInfoPrograms()) {
+QString AboutDialog::FindSystemInfoProgram(const QStringList& folders) {
+    for (const QString& name : SystemInfoPrograms()) {
         const QString path = QStandardPaths::findExecutable(name, folders);
         if (!path.isEmpty()) {
             return path;
@@ -91,8 +96,8 @@ QString AboutDialog::FindSysInfoProgram(const QStringList& folders) {
     return QString();
 }
 
-void AboutDialog::StartSysInfo() {
-    const QString program = FindSysInfoProgram(searchFolders_);
+void AboutDialog::StartSystemInfo() {
+    const QString program = FindSystemInfoProgram(searchFolders_);
     // Started directly, never through a shell, with no arguments.
     if (program.isEmpty() || !QProcess::startDetached(program, {})) {
         ShowUnavailable();
@@ -106,7 +111,7 @@ void AboutDialog::ShowUnavailable() {
     FixedDialog::GiveHints(box);
     // Tells the player what to install.
     box.setInformativeText(QStringLiteral("None of these programs was found: %1.")
-                               .arg(SysInfoPrograms().join(QStringLiteral(", "))));
+                               .arg(SystemInfoPrograms().join(QStringLiteral(", "))));
     box.exec();
 }
 

@@ -1,12 +1,10 @@
 // The about box: the program's icon, title, version and a line of description, with OK and a
-// button that starts a system-information program, when this system has one.
+// button that starts a system-information program, when this system has one. Its parts carry the
+// object names icon, title, version, description, ok and systemInfo.
 #pragma once
 
 #include <QDialog>
 #include <QStringList>
-
-class QLabel;
-class QPushButton;
 
 class AboutDialog : public QDialog {
     Q_OBJECT
@@ -17,23 +15,16 @@ public:
     static QString VersionText(int major, int minor, int revision);
 
     // The system-information programs looked for, best first.
-    static QStringList SysInfoPrograms();
-    // The first of SysInfoPrograms() found as an executable in the folders (the PATH when the list
-    // is empty); empty when there is none.
-    static QString FindSysInfoProgram(const QStringList& folders = {});
+    static QStringList SystemInfoPrograms();
+    // The first of SystemInfoPrograms() found as an executable in the folders (the PATH when the
+    // list is empty); empty when there is none.
+    static QString FindSystemInfoProgram(const QStringList& folders = {});
 
-    // Where StartSysInfo looks; the PATH while the list is empty.
+    // Where StartSystemInfo looks; the PATH while the list is empty.
     void SetSearchFolders(const QStringList& folders) { searchFolders_ = folders; }
 
     // Starts the system-information program, or says that there is none.
-    void StartSysInfo();
-
-    QLabel* Image1 = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
+    void StartSystemInfo();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

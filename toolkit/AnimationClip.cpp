@@ -1,5 +1,5 @@
 // The animation window is a QLabel showing a QMovie: the label plays the movie by itself on the
-// event loop and never calls back into the owner, as the system animation control did.
+// event loop and never calls back into the owner.
 #include "AnimationClip.h"
 
 #include <QMovie>
@@ -10,34 +10,34 @@
 AnimationClip::AnimationClip() = default;
 
 AnimationClip::~AnimationClip() {
-    AniDestroy();
+    DestroyWindow();
 }
 
 void AnimationClip::SetParent(QWidget* parent) {
     parent_ = parent;
     if (window_) {
-        AniCreate();
+        BuildWindow();
     }
 }
 
 void AnimationClip::SetAutoPlay(bool value) {
     autoPlay_ = value;
     if (window_) {
-        AniCreate();
+        BuildWindow();
     }
 }
 
 void AnimationClip::SetCenter(bool value) {
     center_ = value;
     if (window_) {
-        AniCreate();
+        BuildWindow();
     }
 }
 
 void AnimationClip::SetTransparent(bool value) {
     transparent_ = value;
     if (window_) {
-        AniCreate();
+        BuildWindow();
     }
 }
 
@@ -48,20 +48,20 @@ void AnimationClip::SetVisible(bool value) {
     }
 }
 
-void AnimationClip::SetResourceID(std::int32_t value) {
-    resourceId_ = value;
-    fileName_.clear();
-    AniOpen();
+void AnimationClip::SetResourceNumber(int value) {
+    resourceNumber_ = value;
+    filePath_.clear();
+    OpenClip();
 }
 
-void AnimationClip::SetFileName(const QString& value) {
-    fileName_ = value;
-    resourceId_ = 0;
-    AniOpen();
+void AnimationClip::SetFilePath(const QString& value) {
+    filePath_ = value;
+    resourceNumber_ = 0;
+    OpenClip();
 }
 
-void AnimationClip::Move(std::optional<std::int32_t> left, std::optional<std::int32_t> top,
-                         std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
+void AnimationClip::Move(std::optional<int> left, std::optional<int> top, std::optional<int> width,
+                         std::optional<int> height) {
     left_ = left.value_or(left_);
     top_ = top.value_or(top_);
     width_ = width.value_or(width_);
@@ -71,9 +71,9 @@ void AnimationClip::Move(std::optional<std::int32_t> left, std::optional<std::in
     }
 }
 
-void AnimationClip::AniPlay() {
+void AnimationClip::Play() {
     if (!window_) {
-        AniCreate();
+        BuildWindow();
     }
     QMovie* movie = Movie();
     if (movie == nullptr || !movie->isValid()) {
@@ -87,20 +87,20 @@ void AnimationClip::AniPlay() {
     playing_ = movie->state() == QMovie::Running;
 }
 
-void AnimationClip::AniStop() {
+void AnimationClip::Stop() {
     QMovie* movie = Movie();
     if (!window_ || movie == nullptr || !movie->isValid()) {
-        return; // nothing to stop: the control reports failure and Playing keeps its value
+        return; // nothing to stop: Playing keeps its value
     }
     playing_ = false; // first, so that the stop is not taken for the end of a loop
     movie->stop();
 }
 
-void AnimationClip::AniCreate() {
+void AnimationClip::BuildWindow() {
     bool wasPlaying = false;
     if (window_) {
         wasPlaying = playing_;
-        AniDestroy();
+        DestroyWindow();
     }
     if (!parent_) {
         return; // a child window needs a parent
@@ -115,8 +115,8 @@ void AnimationClip::AniCreate() {
     window_ = label;
     playing_ = false;
     if (wasPlaying) {
-        AniOpen();
-        AniPlay();
+        OpenClip();
+        Play();
     }
     if (visible_) {
         window_->show();
@@ -126,24 +126,25 @@ void AnimationClip::AniCreate() {
     }
 }
 
-void AnimationClip::AniOpen() {
+void AnimationClip::OpenClip() {
     if (window_) {
-        AniStop();
+        Stop();
     } else {
-        AniCreate();
+        BuildWindow();
     }
     if (!window_) {
         return;
     }
     // A resource clip is compiled in at 1x, 2x and 3x; only the one for this screen is opened.
     const ResourcePicture::ScaledPath clip =
-        resourceId_ != 0 ? ResourcePicture::AtScale(
-                               ClipPath(), ResourcePicture::ScaleFor(window_->devicePixelRatioF()))
-                         : ResourcePicture::ScaledPath{ClipPath(), 1};
+        resourceNumber_ != 0
+            ? ResourcePicture::AtScale(ClipPath(),
+                                       ResourcePicture::ScaleFor(window_->devicePixelRatioF()))
+            : ResourcePicture::ScaledPath{ClipPath(), 1};
     const QString& path = clip.path;
     bool opened = false;
     // With neither a resource nor a file nothing is opened, so a clip already in the window stays
-    // there, stopped, for a later AniPlay.
+    // there, stopped, for a later Play.
     if (!path.isEmpty()) {
         if (QMovie* old = Movie()) {
             window_->setMovie(nullptr);
@@ -177,11 +178,11 @@ void AnimationClip::AniOpen() {
     playing_ = opened && autoPlay_;
 }
 
-void AnimationClip::AniDestroy() {
+void AnimationClip::DestroyWindow() {
     if (!window_) {
         return;
     }
-    AniStop();
+    Stop();
     delete window_.data();
     window_ = nullptr;
 }
@@ -191,8 +192,8 @@ QMovie* AnimationClip::Movie() const {
 }
 
 QString AnimationClip::ClipPath() const {
-    if (resourceId_ != 0) {
-        return QStringLiteral(":/AVI/%1").arg(resourceId_);
+    if (resourceNumber_ != 0) {
+        return QStringLiteral(":/AVI/%1").arg(resourceNumber_);
     }
-    return fileName_;
+    return filePath_;
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
-#include <cstdint>
 #include <optional>
 
 class QMovie;
@@ -19,7 +18,7 @@ public:
     AnimationClip& operator=(const AnimationClip&) = delete;
 
     // The animation window; nullptr until the first open or play (and after its parent went away).
-    QLabel* hWnd() const { return window_; }
+    QLabel* Window() const { return window_; }
 
     QWidget* Parent() const { return parent_; }
     void SetParent(QWidget* parent);
@@ -35,39 +34,37 @@ public:
     void SetVisible(bool value);
 
     // Number of a clip among the program's resources (":/AVI/<number>"); 0 = none. Setting it
-    // clears FileName and opens the clip.
-    std::int32_t ResourceID() const { return resourceId_; }
-    void SetResourceID(std::int32_t value);
-    // Path of a clip file; empty = none. Setting it clears ResourceID and opens the clip.
-    const QString& FileName() const { return fileName_; }
-    void SetFileName(const QString& value);
+    // clears FilePath and opens the clip.
+    int ResourceNumber() const { return resourceNumber_; }
+    void SetResourceNumber(int value);
+    // Path of a clip file; empty = none. Setting it clears ResourceNumber and opens the clip.
+    const QString& FilePath() const { return filePath_; }
+    void SetFilePath(const QString& value);
 
-    std::int32_t Left() const { return left_; }
-    void SetLeft(std::int32_t value) { Move(value); }
-    std::int32_t Top() const { return top_; }
-    void SetTop(std::int32_t value) { Move(std::nullopt, value); }
-    std::int32_t Width() const { return width_; }
-    void SetWidth(std::int32_t value) { Move(std::nullopt, std::nullopt, value); }
-    std::int32_t Height() const { return height_; }
-    void SetHeight(std::int32_t value) { Move(std::nullopt, std::nullopt, std::nullopt, value); }
+    int Left() const { return left_; }
+    void SetLeft(int value) { Move(value); }
+    int Top() const { return top_; }
+    void SetTop(int value) { Move(std::nullopt, value); }
+    int Width() const { return width_; }
+    void SetWidth(int value) { Move(std::nullopt, std::nullopt, value); }
+    int Height() const { return height_; }
+    void SetHeight(int value) { Move(std::nullopt, std::nullopt, std::nullopt, value); }
 
     // Stores each value given; then moves the window, if there is one.
-    void Move(std::optional<std::int32_t> left = std::nullopt,
-              std::optional<std::int32_t> top = std::nullopt,
-              std::optional<std::int32_t> width = std::nullopt,
-              std::optional<std::int32_t> height = std::nullopt);
+    void Move(std::optional<int> left = std::nullopt, std::optional<int> top = std::nullopt,
+              std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt);
 
     // Plays the open clip from its first frame to its last, for ever.
-    void AniPlay();
-    void AniStop();
+    void Play();
+    void Stop();
 
     // Whether the clip was last started successfully.
     bool Playing() const { return playing_; }
 
 private:
-    void AniCreate();
-    void AniOpen();
-    void AniDestroy();
+    void BuildWindow();
+    void OpenClip();
+    void DestroyWindow();
     QMovie* Movie() const;
     QString ClipPath() const;
 
@@ -77,11 +74,11 @@ private:
     bool center_ = true;
     bool transparent_ = true;
     bool visible_ = true;
-    std::int32_t resourceId_ = 0;
-    QString fileName_;
-    std::int32_t left_ = 0;
-    std::int32_t top_ = 0;
-    std::int32_t width_ = 0;
-    std::int32_t height_ = 0;
+    int resourceNumber_ = 0;
+    QString filePath_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     bool playing_ = false;
 };

@@ -1,5 +1,5 @@
 // An audio output for PCM samples held in memory. The real one lives in the sound module
-// (toolkit/sound), which the wave player loads from the program folder on the first sound: the
+// (toolkit/sound), which the sound player loads from the program folder on the first sound: the
 // audio libraries it needs are many and large, and the game must not wait for them to start.
 #pragma once
 

@@ -1,8 +1,8 @@
-// Contrast between two colours as the WCAG measures it, and the means to keep it. Where the design
+// Contrast between two colours as the WCAG measures it, and the means to keep it. Where the program
 // fixes one colour of a pair and the desktop's palette gives the other (a fixed black phrase on the
 // window's background, a window-text figure on a fixed white picture), a dark or high-contrast
 // palette can make the pair unreadable; these keep such a pair apart while leaving every pair that
-// is already readable exactly as designed.
+// is already readable exactly as it is.
 #pragma once
 
 #include <QColor>
@@ -29,9 +29,9 @@ double Ratio(const QColor& a, const QColor& b);
 QColor Against(const QColor& colour, const QColor& ground, double minimum);
 
 // The colour value `fore` drawn on `ground`, both translated through `palette`. When exactly one
-// of the two is a system colour, the design fixed the other, and the pair is kept `minimum`
-// apart by Against; a pair the design leaves wholly to the desktop, or fixes wholly, is
-// translated as it stands.
+// of the two is a desktop colour reference, the program fixed the other, and the pair is kept
+// `minimum` apart by Against; a pair left wholly to the desktop, or fixed wholly, is translated as
+// it stands.
 QColor Readable(ColourValue fore, ColourValue ground, const QPalette& palette, double minimum);
 
 } // namespace ColourContrast

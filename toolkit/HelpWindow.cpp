@@ -27,26 +27,26 @@ HelpWindow::HelpWindow(QWidget* owner, QString helpFile)
     : owner_(owner), helpFile_(std::move(helpFile)) {}
 
 HelpWindow::~HelpWindow() {
-    QuitHelp();
+    Close();
 }
 
-void HelpWindow::ShowHelpContents() {
+void HelpWindow::ShowContents() {
     ShowAt(QString());
 }
 
-void HelpWindow::ShowHelpOnHelp() {
+void HelpWindow::ShowUsingHelp() {
     ShowAt(QStringLiteral("helponhelp"));
 }
 
-void HelpWindow::ShowHelpIndex() {
+void HelpWindow::ShowIndex() {
     ShowAt(QString());
 }
 
-void HelpWindow::ShowHelpContext(std::int16_t iContextID) {
-    ShowAt(QStringLiteral("context-%1").arg(static_cast<std::int32_t>(iContextID)));
+void HelpWindow::ShowContext(int contextId) {
+    ShowAt(QStringLiteral("context-%1").arg(contextId));
 }
 
-void HelpWindow::QuitHelp() {
+void HelpWindow::Close() {
     if (viewer_) {
         viewer_->close();
         delete viewer_.data();

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 #include <QTextBrowser>
-#include <cstdint>
 
 class QWidget;
 
@@ -15,21 +14,21 @@ class HelpWindow {
 public:
     // helpFile: the full path of the help file, normally ProgramFiles::HelpFile().
     HelpWindow(QWidget* owner, QString helpFile);
-    // Closes the help window, as QuitHelp does.
+    // Closes the help window, as Close does.
     ~HelpWindow();
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
-    void ShowHelpContents();
-    void ShowHelpOnHelp();
+    void ShowContents();
+    void ShowUsingHelp();
     // The file has no index of its own: the same page as the contents.
-    void ShowHelpIndex();
-    void ShowHelpContext(std::int16_t iContextID);
+    void ShowIndex();
+    void ShowContext(int contextId);
     // Closes the help window, if one is open.
-    void QuitHelp();
+    void Close();
 
     QString HelpFile() const { return helpFile_; }
-    // The help window; nullptr before the first Show... and after QuitHelp.
+    // The help window; nullptr before the first Show... and after Close.
     QTextBrowser* Viewer() const { return viewer_; }
     // The anchor the window was last opened at; empty for the contents (also shown for a context
     // the file has no anchor for) or a missing file.

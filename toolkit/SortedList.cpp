@@ -20,53 +20,53 @@ std::int32_t Midpoint(std::int32_t lo, std::int32_t hi) {
 
 } // namespace
 
-void SortedList::CheckIndex(std::int32_t Index) const {
-    if (Index < 1 || Index > count_) {
+void SortedList::CheckIndex(std::int32_t index) const {
+    if (index < 1 || index > count_) {
         throw NumberedError::OutOfRange();
     }
 }
 
-void SortedList::ThrowNoSuchKey(std::int32_t Key) {
-    throw NumberedError::NoSuchKey(std::to_string(Key));
+void SortedList::ThrowNoSuchKey(std::int32_t key) {
+    throw NumberedError::NoSuchKey(std::to_string(key));
 }
 
-SortedList::ItemType SortedList::ItemByIndex(std::int32_t Index) const {
-    CheckIndex(Index);
-    return entries_[static_cast<std::size_t>(Index - 1)].Item;
+SortedList::ItemType SortedList::ItemByIndex(std::int32_t index) const {
+    CheckIndex(index);
+    return entries_[static_cast<std::size_t>(index - 1)].item;
 }
 
-std::int32_t SortedList::KeyByIndex(std::int32_t Index) const {
-    CheckIndex(Index);
-    return entries_[static_cast<std::size_t>(Index - 1)].Key;
+std::int32_t SortedList::KeyByIndex(std::int32_t index) const {
+    CheckIndex(index);
+    return entries_[static_cast<std::size_t>(index - 1)].key;
 }
 
-SortedList::ItemType SortedList::ItemByKey(std::int32_t Key) const {
+SortedList::ItemType SortedList::ItemByKey(std::int32_t key) const {
     std::int32_t index = 0;
-    if (!FindItem(Key, index)) {
-        ThrowNoSuchKey(Key);
+    if (!FindItem(key, index)) {
+        ThrowNoSuchKey(key);
     }
-    return entries_[static_cast<std::size_t>(index - 1)].Item;
+    return entries_[static_cast<std::size_t>(index - 1)].item;
 }
 
-void SortedList::Add(ItemType Item, std::int32_t Key) {
+void SortedList::Add(ItemType item, std::int32_t key) {
     std::int32_t position = 0;
-    if (FindItem(Key, position)) {
+    if (FindItem(key, position)) {
         throw NumberedError::KeyAlreadyPresent();
     }
     entries_.resize(static_cast<std::size_t>(count_) + 1);
     ++count_;
     const auto at = entries_.begin() + (position - 1);
     std::move_backward(at, entries_.begin() + (count_ - 1), entries_.begin() + count_);
-    *at = Entry{Item, Key};
+    *at = Entry{item, key};
 }
 
-SortedList::ItemType SortedList::Remove(std::int32_t Key) {
+SortedList::ItemType SortedList::Remove(std::int32_t key) {
     std::int32_t position = 0;
-    if (!FindItem(Key, position)) {
-        ThrowNoSuchKey(Key);
+    if (!FindItem(key, position)) {
+        ThrowNoSuchKey(key);
     }
     const auto at = entries_.begin() + (position - 1);
-    const ItemType removed = at->Item;
+    const ItemType removed = at->item;
     std::move(at + 1, entries_.begin() + count_, at);
     --count_;
     return removed;
@@ -78,23 +78,23 @@ void SortedList::Clear() noexcept {
     count_ = 0;
 }
 
-bool SortedList::FindItem(std::int32_t Key, std::int32_t& Index) const noexcept {
+bool SortedList::FindItem(std::int32_t key, std::int32_t& index) const noexcept {
     std::int32_t lo = 1;
     std::int32_t hi = count_;
     std::int32_t mid = 0;
     while (lo <= hi) {
         mid = Midpoint(lo, hi);
-        const std::int32_t here = entries_[static_cast<std::size_t>(mid - 1)].Key;
-        if (here == Key) {
-            Index = mid;
+        const std::int32_t here = entries_[static_cast<std::size_t>(mid - 1)].key;
+        if (here == key) {
+            index = mid;
             return true;
         }
-        if (here < Key) {
+        if (here < key) {
             lo = mid + 1;
         } else {
             hi = mid - 1;
         }
     }
-    Index = std::max(lo, mid);
+    index = std::max(lo, mid);
     return false;
 }

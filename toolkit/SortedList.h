@@ -14,33 +14,33 @@ public:
     std::int32_t Count() const noexcept { return count_; }
 
     // Positions run from 1 to Count(). Throws NumberedError 9 outside that range.
-    ItemType ItemByIndex(std::int32_t Index) const;
-    std::int32_t KeyByIndex(std::int32_t Index) const;
+    ItemType ItemByIndex(std::int32_t index) const;
+    std::int32_t KeyByIndex(std::int32_t index) const;
 
-    // Throws NumberedError 5 ("There is no item with the key <Key>.") when Key is absent.
-    ItemType ItemByKey(std::int32_t Key) const;
+    // Throws NumberedError 5 ("There is no item with the key <key>.") when key is absent.
+    ItemType ItemByKey(std::int32_t key) const;
 
-    // Inserts at the sorted place. Throws NumberedError 457 when Key is present, leaving the list
+    // Inserts at the sorted place. Throws NumberedError 457 when key is present, leaving the list
     // unchanged.
-    void Add(ItemType Item, std::int32_t Key);
+    void Add(ItemType item, std::int32_t key);
 
-    // Removes the pair and returns its item. Throws NumberedError 5 when Key is absent.
-    ItemType Remove(std::int32_t Key);
+    // Removes the pair and returns its item. Throws NumberedError 5 when key is absent.
+    ItemType Remove(std::int32_t key);
 
     void Clear() noexcept;
 
-    // Returns true with Index at the position of Key, or false with Index at the position where
-    // Key would be inserted (1 on an empty list).
-    bool FindItem(std::int32_t Key, std::int32_t& Index) const noexcept;
+    // Returns true with index at the position of key, or false with index at the position where
+    // key would be inserted (1 on an empty list).
+    bool FindItem(std::int32_t key, std::int32_t& index) const noexcept;
 
 private:
     struct Entry {
-        ItemType Item;
-        std::int32_t Key;
+        ItemType item;
+        std::int32_t key;
     };
 
-    void CheckIndex(std::int32_t Index) const;
-    [[noreturn]] static void ThrowNoSuchKey(std::int32_t Key);
+    void CheckIndex(std::int32_t index) const;
+    [[noreturn]] static void ThrowNoSuchKey(std::int32_t key);
 
     // Remove() leaves its slot allocated; Add() sizes the storage to exactly Count() again.
     std::vector<Entry> entries_;

@@ -1,6 +1,8 @@
 // The main window's Categories and Help menus: the library dialogs open modally and the jukebox is
 // refilled however they close, with the round on the board left alone; help, about and shutdown.
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include "AboutDialog.h"
@@ -152,8 +154,8 @@ TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
         [&](AboutDialog& about) {
             title = about.windowTitle();
             owner = about.parentWidget();
-            showsIcon = !about.Image1->pixmap().isNull();
-            about.cmdOK->click();
+            showsIcon = !about.findChild<QLabel*>("icon")->pixmap().isNull();
+            about.findChild<QPushButton*>("ok")->click();
         },
         &reached);
     Named<QAction>(*game->window, "mnuHelpAbout")->trigger();

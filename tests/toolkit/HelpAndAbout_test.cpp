@@ -53,7 +53,7 @@ protected:
 TEST_F(HelpTest, ShowsTheFileAtItsContentsOrAContext) {
     HelpWindow help(&owner, helpFile);
     EXPECT_EQ(help.Viewer(), nullptr);
-    help.ShowHelpContext(7);
+    help.ShowContext(7);
     QTextBrowser* viewer = help.Viewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
@@ -61,43 +61,43 @@ TEST_F(HelpTest, ShowsTheFileAtItsContentsOrAContext) {
     EXPECT_EQ(help.CurrentAnchor(), "context-7");
     EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
 
-    help.ShowHelpContents();
+    help.ShowContents();
     EXPECT_EQ(help.Viewer(), viewer); // one window, reused
     EXPECT_EQ(help.CurrentAnchor(), "");
     EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
 
-    help.ShowHelpOnHelp();
+    help.ShowUsingHelp();
     EXPECT_EQ(help.CurrentAnchor(), "helponhelp");
-    help.ShowHelpIndex();
+    help.ShowIndex();
     EXPECT_EQ(help.CurrentAnchor(), "");
 }
 
-// A context number is a 16-bit number, widened with its sign; one the file has no anchor for
+// A context number the file has no anchor for (a negative one among them)
 // shows the contents from the top, and says so.
 TEST_F(HelpTest, AContextWithoutAnAnchorShowsTheContentsAtTheTop) {
     HelpWindow help(&owner, helpFile);
-    help.ShowHelpContext(7);
+    help.ShowContext(7);
     QTextBrowser* viewer = help.Viewer();
     ASSERT_NE(viewer, nullptr);
     ASSERT_GT(viewer->verticalScrollBar()->value(), 0);
     for (const std::int16_t missing : {std::int16_t{-1}, std::int16_t{8}}) {
-        help.ShowHelpContext(7);
-        help.ShowHelpContext(missing);
+        help.ShowContext(7);
+        help.ShowContext(missing);
         EXPECT_EQ(help.CurrentAnchor(), "") << missing;
         EXPECT_EQ(viewer->verticalScrollBar()->value(), 0) << missing;
     }
 }
 
-TEST_F(HelpTest, QuitHelpAndTheEndOfTheHelpObjectCloseTheWindow) {
+TEST_F(HelpTest, CloseAndTheEndOfTheHelpObjectCloseTheWindow) {
     QPointer<QTextBrowser> viewer;
     {
         HelpWindow help(&owner, helpFile);
-        help.ShowHelpContents();
+        help.ShowContents();
         viewer = help.Viewer();
-        help.QuitHelp();
+        help.Close();
         EXPECT_TRUE(viewer.isNull());
         EXPECT_EQ(help.Viewer(), nullptr);
-        help.ShowHelpContents(); // opens again
+        help.ShowContents(); // opens again
         viewer = help.Viewer();
         ASSERT_FALSE(viewer.isNull());
     }
@@ -106,7 +106,7 @@ TEST_F(HelpTest, QuitHelpAndTheEndOfTheHelpObjectCloseTheWindow) {
 
 TEST_F(HelpTest, AMissingHelpFileIsReportedInTheHelpWindow) {
     HelpWindow help(&owner, folder.filePath("<missing>.html"));
-    help.ShowHelpContents();
+    help.ShowContents();
     ASSERT_NE(help.Viewer(), nullptr);
     const QString text = help.Viewer()->toPlainText();
     EXPECT_TRUE(text.contains("could not be found")) << text.toStdString();
@@ -119,7 +119,7 @@ TEST_F(HelpTest, OpensCentredOnItsOwnerAndEscOrCtrlWClosesIt) {
     HelpWindow help(&owner, helpFile);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ControlModifier | Qt::Key_W)}) {
-        help.ShowHelpContents();
+        help.ShowContents();
         QTextBrowser* viewer = help.Viewer();
         ASSERT_NE(viewer, nullptr);
         EXPECT_LE(
@@ -215,21 +215,29 @@ TEST(WebLinkTest, WithoutABrowserSaysSoAndShowsTheAddressToCopy) {
     EXPECT_TRUE(selectable);
 }
 
+// A part of the about box, found by its object name as a screen reader's or a test tool's search
+// would; a missing part fails the test where it is used.
+template <typename Widget> Widget* Part(const AboutDialog& about, const char* name) {
+    auto* part = about.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(part, nullptr) << name;
+    return part;
+}
+
 TEST(AboutDialogTest, ShowsTitleVersionAndLayout) {
     QWidget owner;
     AboutDialog about(&owner);
     EXPECT_EQ(about.windowTitle(), "About Gallowby");
-    EXPECT_EQ(about.lblTitle->text(), "Gallowby");
-    EXPECT_TRUE(about.lblTitle->font().bold());
-    EXPECT_TRUE(about.lblTitle->font().italic());
+    EXPECT_EQ(Part<QLabel>(about, "title")->text(), "Gallowby");
+    EXPECT_TRUE(Part<QLabel>(about, "title")->font().bold());
+    EXPECT_TRUE(Part<QLabel>(about, "title")->font().italic());
     // The project's version as the build states it, not as the about box computes it.
-    EXPECT_EQ(about.lblVersion->text(), "Version " GALLOWBY_PROJECT_VERSION);
-    EXPECT_FALSE(about.lblDescription->text().isEmpty());
-    EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
-    EXPECT_TRUE(about.cmdOK->isDefault());
+    EXPECT_EQ(Part<QLabel>(about, "version")->text(), "Version " GALLOWBY_PROJECT_VERSION);
+    EXPECT_FALSE(Part<QLabel>(about, "description")->text().isEmpty());
+    EXPECT_EQ(Part<QPushButton>(about, "systemInfo")->text(), "&System Info...");
+    EXPECT_TRUE(Part<QPushButton>(about, "ok")->isDefault());
     EXPECT_EQ(about.size(), QSize(328, 159));
-    EXPECT_EQ(about.cmdOK->geometry(), QRect(235, 99, 84, 23));
-    EXPECT_EQ(about.cmdSysInfo->geometry(), QRect(236, 129, 83, 23));
+    EXPECT_EQ(Part<QPushButton>(about, "ok")->geometry(), QRect(235, 99, 84, 23));
+    EXPECT_EQ(Part<QPushButton>(about, "systemInfo")->geometry(), QRect(236, 129, 83, 23));
 }
 
 TEST(AboutDialogTest, VersionTextHasNoLeadingZeros) {
@@ -240,7 +248,7 @@ TEST(AboutDialogTest, VersionTextHasNoLeadingZeros) {
 
 TEST(AboutDialogTest, EscapeAndOkCloseTheBox) {
     AboutDialog about;
-    QTimer::singleShot(0, &about, [&] { about.cmdOK->click(); });
+    QTimer::singleShot(0, &about, [&] { Part<QPushButton>(about, "ok")->click(); });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
     QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Escape); });
     EXPECT_EQ(about.exec(), QDialog::Rejected);
@@ -263,11 +271,11 @@ TEST(AboutDialogTest, WithoutASystemInformationProgramSaysItIsUnavailable) {
         looked = box->informativeText();
         box->accept();
     });
-    about.cmdSysInfo->click();
+    Part<QPushButton>(about, "systemInfo")->click();
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(title, "Gallowby");
     EXPECT_EQ(looked, "None of these programs was found: " +
-                          AboutDialog::SysInfoPrograms().join(", ") + ".");
+                          AboutDialog::SystemInfoPrograms().join(", ") + ".");
 }
 
 TEST(AboutDialogTest, EnterPressesTheFocusedButtonAndOkOtherwise) {
@@ -284,27 +292,27 @@ TEST(AboutDialogTest, EnterPressesTheFocusedButtonAndOkOtherwise) {
             box->accept();
         }
     });
-    about.cmdSysInfo->setFocus();
-    QTest::keyClick(about.cmdSysInfo, Qt::Key_Return);
+    Part<QPushButton>(about, "systemInfo")->setFocus();
+    QTest::keyClick(Part<QPushButton>(about, "systemInfo"), Qt::Key_Return);
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_TRUE(about.isVisible()) << "Enter on System Info must not close the box";
 
-    about.cmdOK->setFocus();
-    QTest::keyClick(about.cmdOK, Qt::Key_Return);
+    Part<QPushButton>(about, "ok")->setFocus();
+    QTest::keyClick(Part<QPushButton>(about, "ok"), Qt::Key_Return);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
 TEST(AboutDialogTest, FindsTheFirstKnownProgramThatIsExecutable) {
     QTemporaryDir folder;
-    const QStringList names = AboutDialog::SysInfoPrograms();
+    const QStringList names = AboutDialog::SystemInfoPrograms();
     ASSERT_GE(names.size(), 2);
     // A plain file of the best name does not count; an executable of the next name does.
     WriteFile(folder.filePath(names[0]), "not a program");
     const QString runnable = WriteFile(folder.filePath(names[1]), "#!/bin/sh\n");
     QFile::setPermissions(runnable, QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(AboutDialog::FindSysInfoProgram({folder.path()}), runnable);
-    EXPECT_EQ(AboutDialog::FindSysInfoProgram({folder.filePath("nowhere")}), "");
+    EXPECT_EQ(AboutDialog::FindSystemInfoProgram({folder.path()}), runnable);
+    EXPECT_EQ(AboutDialog::FindSystemInfoProgram({folder.filePath("nowhere")}), "");
 }
 
 } // namespace

@@ -32,48 +32,48 @@ TEST_F(AnimationClipTest, OpeningAClipWithAutoPlayCreatesTheWindowAndStartsIt) {
     clip.SetParent(&parent);
     clip.Move(10, 10);
     clip.SetCenter(false);
-    EXPECT_EQ(clip.hWnd(), nullptr) << "no window before the first open";
+    EXPECT_EQ(clip.Window(), nullptr) << "no window before the first open";
 
-    clip.SetFileName(kClip);
+    clip.SetFilePath(kClip);
 
-    ASSERT_NE(clip.hWnd(), nullptr);
+    ASSERT_NE(clip.Window(), nullptr);
     EXPECT_TRUE(clip.Playing());
-    EXPECT_EQ(clip.hWnd()->parentWidget(), &parent);
-    ASSERT_NE(clip.hWnd()->movie(), nullptr);
-    EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+    EXPECT_EQ(clip.Window()->parentWidget(), &parent);
+    ASSERT_NE(clip.Window()->movie(), nullptr);
+    EXPECT_EQ(clip.Window()->movie()->state(), QMovie::Running);
     // Without centring the window takes the clip's frame size.
-    EXPECT_EQ(clip.hWnd()->geometry(), QRect(QPoint(10, 10), kClipFrame));
-    EXPECT_TRUE(clip.hWnd()->isVisible());
+    EXPECT_EQ(clip.Window()->geometry(), QRect(QPoint(10, 10), kClipFrame));
+    EXPECT_TRUE(clip.Window()->isVisible());
 }
 
 TEST_F(AnimationClipTest, ChangingCenterRebuildsAPlayingWindowAndReplaysTheClip) {
     AnimationClip clip;
     clip.SetParent(&parent);
-    clip.SetFileName(kClip);
-    QPointer<QLabel> first = clip.hWnd();
+    clip.SetFilePath(kClip);
+    QPointer<QLabel> first = clip.Window();
 
     clip.SetCenter(false);
 
     EXPECT_TRUE(first.isNull()) << "the old window is destroyed, not changed in place";
-    ASSERT_NE(clip.hWnd(), nullptr);
+    ASSERT_NE(clip.Window(), nullptr);
     EXPECT_TRUE(clip.Playing());
-    ASSERT_NE(clip.hWnd()->movie(), nullptr);
-    EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+    ASSERT_NE(clip.Window()->movie(), nullptr);
+    EXPECT_EQ(clip.Window()->movie()->state(), QMovie::Running);
 }
 
 TEST_F(AnimationClipTest, ChangingASettingOfAStoppedWindowLeavesTheRebuiltWindowEmpty) {
     AnimationClip clip;
     clip.SetParent(&parent);
-    clip.SetFileName(kClip);
-    clip.AniStop();
+    clip.SetFilePath(kClip);
+    clip.Stop();
     EXPECT_FALSE(clip.Playing());
 
     clip.SetTransparent(false);
 
-    ASSERT_NE(clip.hWnd(), nullptr);
-    EXPECT_EQ(clip.hWnd()->movie(), nullptr);
+    ASSERT_NE(clip.Window(), nullptr);
+    EXPECT_EQ(clip.Window()->movie(), nullptr);
     EXPECT_FALSE(clip.Playing());
-    clip.AniPlay();
+    clip.Play();
     EXPECT_FALSE(clip.Playing()) << "an empty window has nothing to play";
 }
 
@@ -81,60 +81,61 @@ TEST_F(AnimationClipTest, PositionSetBeforeTheWindowExistsTakesEffectWhenItIsMad
     AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetLeft(33);
-    EXPECT_EQ(clip.hWnd(), nullptr);
+    EXPECT_EQ(clip.Window(), nullptr);
     EXPECT_EQ(clip.Left(), 33);
 
     clip.SetTop(7);
     clip.SetWidth(50);
     clip.SetHeight(40);
-    clip.SetFileName(kClip);
+    clip.SetFilePath(kClip);
 
-    ASSERT_NE(clip.hWnd(), nullptr);
-    EXPECT_EQ(clip.hWnd()->geometry(), QRect(33, 7, 50, 40));
+    ASSERT_NE(clip.Window(), nullptr);
+    EXPECT_EQ(clip.Window()->geometry(), QRect(33, 7, 50, 40));
     clip.Move(std::nullopt, 12);
-    EXPECT_EQ(clip.hWnd()->geometry(), QRect(33, 12, 50, 40)) << "Move changes only what is given";
+    EXPECT_EQ(clip.Window()->geometry(), QRect(33, 12, 50, 40))
+        << "Move changes only what is given";
 }
 
 TEST_F(AnimationClipTest, HiddenBeforeTheFirstOpenCreatesAHiddenWindowThatCanBeShownLater) {
     AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetVisible(false);
-    clip.SetFileName(kClip);
-    ASSERT_NE(clip.hWnd(), nullptr);
-    EXPECT_FALSE(clip.hWnd()->isVisible());
+    clip.SetFilePath(kClip);
+    ASSERT_NE(clip.Window(), nullptr);
+    EXPECT_FALSE(clip.Window()->isVisible());
 
     clip.SetVisible(true);
-    EXPECT_TRUE(clip.hWnd()->isVisible());
+    EXPECT_TRUE(clip.Window()->isVisible());
 }
 
 TEST_F(AnimationClipTest, AClipThatCannotBeOpenedLeavesPlayingFalseAndTheWindowInPlace) {
     AnimationClip clip;
     clip.SetParent(&parent);
-    clip.SetFileName(QStringLiteral(GALLOWBY_TEST_TMP "/no-such-clip.gif"));
-    EXPECT_NE(clip.hWnd(), nullptr);
+    clip.SetFilePath(QStringLiteral(GALLOWBY_TEST_TMP "/no-such-clip.gif"));
+    EXPECT_NE(clip.Window(), nullptr);
     EXPECT_FALSE(clip.Playing());
 
-    clip.SetResourceID(99999); // no such resource either
+    clip.SetResourceNumber(99999); // no such resource either
     EXPECT_FALSE(clip.Playing());
-    EXPECT_TRUE(clip.FileName().isEmpty()) << "a resource number clears the file name";
+    EXPECT_TRUE(clip.FilePath().isEmpty()) << "a resource number clears the file name";
 
-    clip.SetFileName(kClip);
-    EXPECT_EQ(clip.ResourceID(), 0) << "a file name clears the resource number";
+    clip.SetFilePath(kClip);
+    EXPECT_EQ(clip.ResourceNumber(), 0) << "a file name clears the resource number";
     EXPECT_TRUE(clip.Playing()) << "later calls still reach the window";
 }
 
-TEST_F(AnimationClipTest, WithoutAutoPlayTheClipWaitsForAniPlay) {
+TEST_F(AnimationClipTest, WithoutAutoPlayTheClipWaitsForPlay) {
     AnimationClip clip;
     clip.SetParent(&parent);
     clip.SetAutoPlay(false);
-    clip.SetFileName(kClip);
+    clip.SetFilePath(kClip);
     EXPECT_FALSE(clip.Playing());
-    ASSERT_NE(clip.hWnd()->movie(), nullptr);
-    EXPECT_NE(clip.hWnd()->movie()->state(), QMovie::Running);
+    ASSERT_NE(clip.Window()->movie(), nullptr);
+    EXPECT_NE(clip.Window()->movie()->state(), QMovie::Running);
 
-    clip.AniPlay();
+    clip.Play();
     EXPECT_TRUE(clip.Playing());
-    EXPECT_EQ(clip.hWnd()->movie()->state(), QMovie::Running);
+    EXPECT_EQ(clip.Window()->movie()->state(), QMovie::Running);
 }
 
 // The test clip without its loop-count block: a GIF that on its own would play once.
@@ -156,9 +157,9 @@ QString ClipThatPlaysOnce() {
 TEST_F(AnimationClipTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopped) {
     AnimationClip clip;
     clip.SetParent(&parent);
-    clip.SetFileName(ClipThatPlaysOnce());
+    clip.SetFilePath(ClipThatPlaysOnce());
     ASSERT_TRUE(clip.Playing());
-    QMovie* movie = clip.hWnd()->movie();
+    QMovie* movie = clip.Window()->movie();
     ASSERT_NE(movie, nullptr);
     ASSERT_EQ(movie->loopCount(), 0) << "the file itself asks for one pass";
 
@@ -167,7 +168,7 @@ TEST_F(AnimationClipTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopp
     EXPECT_EQ(movie->state(), QMovie::Running) << "the clip starts over after its last frame";
     EXPECT_TRUE(clip.Playing());
 
-    clip.AniStop();
+    clip.Stop();
     EXPECT_EQ(movie->state(), QMovie::NotRunning);
     EXPECT_FALSE(clip.Playing());
 }
@@ -175,24 +176,24 @@ TEST_F(AnimationClipTest, AClipPlaysForEverEvenWhenItsFileSaysOnceUntilItIsStopp
 TEST_F(AnimationClipTest, SettingNoClipKeepsTheOpenClipStoppedForALaterPlay) {
     AnimationClip clip;
     clip.SetParent(&parent);
-    clip.SetFileName(kClip);
-    QMovie* movie = clip.hWnd()->movie();
+    clip.SetFilePath(kClip);
+    QMovie* movie = clip.Window()->movie();
     ASSERT_NE(movie, nullptr);
 
-    clip.SetFileName(QString()); // neither a resource nor a file: nothing is opened
+    clip.SetFilePath(QString()); // neither a resource nor a file: nothing is opened
 
     EXPECT_FALSE(clip.Playing());
-    EXPECT_EQ(clip.hWnd()->movie(), movie);
+    EXPECT_EQ(clip.Window()->movie(), movie);
     EXPECT_NE(movie->state(), QMovie::Running);
-    clip.AniPlay();
+    clip.Play();
     EXPECT_TRUE(clip.Playing()) << "the clip that stayed in the window plays again";
 }
 
 TEST_F(AnimationClipTest, WithoutAParentThereIsNoWindowAndNothingPlays) {
     AnimationClip clip;
-    clip.SetFileName(kClip);
-    clip.AniPlay();
-    EXPECT_EQ(clip.hWnd(), nullptr);
+    clip.SetFilePath(kClip);
+    clip.Play();
+    EXPECT_EQ(clip.Window(), nullptr);
     EXPECT_FALSE(clip.Playing());
 }
 
@@ -201,8 +202,8 @@ TEST_F(AnimationClipTest, DroppingTheObjectDestroysItsWindowEvenAfterTheParentWe
     {
         AnimationClip clip;
         clip.SetParent(&parent);
-        clip.SetFileName(kClip);
-        window = clip.hWnd();
+        clip.SetFilePath(kClip);
+        window = clip.Window();
         ASSERT_FALSE(window.isNull());
     }
     EXPECT_TRUE(window.isNull());
@@ -210,10 +211,10 @@ TEST_F(AnimationClipTest, DroppingTheObjectDestroysItsWindowEvenAfterTheParentWe
     auto* shortLived = new QWidget;
     AnimationClip clip;
     clip.SetParent(shortLived);
-    clip.SetFileName(kClip);
+    clip.SetFilePath(kClip);
     delete shortLived; // takes the animation window with it
-    EXPECT_EQ(clip.hWnd(), nullptr);
-    clip.AniStop(); // and the object copes
+    EXPECT_EQ(clip.Window(), nullptr);
+    clip.Stop(); // and the object copes
 }
 
 // A RIFF/WAVE image built from its parts, so that each case differs from a good one in one place.
