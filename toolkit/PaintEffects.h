@@ -56,11 +56,11 @@ public:
     static ColourValue PlaceholderColour(const QColor& highlight, const QColor& shadow,
                                          const QPalette& palette);
 
+private:
     // Whether a source pixel is drawn when embossing: not of the mask colour, and nearer to black
     // than to white, as a reduction to a black-and-white image decides it.
     static bool IsInk(QRgb pixel, QRgb mask) noexcept;
 
-private:
     const QPalette& PaletteOf(const QPalette* palette) const noexcept;
     static void CheckPicture(const Picture& picture);
     // The icon drawn at (0, 0) on a width × height image filled with the mask colour.
