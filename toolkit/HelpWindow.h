@@ -1,7 +1,7 @@
 // Shows the program's HTML help file in a help window of its own, at the contents, the index, the
 // section on using help, or a numbered context (an anchor "context-<number>" in the file). The
 // window belongs to the owner given at construction and stays open beside the game until the help
-// object quits it.
+// object closes it.
 #pragma once
 
 #include <QPointer>

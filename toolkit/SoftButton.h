@@ -157,7 +157,7 @@ private:
     bool hovering_ = false;
     bool pressed_ = false;
     bool dropDownPressed_ = false;
-    // The release that ends a double click: its click was raised by the first release already.
+    // The release that ends a double click: its click was emitted at the first release already.
     bool doubleClickRelease_ = false;
     int faceLeft_ = 0;
     int faceTop_ = 0;
