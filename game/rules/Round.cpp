@@ -43,6 +43,10 @@ const std::string& Round::TooBigToPlayStatus() {
     return text;
 }
 
+std::string Round::StartFailedStatus(const std::string& reason) {
+    return "Part of this round could not be set up (" + reason + "). Press F2 to start another.";
+}
+
 void Round::ShowInitialState() {
     SetStatus("");
     ShowScores();
@@ -83,18 +87,21 @@ void Round::SetStatus(const std::string& text) {
     view_.SetStatus(text);
 }
 
-void Round::SetSolveCaption(const std::string& text) {
-    solveCaption_ = text;
-    view_.SetSolveCaption(text);
+void Round::EnterPhase(RoundPhase phase) {
+    phase_ = phase;
+    ShowSolveCaption();
+}
+
+void Round::ShowSolveCaption() {
+    solveCaption_ = phase_ == RoundPhase::Playing
+                        ? "&Solve puzzle now for " + std::to_string(Stake()) + " points"
+                        : NewGameCaption;
+    view_.SetSolveCaption(solveCaption_);
 }
 
 void Round::SetSolveEnabled(bool enabled) {
     solveEnabled_ = enabled;
     view_.SetSolveEnabled(enabled);
-}
-
-void Round::UpdateSolveCaption() {
-    SetSolveCaption("&Solve puzzle now for " + std::to_string(Stake()) + " points");
 }
 
 void Round::OpenLetter(int index) {
@@ -133,7 +140,7 @@ bool Round::AddFigurePart() {
 
 void Round::ShowWin() {
     view_.ShowGallowsPicture(false);
-    SetSolveCaption(NewGameCaption);
+    EnterPhase(RoundPhase::Won);
     view_.ShowRope(false);
     for (int part = 0; part < RoundView::FigurePartCount; ++part) {
         view_.ShowFigurePart(part, false);
@@ -149,10 +156,14 @@ void Round::ShowLoss() {
 }
 
 void Round::RunStep(const std::function<void()>& step) {
-    // Starting a round never stops half-way: a step that fails is skipped.
+    // Starting a round never stops half-way: a step that fails is skipped, and the first failure
+    // is reported once the round has started.
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (!startFailure_) {
+            startFailure_ = error.what();
+        }
     }
 }
 
@@ -189,6 +200,8 @@ bool Round::LayOut() {
 }
 
 void Round::NewGame() {
+    startFailure_.reset();
+    phase_ = RoundPhase::Playing;
     RunStep([&] { view_.StopWinAnimation(); });
     RunStep([&] { view_.ShowRope(true); });
     RunStep([&] {
@@ -218,18 +231,26 @@ void Round::NewGame() {
     });
     const bool laidOut = LayOut();
     RunStep([&] { DrawPhrase(); });
-    RunStep([&] { UpdateSolveCaption(); });
+    RunStep([&] { ShowSolveCaption(); });
     if (!drawn || !laidOut) {
         // Nothing to play: no letter can be taken, and the Solve button (Enter) tries again once
         // the player has mended the categories.
         RunStep([&] {
             DisableAllLetters();
-            SetSolveCaption(NewGameCaption);
+            EnterPhase(RoundPhase::NothingToPlay);
             SetStatus(drawn ? TooBigToPlayStatus() : NothingToPlayStatus());
         });
     }
     RunStep([&] { SetSolveEnabled(true); });
     RunStep([&] { view_.FocusSolve(); });
+    if (startFailure_) {
+        // The round is played as far as it was set up; the player learns why it may look wrong.
+        try {
+            SetStatus(StartFailedStatus(*startFailure_));
+        } catch (const std::exception&) {
+            // The status line itself failed: there is nowhere left to tell the player.
+        }
+    }
 }
 
 void Round::LetterClick(int index) {
@@ -237,7 +258,8 @@ void Round::LetterClick(int index) {
         return;
     }
     const std::string letter = LetterOf(index);
-    isVowel_ = letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
+    const bool isVowel =
+        letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
     if (board_.CountHiddenLetters() == 0) {
         // A puzzle without letters ("1984") is complete from the start. Whichever way the player
         // ends it, a letter or Solve, it wins the 200 alone: a letter is no miss first.
@@ -245,25 +267,25 @@ void Round::LetterClick(int index) {
         return;
     }
     const RevealResult reveal = board_.RevealLetter(letter);
-    if (!isVowel_) {
+    if (!isVowel) {
         AddPoints(static_cast<std::int64_t>(LetterPoints) * reveal.count);
     }
     if (reveal.found) {
         view_.PlayHitSound();
         DrawPhrase();
     }
-    if (isVowel_) {
+    if (isVowel) {
         SetStatus("No money received for vowels.");
     } else if (reveal.count > 0) {
         SetStatus(std::to_string(reveal.count) + " Letters found! You get " +
                   std::to_string(static_cast<std::int64_t>(LetterPoints) * reveal.count) +
                   " points.");
     }
-    UpdateSolveCaption();
+    ShowSolveCaption();
     if (!reveal.found) {
         const bool lost = AddFigurePart();
         view_.PlayMissSound();
-        if (!isVowel_) {
+        if (!isVowel) {
             AddPoints(-MissPenalty);
             SetStatus("Letter not found. -" + std::to_string(MissPenalty) + " points");
             ShowScores();
@@ -303,7 +325,7 @@ void Round::LoseByMisses() {
     DrawPhrase();
     AddPoints(-LossPenalty);
     ShowScores();
-    SetSolveCaption(NewGameCaption);
+    EnterPhase(RoundPhase::Lost);
     ShowLoss();
     // Pending events may hold F2 or Enter on the Solve button; they run only once the loss is
     // complete, so they can never start a round that the rest of this loss then scores.
@@ -314,7 +336,7 @@ void Round::SolveClick() {
     if (!solveEnabled_) {
         return;
     }
-    if (solveCaption_ == NewGameCaption) {
+    if (RoundOver()) {
         NewGame();
         return;
     }
@@ -352,7 +374,7 @@ void Round::JudgeSolve(std::int32_t stake) {
         failed = board_.Red(i);
     }
     SetSolveEnabled(true);
-    SetSolveCaption(NewGameCaption);
+    EnterPhase(failed ? RoundPhase::Lost : RoundPhase::Won);
     if (failed) {
         AddPoints(-static_cast<std::int64_t>(stake));
         SetStatus("Unable to complete the Puzzle -" + std::to_string(stake) + " points.");

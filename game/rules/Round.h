@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BoardFont.h"
@@ -16,6 +17,15 @@
 class PhraseSource;
 class RoundView;
 class TextMeasurer;
+
+// Where a round stands. The Solve button's role and caption follow it: it solves while the round
+// is played and starts a new round in every other phase.
+enum class RoundPhase {
+    NothingToPlay, // no phrase could be drawn or laid out (also before the first round)
+    Playing,
+    Won,
+    Lost,
+};
 
 class Round {
 public:
@@ -63,28 +73,31 @@ public:
     const std::string& CurrentPhrase() const { return currentPhrase_; }
     const std::string& CurrentCategory() const { return currentCategory_; }
     int Misses() const { return misses_; }
-    bool IsVowel() const { return isVowel_; }
+    RoundPhase Phase() const { return phase_; }
 
     // What the round last told the view about the letter buttons and cmdSolve.
     bool LetterEnabled(int index) const;
     const std::string& SolveCaption() const { return solveCaption_; }
     bool SolveEnabled() const { return solveEnabled_; }
-    // True once the round has been won or lost (cmdSolve is in its New Game role).
-    bool RoundOver() const { return solveCaption_ == NewGameCaption; }
+    // True unless a round is being played: the Solve button is in its New Game role.
+    bool RoundOver() const { return phase_ != RoundPhase::Playing; }
 
     // Status line shown when the jukebox has nothing to draw.
     static const std::string& NothingToPlayStatus();
     // Status line shown when the phrase drawn is too big to lay out in the memory there is.
     static const std::string& TooBigToPlayStatus();
+    // Status line shown when a step of starting the round failed for `reason`.
+    static std::string StartFailedStatus(const std::string& reason);
 
 private:
     void AddPoints(std::int64_t points);
     void ShowScores();
     void ShowRoundScore();
     void SetStatus(const std::string& text);
-    void SetSolveCaption(const std::string& text);
+    void EnterPhase(RoundPhase phase);
+    // The stake while the round is played, else the New Game caption.
+    void ShowSolveCaption();
     void SetSolveEnabled(bool enabled);
-    void UpdateSolveCaption();
     void OpenLetter(int index);
     void UseLetter(int index);
     void DisableAllLetters();
@@ -98,7 +111,7 @@ private:
     void JudgeSolve(std::int32_t stake);
     bool DrawPair();
     bool LayOut();
-    static void RunStep(const std::function<void()>& step);
+    void RunStep(const std::function<void()>& step);
 
     PhraseSource& source_;
     RoundView& view_;
@@ -113,7 +126,8 @@ private:
     std::int32_t roundScore_ = 0;
     bool solveCancelled_ = false;
     int misses_ = 0;
-    bool isVowel_ = false;
+    RoundPhase phase_ = RoundPhase::NothingToPlay;
+    std::optional<std::string> startFailure_; // why a step of the round's start failed
     std::array<bool, 26> letterEnabled_{};
     std::string solveCaption_;
     bool solveEnabled_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 
 #include "Round.h"
@@ -274,6 +275,56 @@ TEST_F(RoundTest, AFailingStepDoesNotStopTheStartOfARound) {
     EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 600 points");
     EXPECT_EQ(view.surface.size(), 3u);
     EXPECT_TRUE(view.solveEnabled);
+    EXPECT_EQ(round.Phase(), RoundPhase::Playing);
+    EXPECT_EQ(view.status,
+              "Part of this round could not be set up (no picture). Press F2 to start another.")
+        << "the failure is told, not swallowed";
+
+    view.onShowGallows = nullptr;
+    source.Queue("Movies", "Cat");
+    round.NewGame();
+    EXPECT_EQ(view.status, "") << "a round that starts whole tells of no failure";
+}
+
+// The phase a round is in, and the Solve caption that follows it.
+TEST_F(RoundTest, ThePhaseFollowsTheRoundAndTheSolveCaptionFollowsThePhase) {
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        RoundPhase phase;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"a round in play", [this] { Take("B"); }, RoundPhase::Playing,
+         "&Solve puzzle now for 400 points"},
+        {"won by letters", [this] { Take("BAT"); }, RoundPhase::Won, "New Game {F2}"},
+        {"lost by misses", [this] { Take("CDEFGH"); }, RoundPhase::Lost, "New Game {F2}"},
+        {"won by solving",
+         [this] {
+             AnswerWith("bat");
+             round.SolveClick();
+         },
+         RoundPhase::Won, "New Game {F2}"},
+        {"lost by solving",
+         [this] {
+             AnswerWith("bit");
+             round.SolveClick();
+         },
+         RoundPhase::Lost, "New Game {F2}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        source.Queue("Movies", "Bat");
+        round.NewGame();
+        ASSERT_EQ(round.Phase(), RoundPhase::Playing);
+        c.play();
+        EXPECT_EQ(round.Phase(), c.phase);
+        EXPECT_EQ(view.solveCaption, c.caption);
+        EXPECT_EQ(round.RoundOver(), c.phase != RoundPhase::Playing);
+    }
+    round.NewGame(); // the source has nothing left
+    EXPECT_EQ(round.Phase(), RoundPhase::NothingToPlay);
+    EXPECT_EQ(view.solveCaption, "New Game {F2}");
 }
 
 // "Abc Def" with B and E found: A, C, D and F hidden, a stake of 800. The answers are typed into
