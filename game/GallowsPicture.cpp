@@ -35,8 +35,8 @@ const std::array<Stroke, 5> kBody{{
     {TwipsLine(1920, 2700, 1620, 2100), 2},
 }};
 
-const char* const kPartNames[GallowsPicture::PartCount] = {"head",      "torso",    "left arm",
-                                                           "right arm", "left leg", "right leg"};
+const char* const kPartNames[kMissLimit] = {"head",      "torso",    "left arm",
+                                            "right arm", "left leg", "right leg"};
 
 } // namespace
 
@@ -125,7 +125,7 @@ void GallowsPicture::ShowRope(bool visible) {
 }
 
 void GallowsPicture::ShowPart(int part, bool visible) {
-    if (part < 0 || part >= PartCount) {
+    if (part < 0 || part >= kMissLimit) {
         return;
     }
     parts_[static_cast<std::size_t>(part)] = visible;
@@ -184,7 +184,7 @@ void GallowsPicture::Describe() {
             "The gallows is gone: the puzzle is solved and the win animation plays.");
     } else {
         QStringList shown;
-        for (int i = 0; i < PartCount; ++i) {
+        for (int i = 0; i < kMissLimit; ++i) {
             if (parts_[static_cast<std::size_t>(i)]) {
                 shown << QString::fromLatin1(kPartNames[i]);
             }
@@ -197,7 +197,7 @@ void GallowsPicture::Describe() {
         text += shown.isEmpty() ? QStringLiteral("; no part of the figure yet.")
                                 : QStringLiteral("; the figure has %1 of %2 parts: %3.")
                                       .arg(shown.size())
-                                      .arg(PartCount)
+                                      .arg(kMissLimit)
                                       .arg(shown.join(QStringLiteral(", ")));
         if (lblGameOver_->isVisibleTo(this)) {
             text += QStringLiteral(" Game Over.");

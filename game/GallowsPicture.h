@@ -8,11 +8,11 @@
 #include <QPixmap>
 #include <array>
 
+#include "MissLimit.h"
+
 class GallowsPicture : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int PartCount = 6; // head, torso, left arm, right arm, left leg, right leg
-
     explicit GallowsPicture(QWidget* parent = nullptr);
 
     // The gallows picture that New Game puts back and a win removes: a compiled-in picture, drawn
@@ -59,5 +59,5 @@ private:
     bool pictureShown_ = true;
     bool ropeShown_ = true;
     bool winShowing_ = false;
-    std::array<bool, PartCount> parts_{};
+    std::array<bool, kMissLimit> parts_{}; // one part a miss
 };

@@ -19,6 +19,7 @@
 #include "HelpWindow.h"
 #include "Jukebox.h"
 #include "JukeboxPhraseSource.h"
+#include "LetterKey.h"
 #include "LibraryDialogs.h"
 #include "PhraseView.h"
 #include "ProgramFiles.h"
@@ -142,8 +143,7 @@ void MainWindow::BuildControls() {
     statusLine_->setWordWrap(true);
     statusLine_->setAccessibleName(QStringLiteral("Status"));
 
-    // Designed 4 pixels above the client area, which cut off the tops of its letters in this
-    // font: it starts at the top instead, its bottom where designed.
+    // Starts at the client area's top: any higher cuts off the tops of its letters in this font.
     categoryHeading_ =
         MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
                   Twips::ToRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), clientArea_);
@@ -296,18 +296,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::TypeLetter(QChar typed) {
-    // Upper-cased as the 8-bit character set does it: there only "a" to "z" become "A" to "Z",
-    // whereas Unicode would also turn a dotless i into an I.
-    char16_t ch = typed.unicode();
-    if (ch >= u'a' && ch <= u'z') {
-        ch = static_cast<char16_t>(ch - u'a' + u'A');
-    }
-    if (ch < u'A' || ch > u'Z') {
-        return;
-    }
-    const int index = ch - u'A';
-    if (letterButtons_[static_cast<std::size_t>(index)]->Enabled()) {
-        round_->LetterClick(index);
+    // The round ignores a letter whose button is disabled.
+    if (const std::optional<int> index = LetterKey::IndexOf(typed.unicode())) {
+        round_->LetterClick(*index);
     }
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-// The design size of the client area and where the instruction and the button sit in it.
+// The client area at the board font's full size and where the instruction and the button sit in
+// it, in twips.
 constexpr int kWidth = 6645;
 constexpr int kHeight = 3525;
 constexpr int kLabelLeft = 60;
@@ -25,7 +26,7 @@ constexpr int kLabelTop = 2640;
 constexpr int kLabelWidth = 6495;
 constexpr int kCancelLeft = 2160;
 constexpr int kCancelTop = 3120;
-constexpr int kArrowSize = 32; // the arrow picture at the design size
+constexpr int kArrowSize = 32; // the arrow picture at the board font's full size
 constexpr int kCellGap = 2;    // kept clear between the last cell and the instruction
 
 } // namespace
@@ -174,17 +175,14 @@ void SolveDialog::keyPressEvent(QKeyEvent* event) {
         }
         return; // from the first letter on, Esc neither answers nor undoes anything
     }
-    // Only the plain letters a to z answer, as the 8-bit character set upper-cases them (a dotless
-    // i is no I).
     const QString text = event->text();
-    if (modifiers == Qt::NoModifier && text.size() == 1 && text.at(0).unicode() < 128 &&
-        Answer(static_cast<char>(text.at(0).unicode()))) {
+    if (modifiers == Qt::NoModifier && text.size() == 1 && Answer(text.at(0).unicode())) {
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-bool SolveDialog::Answer(char typed) {
+bool SolveDialog::Answer(char32_t typed) {
     if (handedBack_ || !attempt_.Type(typed)) {
         return false;
     }

@@ -3,7 +3,7 @@
 // entered in black, a wrong one puts the true letter there in red. When every hidden position is
 // answered the board is handed back. Until the first letter the player may cancel (Cancel, Esc or
 // the window's close button); after it, Esc is ignored and closing the window judges every
-// unanswered letter wrong, so a close can never pass for a solve. The dialog keeps its design size
+// unanswered letter wrong, so a close can never pass for a solve. The dialog keeps its fixed size
 // and lays the board out in its own room as the main window does: smaller when it does not fit,
 // scrolling with the arrow when it does not fit even then.
 #pragma once
@@ -45,7 +45,7 @@ public:
     int ArrowPos() const { return attempt_.ArrowPos(); }
     const PhraseBoard& Board() const { return attempt_.Board(); }
 
-    // Where the board's cells must stay: above the instruction, inside the design width.
+    // Where the board's cells must stay: above the instruction, inside the fixed width.
     static BoardArea PhraseArea();
 
 protected:
@@ -59,7 +59,7 @@ private:
     void ShowArrow();
     void DrawPhrase();
     // Whether the typed character answered the position under the arrow.
-    bool Answer(char typed);
+    bool Answer(char32_t typed);
     void HandBack();
     void Describe();
 

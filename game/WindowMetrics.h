@@ -15,8 +15,7 @@ QFont Font(const QString& family, double points, bool bold = false, bool italic 
 // "Times New Roman" 15.75 italic: the main window's font, which the phrase board uses too.
 QFont BoardFont();
 
-// Windows-1252 bytes as a QString, and back (nullopt-free: unmappable characters are dropped by the
-// caller's own checks).
+// Windows-1252 bytes as a QString.
 QString FromAnsi(const std::string& ansi);
 
 } // namespace WindowMetrics

@@ -1,5 +1,7 @@
 #include "PhraseBoard.h"
 
+#include "MissLimit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -161,6 +163,16 @@ RevealResult PhraseBoard::RevealLetter(std::string_view letter) {
     return result;
 }
 
+void PhraseBoard::RevealMissedInRed(int from, MarkSpaces spaces) {
+    for (int i = std::max(from, 1); i <= phraseLength_; ++i) {
+        const bool space = letter_[static_cast<std::size_t>(i)] == ' ';
+        if (IsHidden(i) || (space && spaces == MarkSpaces::Too)) {
+            shown_[i] = true;
+            red_[i] = true;
+        }
+    }
+}
+
 int PhraseBoard::CountHiddenLetters() const {
     int hidden = 0;
     for (int i = 1; i <= phraseLength_; ++i) {
@@ -190,7 +202,7 @@ std::string PhraseBoard::SpokenState(const std::string& category, int misses) co
         wordBreak = false;
     }
     text += cells.empty() ? "no puzzle" : cells;
-    text += ", " + std::to_string(misses) + " of 6 misses";
+    text += ", " + std::to_string(misses) + " of " + std::to_string(kMissLimit) + " misses";
     return text;
 }
 
@@ -200,42 +212,12 @@ template <typename T> void PhraseBoard::CheckSize(const std::vector<T>& value) c
     }
 }
 
-void PhraseBoard::SetPhraseLettersLeft(const std::vector<int>& value) {
-    CheckSize(value);
-    left_ = value;
-}
-
-void PhraseBoard::SetPhraseLettersTop(const std::vector<int>& value) {
-    CheckSize(value);
-    top_ = value;
-}
-
-std::vector<std::string> PhraseBoard::PhraseLettersLetter() const {
-    std::vector<std::string> letters(letter_.size());
-    for (int i = 1; i <= phraseLength_; ++i) {
-        letters[static_cast<std::size_t>(i)] = Letter(i);
-    }
-    return letters;
-}
-
 std::vector<std::string> PhraseBoard::PhraseLettersShown() const {
     std::vector<std::string> shown(letter_.size());
     for (int i = 1; i <= phraseLength_; ++i) {
         shown[static_cast<std::size_t>(i)] = Shown(i);
     }
     return shown;
-}
-
-void PhraseBoard::SetPhraseLettersLetter(const std::vector<std::string>& value) {
-    CheckSize(value);
-    std::string letters(value.size(), '\0');
-    for (std::size_t i = 1; i < value.size(); ++i) {
-        if (value[i].size() != 1) {
-            throw std::invalid_argument("a cell holds one character");
-        }
-        letters[i] = value[i][0];
-    }
-    letter_.swap(letters);
 }
 
 void PhraseBoard::SetPhraseLettersShown(const std::vector<std::string>& value) {

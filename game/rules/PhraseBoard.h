@@ -46,7 +46,7 @@ public:
     // An empty board (PhraseLength 0, AllFound true).
     PhraseBoard();
 
-    // Lays out `phrase` afresh by the design's rule alone, at the design size and with no edges:
+    // Lays out `phrase` afresh by the line-breaking rule alone, at full size and with no edges:
     // PhraseLength, the five arrays, every cell and class. Widths and heights come from
     // `measurer` (W and H are the width and height of "X"). Strong guarantee: when it throws, the
     // board is unchanged.
@@ -82,6 +82,13 @@ public:
     // flag) and recomputes AllFound over the whole board.
     RevealResult RevealLetter(std::string_view letter);
 
+    // Whether RevealMissedInRed marks the spaces as well (a lost round marks every cell that
+    // showed nothing).
+    enum class MarkSpaces { No, Too };
+    // Shows every letter from position `from` on that is still hidden, in red: the letters the
+    // player missed, when a round is lost or a solve attempt leaves letters unanswered.
+    void RevealMissedInRed(int from, MarkSpaces spaces = MarkSpaces::No);
+
     // Letter positions whose Shown is empty.
     int CountHiddenLetters() const;
 
@@ -104,12 +111,8 @@ public:
     // character a position; for Shown, nothing or the position's own character).
     std::vector<int> PhraseLettersLeft() const { return left_; }
     std::vector<int> PhraseLettersTop() const { return top_; }
-    std::vector<std::string> PhraseLettersLetter() const;
     std::vector<std::string> PhraseLettersShown() const;
     std::vector<bool> PhraseLettersRed() const { return red_; }
-    void SetPhraseLettersLeft(const std::vector<int>& value);
-    void SetPhraseLettersTop(const std::vector<int>& value);
-    void SetPhraseLettersLetter(const std::vector<std::string>& value);
     void SetPhraseLettersShown(const std::vector<std::string>& value);
     void SetPhraseLettersRed(const std::vector<bool>& value);
 

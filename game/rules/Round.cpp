@@ -135,14 +135,14 @@ void Round::DescribeBoard() {
 bool Round::AddFigurePart() {
     view_.ShowFigurePart(misses_, true);
     ++misses_;
-    return misses_ == MaxMisses;
+    return misses_ == kMissLimit;
 }
 
 void Round::ShowWin() {
     view_.ShowGallowsPicture(false);
     EnterPhase(RoundPhase::Won);
     view_.ShowRope(false);
-    for (int part = 0; part < RoundView::FigurePartCount; ++part) {
+    for (int part = 0; part < kMissLimit; ++part) {
         view_.ShowFigurePart(part, false);
     }
     view_.StartWinAnimation();
@@ -220,7 +220,7 @@ void Round::NewGame() {
     RunStep([&] { view_.ClearBoard(); });
     RunStep([&] {
         misses_ = 0;
-        for (int part = 0; part < RoundView::FigurePartCount; ++part) {
+        for (int part = 0; part < kMissLimit; ++part) {
             view_.ShowFigurePart(part, false);
         }
     });
@@ -313,15 +313,7 @@ void Round::WinByLetter() {
 
 void Round::LoseByMisses() {
     DisableAllLetters();
-    const int length = board_.PhraseLength();
-    for (int i = 1; i <= length; ++i) {
-        if (board_.Shown(i).empty()) {
-            board_.SetRed(i, true);
-        }
-    }
-    for (int i = 1; i <= length; ++i) {
-        board_.SetShown(i, board_.Letter(i));
-    }
+    board_.RevealMissedInRed(1, PhraseBoard::MarkSpaces::Too);
     DrawPhrase();
     AddPoints(-LossPenalty);
     ShowScores();
@@ -357,12 +349,7 @@ void Round::SolveClick() {
     board_.SetPhraseLettersRed(answered->PhraseLettersRed());
     board_.SetPhraseLettersShown(answered->PhraseLettersShown());
     // A letter the dialog left unanswered was not solved: it counts as wrong.
-    for (int i = 1; i <= board_.PhraseLength(); ++i) {
-        if (board_.IsHidden(i)) {
-            board_.SetShown(i, board_.Letter(i));
-            board_.SetRed(i, true);
-        }
-    }
+    board_.RevealMissedInRed(1);
     JudgeSolve(stake);
 }
 

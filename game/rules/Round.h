@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BoardFont.h"
+#include "MissLimit.h"
 #include "PhraseBoard.h"
 
 class PhraseSource;
@@ -32,14 +33,13 @@ public:
     static constexpr int LetterPoints = 50; // per position of a found consonant
     static constexpr int MissPenalty = 100; // per missed consonant
     static constexpr int SolveBonus = 200;  // completing the phrase; also the stake per letter
-    static constexpr int LossPenalty = 200; // at the sixth miss
+    static constexpr int LossPenalty = 200; // at the last miss (kMissLimit)
     static constexpr int StakePerLetter = 200;
-    static constexpr int MaxMisses = 6;
 
     static constexpr const char* NewGameCaption = "New Game {F2}";
 
-    // Lays phrases out by the design's rule alone, at the design size of `measurer`, with no
-    // edges. All three must outlive the round.
+    // Lays phrases out by the line-breaking rule alone, at the one size `measurer` measures, with
+    // no edges. All three must outlive the round.
     Round(PhraseSource& source, RoundView& view, const TextMeasurer& measurer);
     // Lays phrases out within `area`, at the largest size of `font` at which they fit. All three
     // must outlive the round.

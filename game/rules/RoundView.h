@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "ColourValue.h"
+#include "MissLimit.h"
 #include "PhraseBoard.h"
 
 class RoundView {
 public:
     static constexpr int LetterCount = 26; // cmdLetter(0) "A" .. cmdLetter(25) "Z"
-    // Figure parts in the order misses show them: 0 = shpHead, 1..5 = lnBody(0)..lnBody(4).
-    static constexpr int FigurePartCount = 6;
 
     virtual ~RoundView() = default;
 
@@ -41,7 +40,8 @@ public:
     // The gallows picture box.
     virtual void ShowGallowsPicture(bool visible) = 0; // Picture1's picture = imgTree's, or none
     virtual void ShowRope(bool visible) = 0;           // shpRope
-    virtual void ShowFigurePart(int part, bool visible) = 0; // part 0..5, see FigurePartCount
+    // Figure parts in the order misses show them, 0 .. kMissLimit - 1: head, torso, arms, legs.
+    virtual void ShowFigurePart(int part, bool visible) = 0;
     virtual void
     StartWinAnimation() = 0; // new WinAnimation at (10, 10) of Picture1, playing clip 102
     virtual void StopWinAnimation() = 0; // releases WinAnimation, if any

@@ -1,6 +1,7 @@
 #include "SolveAttempt.h"
 
 #include "BoardFont.h"
+#include "LetterKey.h"
 #include "TextMeasurer.h"
 
 SolveAttempt::SolveAttempt(const PhraseBoard& board) : board_(board) {
@@ -17,17 +18,12 @@ void SolveAttempt::MoveArrow(int from) {
     arrowPos_ = 0;
 }
 
-bool SolveAttempt::Type(char typed) {
-    if (Finished()) {
+bool SolveAttempt::Type(char32_t typed) {
+    const std::optional<int> index = LetterKey::IndexOf(typed);
+    if (Finished() || !index) {
         return false;
     }
-    char ch = typed;
-    if (ch >= 'a' && ch <= 'z') {
-        ch = static_cast<char>(ch - 'a' + 'A');
-    }
-    if (ch < 'A' || ch > 'Z') {
-        return false;
-    }
+    const char ch = static_cast<char>('A' + *index);
     cancellable_ = false;
     const std::string letter = board_.Letter(arrowPos_);
     board_.SetShown(arrowPos_, letter);
@@ -42,11 +38,8 @@ bool SolveAttempt::CloseRequested() {
     if (cancellable_) {
         return false;
     }
-    for (int i = arrowPos_; i >= 1 && i <= board_.PhraseLength(); ++i) {
-        if (board_.IsHidden(i)) {
-            board_.SetShown(i, board_.Letter(i));
-            board_.SetRed(i, true);
-        }
+    if (arrowPos_ > 0) {
+        board_.RevealMissedInRed(arrowPos_);
     }
     arrowPos_ = 0;
     return true;
@@ -66,7 +59,8 @@ SolveAttempt::Point SolveAttempt::ArrowPlace(const BoardFont& font) const {
     }
     const TextMeasurer& size = font.AtSize(board_.FontSize());
     const double scale = size.TextHeight("X") / font.AtSize(0).TextHeight("X");
-    // At the design size (scale 1) these are the design's Left - W + 3 and Top - H - 5.
+    // The arrow's tip lands over the cell's centre, its point just above the letter; at a smaller
+    // size the picture and its gaps shrink with the letters.
     return {board_.Left(arrowPos_) - size.TextWidth("X") + 3 * scale,
             board_.Top(arrowPos_) - size.TextHeight("X") - 5 * scale, scale};
 }

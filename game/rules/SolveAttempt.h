@@ -26,9 +26,9 @@ public:
     // is none).
     explicit SolveAttempt(const PhraseBoard& board);
 
-    // Takes one typed character. Only "A".."Z" (either case) answer; anything else is ignored and
+    // Takes one typed character. Only letters (LetterKey) answer; anything else is ignored and
     // returns false. The first answer ends the chance to cancel.
-    bool Type(char typed);
+    bool Type(char32_t typed);
 
     // The dialog is being closed without its Cancel button (title-bar button, Esc). Before the
     // first letter this is a Cancel and returns false. After it, every position not yet answered is

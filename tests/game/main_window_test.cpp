@@ -185,7 +185,7 @@ TEST(MainWindowTest, AWinShowsTheClipInPlaceOfTheGallowsAndTheNextRoundPutsItBac
     EXPECT_EQ(game->Status(), "Way to GO! You get an extra 200 points for solving the puzzle!");
     EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PictureShown());
     EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->RopeShown());
-    for (int part = 0; part < GallowsPicture::PartCount; ++part) {
+    for (int part = 0; part < kMissLimit; ++part) {
         EXPECT_FALSE(Named<GallowsPicture>(w, "Picture1")->PartShown(part)) << part;
     }
     QLabel* clip = WinClip(w);
@@ -444,13 +444,13 @@ TEST(GallowsFigureTest, EachPartAppearsAtItsMissWhereItWasDesigned) {
         }
         return false;
     };
-    for (int misses = 0; misses <= GallowsPicture::PartCount; ++misses) {
+    for (int misses = 0; misses <= kMissLimit; ++misses) {
         if (misses > 0) {
             picture.ShowPart(misses - 1, true);
         }
         const QImage image = picture.grab().toImage();
         EXPECT_TRUE(dark(image, {1620, 660})) << "the rope, at " << misses << " misses";
-        for (int part = 0; part < GallowsPicture::PartCount; ++part) {
+        for (int part = 0; part < kMissLimit; ++part) {
             EXPECT_EQ(dark(image, probes[part].twips), part < misses)
                 << probes[part].part << " at " << misses << " misses";
         }

@@ -103,7 +103,7 @@ public:
          animation = false;
     std::array<bool, LetterCount> letterEnabled{};
     std::array<ColourValue, LetterCount> letterColour{};
-    std::array<bool, FigurePartCount> figure{};
+    std::array<bool, kMissLimit> figure{};
     std::vector<BoardGlyph> surface; // everything drawn since the last ClearBoard
     std::vector<std::string> log;    // calls whose order matters
     int hitSounds = 0, missSounds = 0, solveDialogs = 0;
