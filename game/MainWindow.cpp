@@ -313,12 +313,12 @@ bool MainWindow::event(QEvent* event) {
 
 // --- RoundView ---------------------------------------------------------------------------------
 
-void MainWindow::SetCashCaption(const std::string& text) {
+void MainWindow::SetTotalScoreCaption(const std::string& text) {
     totalScoreBox_->setText(FromAnsi(text));
     totalScoreBox_->setAccessibleName(QStringLiteral("Total") + FromAnsi(text));
 }
 
-void MainWindow::SetThisRoundCaption(const std::string& text) {
+void MainWindow::SetRoundScoreCaption(const std::string& text) {
     roundScoreBox_->setText(FromAnsi(text));
     roundScoreBox_->setAccessibleName(QStringLiteral("This Round") + FromAnsi(text));
 }

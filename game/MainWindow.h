@@ -54,8 +54,8 @@ public:
     void ShowFolderNotice(const std::string& utf8);
 
     // RoundView
-    void SetCashCaption(const std::string& text) override;
-    void SetThisRoundCaption(const std::string& text) override;
+    void SetTotalScoreCaption(const std::string& text) override;
+    void SetRoundScoreCaption(const std::string& text) override;
     void SetCategoryCaption(const std::string& text) override;
     void SetStatus(const std::string& text) override;
     void ShowGameOver(bool visible) override;

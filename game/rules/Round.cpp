@@ -75,12 +75,12 @@ void Round::AddPoints(std::int64_t points) {
 }
 
 void Round::ShowScores() {
-    view_.SetCashCaption(ScoreCaption(totalScore_));
+    view_.SetTotalScoreCaption(ScoreCaption(totalScore_));
     ShowRoundScore();
 }
 
 void Round::ShowRoundScore() {
-    view_.SetThisRoundCaption(ScoreCaption(roundScore_));
+    view_.SetRoundScoreCaption(ScoreCaption(roundScore_));
 }
 
 void Round::SetStatus(const std::string& text) {

@@ -18,11 +18,11 @@ public:
     virtual ~RoundView() = default;
 
     // Labels.
-    virtual void SetCashCaption(const std::string& text) = 0;      // lblCash
-    virtual void SetThisRoundCaption(const std::string& text) = 0; // lblThisRound
-    virtual void SetCategoryCaption(const std::string& text) = 0;  // lblCategory
-    virtual void SetStatus(const std::string& text) = 0;           // lblStatus
-    virtual void ShowGameOver(bool visible) = 0;                   // lblGameOver "Game Over"
+    virtual void SetTotalScoreCaption(const std::string& text) = 0; // lblCash
+    virtual void SetRoundScoreCaption(const std::string& text) = 0; // lblThisRound
+    virtual void SetCategoryCaption(const std::string& text) = 0;   // lblCategory
+    virtual void SetStatus(const std::string& text) = 0;            // lblStatus
+    virtual void ShowGameOver(bool visible) = 0;                    // lblGameOver "Game Over"
     virtual void ShowNewGameNotice(bool visible) = 0; // lblNewGame "Press F2 for a new game"
 
     // Letter buttons, index 0..25.

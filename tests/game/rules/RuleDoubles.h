@@ -126,8 +126,8 @@ public:
         return count;
     }
 
-    void SetCashCaption(const std::string& text) override { cash = text; }
-    void SetThisRoundCaption(const std::string& text) override { thisRound = text; }
+    void SetTotalScoreCaption(const std::string& text) override { cash = text; }
+    void SetRoundScoreCaption(const std::string& text) override { thisRound = text; }
     void SetCategoryCaption(const std::string& text) override { category = text; }
     void SetStatus(const std::string& text) override { status = text; }
     void ShowGameOver(bool visible) override { gameOver = visible; }
