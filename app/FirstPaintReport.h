@@ -1,12 +1,15 @@
 // The start-up benchmark's protocol, shared by the game and the benchmark's minimal Qt program:
 // once the first paint has been handled, the rest of that paint pass finishes, then the program
 // prints "rss_kb=<resident kB>" and quits. The game follows it only when the benchmark sets
-// GALLOWBY_BENCH_EXIT_AFTER_PAINT.
+// GALLOWBY_BENCH_EXIT_AFTER_PAINT. When GALLOWBY_BENCH_SMAPS names a file, the process's memory
+// map (/proc/self/smaps) at that moment is copied there first, so that a script can tell where
+// the resident memory lies (bench/startup/memory_breakdown.py).
 #pragma once
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -24,9 +27,20 @@ inline long ResidentKilobytes() {
     return -1;
 }
 
+inline void CopyMemoryMap() {
+    const char* target = std::getenv("GALLOWBY_BENCH_SMAPS");
+    if (target == nullptr || target[0] == '\0') {
+        return;
+    }
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(target);
+    out << in.rdbuf();
+}
+
 // Call from the handler of the first paint.
 inline void ReportAndQuit() {
     QTimer::singleShot(0, [] {
+        CopyMemoryMap();
         std::printf("rss_kb=%ld\n", ResidentKilobytes());
         std::fflush(stdout);
         QCoreApplication::quit();

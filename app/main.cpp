@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 
+#include <csignal>
 #include <cstring>
 #include <optional>
 
@@ -79,6 +80,9 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file size limit (ulimit -f) then fails with EFBIG, which every save and the
+    // first start's fill report and clean up after, instead of killing the game part-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Gallowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GALLOWBY_VERSION));
     if (AsksForHelpOrVersion(argc, argv)) {

@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 
+#include "Category.h"
 #include "CategoryLibrary.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
@@ -140,6 +141,16 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
     // A line break would split the puzzle into two lines of the category file.
     if (puzzle->find_first_of("\r\n") != std::string::npos) {
         prompter_.MsgBox(this, QStringLiteral("A puzzle must fit on one line."),
+                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
+                         Prompter::Buttons::OK);
+        return std::nullopt;
+    }
+    // A longer line would make the category file unreadable the next time it is read.
+    if (puzzle->size() > Category::kMaxPuzzleLength) {
+        prompter_.MsgBox(this,
+                         QStringLiteral("Your puzzle is too long.  A puzzle may have no more "
+                                        "than %1 characters.")
+                             .arg(Category::kMaxPuzzleLength),
                          QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
                          Prompter::Buttons::OK);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Category.h"
 
+#include <algorithm>
 #include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -276,6 +277,18 @@ std::shared_ptr<const PhraseList> Category::Parse(std::string content, bool& ena
     return builder.Finish();
 }
 
+std::size_t Category::LongestLine(std::string_view content) {
+    const std::size_t size = content.size();
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    ForEachCr(content.data(), size, [&](std::size_t cr) {
+        longest = std::max(longest, cr - start);
+        // An LF right after the CR belongs to the terminator.
+        start = cr + 1 + (cr + 1 < size && content[cr + 1] == '\n' ? 1 : 0);
+    });
+    return std::max(longest, size - start);
+}
+
 std::string Category::Format(const PhraseList* phrases, bool enabled) {
     std::string out;
     if (phrases != nullptr) {
@@ -306,6 +319,13 @@ void Category::Take(std::optional<std::string> content, const FileStamp& stamp,
         unreadable_ = fileSystem_->Exists(Path());
         missing_ = !unreadable_;
         unreadableReason_ = std::move(reason);
+        return;
+    }
+    if (const std::size_t longest = LongestLine(*content); longest > kMaxPuzzleLength) {
+        unreadable_ = true;
+        unreadableReason_ = Path() + ": a line of " + std::to_string(longest) +
+                            " characters; a puzzle may have at most " +
+                            std::to_string(kMaxPuzzleLength);
         return;
     }
     try {

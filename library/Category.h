@@ -19,6 +19,11 @@ public:
     // The marker lines the program writes; any letter case is read.
     static constexpr std::string_view kMarkerOn = "CATEGORY=ON";
     static constexpr std::string_view kMarkerOff = "CATEGORY=OFF";
+    // The longest puzzle, in characters, that a category file may hold and the puzzle editor
+    // takes: the most the board counts in its signed 16-bit positions. A file holding a longer
+    // line is refused where it is read, as one that cannot be read: a puzzle of millions of
+    // characters would take seconds a letter and many times its bytes in memory to play.
+    static constexpr std::size_t kMaxPuzzleLength = 32767;
 
     // Why the last SavePhrases returned false.
     struct SaveFailure {
@@ -97,6 +102,9 @@ public:
     // The puzzles and enabled flag that `content` (a whole category file) holds. `enabled` is left
     // as it was when the content has no line at all.
     static std::shared_ptr<const PhraseList> Parse(std::string content, bool& enabled);
+    // The length of the longest line of `content` (a whole category file), without its
+    // terminator.
+    static std::size_t LongestLine(std::string_view content);
     // The file content for these puzzles and enabled flag: CR LF lines, empty puzzles left out.
     static std::string Format(const PhraseList* phrases, bool enabled);
 

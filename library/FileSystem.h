@@ -3,6 +3,7 @@
 // the file name as it stands on disk); PosixFileSystem is the real one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ struct ReplaceResult {
 
 class FileSystem {
 public:
+    // The most a category file may hold. Far above any real library (the shipped files hold a few
+    // kilobytes each), it keeps a file that is huge or still growing from taking the memory and
+    // the minutes a read of it would: such a file is refused before it is read, and no save
+    // writes one.
+    static constexpr std::uint64_t kMaxFileBytes = 64 * 1024 * 1024;
+    static constexpr const char* kTooLargeReason =
+        "larger than 64 MB, the most a category file may hold";
+
     virtual ~FileSystem() = default;
 
     // Names (without folder) of the regular files in `folder` whose name ends in ".pz" exactly
@@ -39,7 +48,8 @@ public:
     // True when something (a file, a folder, a dangling link) is at `path`.
     virtual bool Exists(const std::string& path) = 0;
 
-    // The whole content of the regular file at `path`; nullopt when it cannot be read to the end.
+    // The whole content of the regular file at `path`; nullopt when it cannot be read to the end,
+    // or when it holds more than kMaxFileBytes (then no more than that is ever read).
     // `stamp` receives the size and time the content was read with (not its hash); `reason` why
     // it could not be read.
     virtual std::optional<std::string> ReadAll(const std::string& path, FileStamp* stamp,
@@ -60,6 +70,7 @@ public:
     // the whole new content is on disk: temporary file in the same folder, checked writes, fsync,
     // rename over the old file, fsync of the folder. On failure before the rename the old file is
     // untouched, and no temporary file stays unless the folder refuses to let it be removed.
+    // Content larger than kMaxFileBytes is not written.
     virtual ReplaceResult ReplaceAtomically(const std::string& path,
                                             const std::string& content) = 0;
 

@@ -136,6 +136,12 @@ std::optional<std::string> PosixFileSystem::ReadAll(const std::string& path, Fil
         close(fd);
         return std::nullopt;
     }
+    constexpr std::size_t kMax = kMaxFileBytes;
+    if (static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0)) > kMax) {
+        Tell(reason, path + ": " + kTooLargeReason);
+        close(fd);
+        return std::nullopt;
+    }
     std::string data;
     std::size_t used = 0;
     try {
@@ -143,7 +149,13 @@ std::optional<std::string> PosixFileSystem::ReadAll(const std::string& path, Fil
         data.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
         for (;;) {
             if (used == data.size()) {
-                data.resize(data.size() * 2);
+                // A file that grows while it is read is read no further than the limit.
+                if (used > kMax) {
+                    Tell(reason, path + ": " + kTooLargeReason);
+                    close(fd);
+                    return std::nullopt;
+                }
+                data.resize(std::min(data.size() * 2, kMax + 1));
             }
             const ssize_t n = ReadSome(fd, data.data() + used, data.size() - used);
             if (n < 0 && errno == EINTR) {
@@ -198,6 +210,10 @@ bool PosixFileSystem::CreateNew(const std::string& path, const std::string& cont
 ReplaceResult PosixFileSystem::ReplaceAtomically(const std::string& path,
                                                  const std::string& content) {
     ReplaceResult result;
+    if (content.size() > kMaxFileBytes) {
+        result.reason = path + ": " + kTooLargeReason;
+        return result;
+    }
     const Temporary temp = WriteTemporary(path, content);
     if (temp.path.empty()) {
         result.reason = temp.reason;

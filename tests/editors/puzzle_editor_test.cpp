@@ -124,6 +124,26 @@ TEST_P(PuzzleWordRule, AddPuzzleAcceptsOrRefusesByTheLongestWord) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PuzzleWordRule, ::testing::ValuesIn(kWordCases));
 
+// A longer puzzle would make the file one that is refused where it is read.
+TEST_F(PuzzleEditorTest, APuzzleLongerThanAFileMayHoldIsRefusedWhereItIsTyped) {
+    std::string longest;
+    while (longest.size() < 32767) {
+        longest += longest.empty() ? "Ab" : " Ab";
+    }
+    longest.resize(32767);
+    Load(FileOf({"Heat"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    prompter.Type("New Puzzle", QString::fromLatin1(longest + " A")).Press("Invalid Puzzle");
+    prompter.Type("New Puzzle", QString::fromLatin1(longest));
+    editor.cmdAdd->click();
+    EXPECT_EQ(prompter.Last().text, QStringLiteral("Your puzzle is too long.  A puzzle may have no "
+                                                   "more than 32767 characters."));
+    editor.cmdAdd->click();
+    editor.cmdOK->click();
+    EXPECT_EQ(PuzzlesOf(categories, "Films").size(), 2u);
+    EXPECT_NE(FilmsFile().find(longest + "\r\n"), std::string::npos) << "the longest is taken";
+}
+
 TEST_F(PuzzleEditorTest, AddSelectsTheNewRowWhereverItSortsAndKeepsDuplicates) {
     Load(FileOf({"Alien", "Jaws", "Vertigo"}));
     PuzzleEditor editor(categories, "Films", prompter);

@@ -1,4 +1,5 @@
 // The player's category folder: where it is, and its one filling at the first start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 
 #include "CategoryFolder.h"
 #include "CategoryStartup.h"
+#include "PosixFileSystem.h"
 #include "ScopedEnv.h"
 #include "library_support.h"
 
@@ -34,6 +36,36 @@ struct Folders {
     }
     std::string Fill() const { return CategoryFolder::FillAtFirstStart(player, program, shipped); }
 };
+
+// The real file system, but the named files cannot be read (as a file of another user cannot:
+// these tests may run as root, whom file permissions do not stop).
+class UnreadableFiles : public PosixFileSystem {
+public:
+    explicit UnreadableFiles(std::vector<std::string> names) : names_(std::move(names)) {}
+    using PosixFileSystem::ReadAll;
+    std::optional<std::string> ReadAll(const std::string& path, FileStamp* stamp,
+                                       std::string* reason) override {
+        for (const auto& name : names_) {
+            if (path.ends_with("/" + name)) {
+                if (reason != nullptr) {
+                    *reason = path + ": Permission denied";
+                }
+                return std::nullopt;
+            }
+        }
+        return PosixFileSystem::ReadAll(path, stamp, reason);
+    }
+
+private:
+    std::vector<std::string> names_;
+};
+
+// Makes `path` (a folder, or a link itself) look last changed `seconds` ago.
+void Age(const std::string& path, int seconds) {
+    const timespec then{::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
 
 TEST(CategoryFolderTest, IsGallowbyInTheXdgDataHome) {
     ScopedEnv data("XDG_DATA_HOME", "/srv/data/");
@@ -104,6 +136,79 @@ TEST(CategoryFolderTest, AParentThatCannotBeWrittenLeavesNothingBehindAndSaysWhy
     EXPECT_EQ(folders.Fill(), "Cannot create " + CategoryStartup::Quoted(folders.player) +
                                   " (Operation not permitted): no puzzles to play.");
     EXPECT_TRUE(ListFolder(folders.root / "data").empty());
+}
+
+TEST(CategoryFolderTest, StaleFillFoldersOfAKilledFirstStartAreRemovedAtEveryStart) {
+    for (const bool madeBefore : {false, true}) {
+        SCOPED_TRACE(madeBefore ? "the folder was made since" : "the folder is still to be made");
+        Folders folders;
+        const std::string data = folders.root / "data";
+        fs::create_directories(data + "/.gallowby-fill-Ab12Cd/deeper");
+        WriteFile(data + "/.gallowby-fill-Ab12Cd/Animals.pz", "half a copy");
+        WriteFile(data + "/.gallowby-fill-Ab12Cd/deeper/x", "");
+        Age(data + "/.gallowby-fill-Ab12Cd", 3600);
+        // A fill running now in another copy of the game, and things that are not ours.
+        fs::create_directories(data + "/.gallowby-fill-Young1");
+        fs::create_directories(data + "/.gallowby-fill-TooLongForOurs");
+        Age(data + "/.gallowby-fill-TooLongForOurs", 3600);
+        fs::create_directories(data + "/elsewhere");
+        WriteFile(data + "/elsewhere/Keep.pz", "keep");
+        fs::create_symlink(data + "/elsewhere", data + "/.gallowby-fill-Link12");
+        Age(data + "/.gallowby-fill-Link12", 3600);
+        if (madeBefore) {
+            fs::create_directories(folders.player);
+        }
+
+        EXPECT_EQ(folders.Fill(), "");
+        EXPECT_EQ(ListFolder(data), (std::vector<std::string>{
+                                        ".gallowby-fill-Link12", ".gallowby-fill-TooLongForOurs",
+                                        ".gallowby-fill-Young1", "elsewhere", "gallowby"}));
+        EXPECT_EQ(ReadFile(data + "/elsewhere/Keep.pz"), "keep");
+    }
+}
+
+TEST(CategoryFolderTest, AFileThatCannotBeReadIsLeftOutAndNamedAndTheRestAreCopied) {
+    Folders folders;
+    WriteFile(folders.program + "/Animals.pz", "Cat\r\nCATEGORY=ON\r\n");
+    WriteFile(folders.program + "/Locked.pz", "Secret\r\nCATEGORY=ON\r\n");
+    WriteFile(folders.program + "/Mine.pz", "Edited by me\r\nCATEGORY=ON\r\n");
+    UnreadableFiles files({"Locked.pz"});
+    EXPECT_EQ(
+        CategoryFolder::FillAtFirstStart(folders.player, folders.program, folders.shipped, files),
+        "Not every category file in " + CategoryStartup::Quoted(folders.program) +
+            " could be copied: Locked.pz (Permission denied).");
+    EXPECT_EQ(ListFolder(folders.player), (std::vector<std::string>{"Animals.pz", "Mine.pz"}));
+    EXPECT_EQ(ReadFile(folders.player + "/Mine.pz"), "Edited by me\r\nCATEGORY=ON\r\n");
+    EXPECT_EQ(ListFolder(folders.root / "data"), (std::vector<std::string>{"gallowby"}));
+}
+
+TEST(CategoryFolderTest, WhenNoFileCanBeReadNoFolderIsMadeAndEachIsNamed) {
+    Folders folders;
+    UnreadableFiles files({"Animals.pz", "Places.pz"});
+    EXPECT_EQ(
+        CategoryFolder::FillAtFirstStart(folders.player, folders.program, folders.shipped, files),
+        "No category file in " + CategoryStartup::Quoted(folders.shipped) +
+            " could be read: Animals.pz (Permission denied); Places.pz (Permission "
+            "denied). No puzzles to play.");
+    EXPECT_TRUE(ListFolder(folders.root / "data").empty());
+}
+
+TEST(CategoryFolderTest, ABareExecutableFillsNothingKeepsNoFolderAndSaysWhereItLooked) {
+    Folders folders;
+    fs::remove_all(folders.shipped);
+    WriteFile(folders.program + "/gallowby", "the executable alone");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(folders.Fill(), "No category files were found beside the program in " +
+                                      CategoryStartup::Quoted(folders.program) + " nor in " +
+                                      CategoryStartup::Quoted(folders.shipped) +
+                                      ": no puzzles to play.");
+        EXPECT_FALSE(fs::exists(folders.root / "data")) << "not even the folder's parent is made";
+    }
+    // Once the files are there, the next start fills the folder.
+    fs::create_directories(folders.shipped);
+    WriteFile(folders.shipped + "/Animals.pz", "Cat\r\nCATEGORY=ON\r\n");
+    EXPECT_EQ(folders.Fill(), "");
+    EXPECT_EQ(ListFolder(folders.player), (std::vector<std::string>{"Animals.pz"}));
 }
 
 } // namespace

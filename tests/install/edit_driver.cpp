@@ -1,12 +1,15 @@
 // Loaded into the installed game by the install test (LD_PRELOAD), it plays the part of a player
 // who makes one edit: it opens Category Options, switches the first category with Space, presses
-// OK and quits the game. It knows the game only as a player does, by its menu and dialog texts, so
-// the game carries no hook for it.
+// OK and quits the game. A message box the game shows meanwhile is answered with its default button
+// and its text printed on one line of standard output, prefixed "message box: ", for the test to
+// check. It knows the game only as a player does, by its menu and dialog texts, so the game carries
+// no hook for it.
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,27 @@ QDialog* OpenDialog() {
     return nullptr;
 }
 
+// Runs inside the event loop of a message box that the OK of the dialog opened, if any.
+void AnswerMessageBoxes() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            std::printf("message box: %s\n",
+                        qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &AnswerMessageBoxes, Qt::QueuedConnection);
+            QAbstractButton* answer = box->defaultButton() != nullptr
+                                          ? static_cast<QAbstractButton*>(box->defaultButton())
+                                          : box->button(QMessageBox::Ok);
+            if (answer != nullptr) {
+                answer->click();
+            } else {
+                box->reject();
+            }
+            return;
+        }
+    }
+}
+
 void SwitchFirstCategoryAndPressOk() {
     QDialog* dialog = OpenDialog();
     auto* list = dialog != nullptr ? dialog->findChild<QListWidget*>() : nullptr;
@@ -49,6 +73,7 @@ void SwitchFirstCategoryAndPressOk() {
     QTest::keyClick(list, Qt::Key_Space);
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK")) {
+            QMetaObject::invokeMethod(qApp, &AnswerMessageBoxes, Qt::QueuedConnection);
             return button->click();
         }
     }
