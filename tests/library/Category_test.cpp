@@ -155,13 +155,20 @@ TEST(CategoryFile, ALoadedCategoryIsUnchangedAndItsSaveLeavesTheFileAsItIs) {
     EXPECT_EQ(ReadFile(folder / "Films.pz"), content);
 }
 
-TEST(CategoryFile, AVeryLongLineIsOnePuzzle) {
+// No puzzle is that long: the file is refused as one that cannot be read, and kept as it is.
+TEST(CategoryFile, AVeryLongLineMakesTheFileRefusedAndKeptAsItIs) {
     TempFolder folder;
     const std::string line(10 * 1024 * 1024, 'x');
-    WriteFile(folder / "Long.pz", "a\r\n" + line + "\r\nCATEGORY=ON\r\n");
+    const std::string content = "a\r\n" + line + "\r\nCATEGORY=ON\r\n";
+    WriteFile(folder / "Long.pz", content);
     auto category = LoadedCategory(folder, "Long");
-    ASSERT_EQ(category->Count(), 2);
-    EXPECT_EQ(category->GetPhrases()[1].size(), line.size());
+    EXPECT_TRUE(category->Unreadable());
+    EXPECT_EQ(category->UnreadableReason(),
+              folder / "Long.pz: a line of 10485760 characters; a puzzle may have at most 32767");
+    EXPECT_EQ(category->Count(), 0);
+    category->SetEnabled(!category->Enabled());
+    EXPECT_FALSE(category->SavePhrases());
+    EXPECT_EQ(ReadFile(folder / "Long.pz"), content);
 }
 
 TEST(CategoryFile, MoreThan32767PuzzlesLoadWhole) {
