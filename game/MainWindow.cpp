@@ -116,9 +116,6 @@ void MainWindow::BuildControls() {
     solveButton_->setGeometry(Twips::ToRect(840, 3840, 3555, 345));
     solveButton_->setFont(Font(kSans, 8.25));
     solveButton_->setDefault(true);
-    // A space typed between the words of a guess must not press the focused Solve button: the
-    // letters typed after it would go to the solve dialog as answers.
-    solveButton_->installEventFilter(this);
     connect(solveButton_, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
 
     const QFont italic1125 = Font(kTimes, 11.25, false, true);
@@ -237,16 +234,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Unloading releases the help object, which closes its window with the game.
     help_.reset();
     QMainWindow::closeEvent(event);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == solveButton_ &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::Load() {

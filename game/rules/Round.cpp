@@ -37,6 +37,12 @@ const std::string& Round::NothingToPlayStatus() {
     return text;
 }
 
+const std::string& Round::PlayedAgainStatus() {
+    static const std::string text = "No other puzzle to play: this is the last one again. Add "
+                                    "puzzles or turn on a category in the Categories menu.";
+    return text;
+}
+
 const std::string& Round::TooBigToPlayStatus() {
     static const std::string text =
         "This puzzle is too long to show. Press F2 or Enter to draw another.";
@@ -167,20 +173,18 @@ void Round::RunStep(const std::function<void()>& step) {
     }
 }
 
-// Returns false when the jukebox had nothing to draw.
+// Returns false when the jukebox had nothing new to draw. The round then plays what the jukebox
+// still reports: the last phrase drawn and its category, or nothing before the first draw.
 bool Round::DrawPair() {
+    bool drawn = true;
     try {
         source_.GetNewPhrase();
     } catch (const std::exception&) {
-        // Replaying the last phrase would hand the player a puzzle they already know; the board
-        // stays empty until the categories give something to draw.
-        currentPhrase_.clear();
-        currentCategory_.clear();
-        return false;
+        drawn = false;
     }
     currentPhrase_ = source_.Phrase();
     currentCategory_ = source_.Category();
-    return true;
+    return drawn;
 }
 
 // Returns false when the phrase could not be laid out (its arrays did not fit in memory). The
@@ -232,14 +236,16 @@ void Round::NewGame() {
     const bool laidOut = LayOut();
     RunStep([&] { DrawPhrase(); });
     RunStep([&] { ShowSolveCaption(); });
-    if (!drawn || !laidOut) {
+    if (!laidOut || (!drawn && currentPhrase_.empty())) {
         // Nothing to play: no letter can be taken, and the Solve button (Enter) tries again once
         // the player has mended the categories.
         RunStep([&] {
             DisableAllLetters();
             EnterPhase(RoundPhase::NothingToPlay);
-            SetStatus(drawn ? TooBigToPlayStatus() : NothingToPlayStatus());
+            SetStatus(laidOut ? NothingToPlayStatus() : TooBigToPlayStatus());
         });
+    } else if (!drawn) {
+        RunStep([&] { SetStatus(PlayedAgainStatus()); });
     }
     RunStep([&] { SetSolveEnabled(true); });
     RunStep([&] { view_.FocusSolve(); });
@@ -260,12 +266,6 @@ void Round::LetterClick(int index) {
     const std::string letter = LetterOf(index);
     const bool isVowel =
         letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
-    if (board_.CountHiddenLetters() == 0) {
-        // A puzzle without letters ("1984") is complete from the start. Whichever way the player
-        // ends it, a letter or Solve, it wins the 200 alone: a letter is no miss first.
-        WinByLetter();
-        return;
-    }
     const RevealResult reveal = board_.RevealLetter(letter);
     if (!isVowel) {
         AddPoints(static_cast<std::int64_t>(LetterPoints) * reveal.count);

@@ -84,6 +84,9 @@ public:
 
     // Status line shown when the jukebox has nothing to draw.
     static const std::string& NothingToPlayStatus();
+    // Status line shown when the jukebox has nothing new to draw and the round plays the last
+    // phrase drawn again.
+    static const std::string& PlayedAgainStatus();
     // Status line shown when the phrase drawn is too big to lay out in the memory there is.
     static const std::string& TooBigToPlayStatus();
     // Status line shown when a step of starting the round failed for `reason`.

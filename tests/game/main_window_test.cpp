@@ -59,10 +59,9 @@ TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing
     EXPECT_EQ(LetterAt(w, 1)->ForeColour(), Colours::GreyText)
         << "a used letter keeps the grey-text reference, translated whenever it paints";
 
-    game->Type("B7 .-");
+    game->Type("B7.-");
     EXPECT_EQ(Named<QLabel>(w, "lblCash")->text(), " 50")
-        << "a used letter, digits, a space (even on the focused "
-           "Solve button) and punctuation are ignored";
+        << "a used letter, digits and punctuation are ignored";
     EXPECT_EQ(game->round().Misses(), 0);
 
     QTest::mouseClick(LetterAt(w, 2)->Widget(), Qt::LeftButton); // C
@@ -226,6 +225,26 @@ TEST(MainWindowTest, EnterOnTheSolveButtonOpensTheSolveDialogAndRightAnswersWin)
     EXPECT_NE(WinClip(w), nullptr);
     EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "New Game {F2}");
     EXPECT_TRUE(Named<QPushButton>(w, "cmdSolve")->isEnabled());
+}
+
+TEST(MainWindowTest, SpaceOnTheFocusedSolveButtonPressesItInEitherRole) {
+    auto game = OnePuzzle("solve-space", "Abc Def");
+    game->ShowActive();
+    MainWindow& w = *game->window;
+    auto* solve = Named<QPushButton>(w, "cmdSolve");
+    game->Type("be");
+    ASSERT_EQ(w.focusWidget(), solve);
+
+    bool reached = false;
+    WhenSolveDialogOpens([](SolveDialog& dialog) { TypeInDialog(dialog, "acdf"); }, &reached);
+    game->Press(Qt::Key_Space);
+    EXPECT_TRUE(reached) << "Space opens the solve dialog";
+    EXPECT_EQ(solve->text(), "New Game {F2}");
+    ASSERT_EQ(w.focusWidget(), solve);
+
+    game->Press(Qt::Key_Space);
+    EXPECT_EQ(solve->text(), "&Solve puzzle now for 1200 points") << "a new round";
+    EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " 0");
 }
 
 TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {

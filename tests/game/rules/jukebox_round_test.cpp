@@ -35,7 +35,7 @@ protected:
     Round round{source, view, measurer};
 };
 
-TEST_F(JukeboxRoundTest, DrawsFromTheEnabledCategoriesAndSaysWhenNoneIsLeft) {
+TEST_F(JukeboxRoundTest, DrawsFromTheEnabledCategoriesAndPlaysTheLastOneAgainWhenNoneIsLeft) {
     round.NewGame();
     EXPECT_EQ(round.CurrentPhrase(), "Jaws");
     EXPECT_EQ(view.category, "Movies");
@@ -44,9 +44,10 @@ TEST_F(JukeboxRoundTest, DrawsFromTheEnabledCategoriesAndSaysWhenNoneIsLeft) {
     categories.Item("Movies")->SetEnabled(false);
     jukebox.ResetList();
     round.NewGame();
-    EXPECT_EQ(round.CurrentPhrase(), "");
-    EXPECT_EQ(view.status, Round::NothingToPlayStatus());
-    EXPECT_EQ(view.EnabledLetters(), 0);
+    EXPECT_EQ(round.CurrentPhrase(), "Jaws") << "what the jukebox still reports";
+    EXPECT_EQ(view.category, "Movies");
+    EXPECT_EQ(view.status, Round::PlayedAgainStatus());
+    EXPECT_EQ(view.EnabledLetters(), 26);
 }
 
 } // namespace

@@ -462,17 +462,22 @@ TEST_F(RoundTest, TheSolveButtonStartsANewRoundOnceTheRoundIsOver) {
     EXPECT_EQ(round.RoundScore(), 0);
 }
 
-// However the player ends a round on a puzzle without letters, it is won for the same 200 points,
-// with no miss on the way.
-TEST_F(RoundTest, APuzzleWithoutLettersEndsAlikeWhateverThePlayerPresses) {
+// A puzzle without letters ("1984") has nothing to find: a letter is taken as on any board, a miss
+// (a consonant costs 100, a vowel nothing), and then the board holds no hidden letter, so the
+// round is won with the 200. Solve needs no dialog and wins the 200 with a stake of 0.
+TEST_F(RoundTest, APuzzleWithoutLettersTakesALetterAsAMissAndThenWins) {
     struct Case {
         const char* press;
+        int points;
+        int misses;
         std::string status;
     };
     const Case cases[] = {
-        {"a consonant", "Way to GO! You get an extra 200 points for solving the puzzle!"},
-        {"a vowel", "Way to GO! You get an extra 200 points for solving the puzzle!"},
-        {"Solve", "Way to GO! You get 0 points and an extra 200 points for solving the puzzle!"},
+        {"a consonant", -100 + 200, 1,
+         "Way to GO! You get an extra 200 points for solving the puzzle!"},
+        {"a vowel", 200, 1, "Way to GO! You get an extra 200 points for solving the puzzle!"},
+        {"Solve", 200, 0,
+         "Way to GO! You get 0 points and an extra 200 points for solving the puzzle!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
@@ -488,12 +493,12 @@ TEST_F(RoundTest, APuzzleWithoutLettersEndsAlikeWhateverThePlayerPresses) {
         } else {
             fresh.LetterClick(IndexOf(press == "a vowel" ? 'E' : 'K'));
         }
-        EXPECT_EQ(fresh.RoundScore(), 200);
-        EXPECT_EQ(fresh.TotalScore(), 200);
+        EXPECT_EQ(fresh.RoundScore(), c.points);
+        EXPECT_EQ(fresh.TotalScore(), c.points);
         EXPECT_EQ(freshView.status, c.status);
-        EXPECT_EQ(fresh.Misses(), 0);
-        EXPECT_EQ(freshView.VisibleFigureParts(), 0);
-        EXPECT_EQ(freshView.missSounds, 0);
+        EXPECT_EQ(fresh.Misses(), c.misses);
+        EXPECT_EQ(freshView.missSounds, c.misses);
+        EXPECT_EQ(freshView.VisibleFigureParts(), 0) << "the win takes the figure away";
         EXPECT_EQ(freshView.solveDialogs, 0) << "no empty solve dialog";
         EXPECT_TRUE(fresh.RoundOver());
         EXPECT_TRUE(freshView.animation);
@@ -524,13 +529,20 @@ TEST_F(RoundTest, AnEmptyJukeboxTellsThePlayerAndTakesNoLetter) {
     EXPECT_EQ(view.status, "");
 }
 
-TEST_F(RoundTest, AJukeboxThatRunsDryNeverReplaysTheLastPhrase) {
+TEST_F(RoundTest, AJukeboxThatRunsDryPlaysTheLastPhraseItReportsAgainAndSaysSo) {
     Start("Oslo", "Places");
+    Take("O");
     round.NewGame(); // nothing queued any more
-    EXPECT_EQ(round.CurrentPhrase(), "");
-    EXPECT_EQ(round.Board().PhraseLength(), 0);
-    EXPECT_EQ(view.category, "");
-    EXPECT_EQ(view.status, Round::NothingToPlayStatus());
+    EXPECT_EQ(round.CurrentPhrase(), "Oslo");
+    EXPECT_EQ(view.category, "Places");
+    EXPECT_EQ(round.Board().PhraseLength(), 4);
+    EXPECT_EQ(round.Board().CountHiddenLetters(), 4) << "a new round on it";
+    EXPECT_EQ(view.EnabledLetters(), 26);
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
+    EXPECT_EQ(view.status, Round::PlayedAgainStatus());
+    EXPECT_NE(view.status.find("Categories menu"), std::string::npos);
+    Take("S");
+    EXPECT_EQ(round.RoundScore(), 50) << "it plays as any round";
 }
 
 TEST_F(RoundTest, TheStakeDoesNotWrapPastOneHundredSixtyThreeLetters) {
