@@ -167,8 +167,12 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
-    // The menus keep the desktop's own font; the window's font is the board's.
-    menuBar()->setFont(QApplication::font());
+    // The menus keep the desktop's own font; the window's font is the board's. Every property is
+    // set, not just those the desktop names: the rest would be inherited from the window, which
+    // drew the menu bar in the board's italic (and loaded a whole italic face for it).
+    QFont menuFont = QApplication::font("QMenuBar");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     QAction* newGameAction = gameMenu->addAction(QStringLiteral("&New Game"));
     newGameAction->setObjectName(QStringLiteral("mnuFileNewGame"));

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMovie>
 #include <QPushButton>
 
@@ -45,6 +46,16 @@ TEST(MainWindowTest, StartsTheFirstRoundWithZeroScoresAndTheStakeOnTheSolveButto
     EXPECT_EQ(Letters(w, true), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(LetterAt(w, 0)->ForeColour(), Colours::Red);
     EXPECT_EQ(game->Status(), "");
+}
+
+TEST(MainWindowTest, TheMenuBarKeepsTheDesktopsMenuFontNotTheBoardsItalic) {
+    auto game = OnePuzzle("menu-font", "Abc Def");
+    const QFont menu = game->window->menuBar()->font();
+    const QFont desktop = QApplication::font("QMenuBar");
+    EXPECT_FALSE(menu.italic());
+    EXPECT_EQ(menu.weight(), desktop.weight());
+    EXPECT_EQ(menu.family(), desktop.family());
+    EXPECT_EQ(menu.pointSizeF(), desktop.pointSizeF());
 }
 
 TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing) {
