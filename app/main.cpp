@@ -14,9 +14,12 @@
 
 #include "CategoryFolder.h"
 #include "CategoryLibrary.h"
+#include "CategoryStartup.h"
+#include "FillProgressWindow.h"
 #include "FirstPaintReport.h"
 #include "Jukebox.h"
 #include "MainWindow.h"
+#include "PosixFileSystem.h"
 #include "ProgramFiles.h"
 #include "RandomSource.h"
 #include "ResourcePicture.h"
@@ -64,6 +67,15 @@ std::optional<QString> ReadCommandLine(const QCoreApplication& app) {
     return QDir(parser.value(CategoriesOption())).absolutePath();
 }
 
+// Makes and fills the player's folder `folder` at its first start; a long fill shows its progress.
+std::string FillPlayerFolder(const std::string& folder) {
+    FillProgressWindow progress(QFile::decodeName(CategoryStartup::Quoted(folder).c_str()));
+    PosixFileSystem files;
+    return CategoryFolder::FillAtFirstStart(
+        folder, ProgramFiles::ExecutableFolder(), ProgramFiles::ShippedCategoriesFolder(), files,
+        [&progress](std::size_t done, std::size_t total) { progress.Report(done, total); });
+}
+
 // --help and --version open no window, so they need no window system: they are answered by a
 // plain core application, before the widgets' one would connect to a display.
 bool AsksForHelpOrVersion(int argc, char** argv) {
@@ -92,17 +104,16 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
+    QApplication::setStyle(new NoOverflowIconStyle);
+    app.setWindowIcon(ResourcePicture::ProgramIcon());
     std::string folder;
     std::string notice;
     if (const auto named = ReadCommandLine(app)) {
         folder = QFile::encodeName(*named).toStdString();
     } else {
         folder = CategoryFolder::PlayerFolder();
-        notice = CategoryFolder::FillAtFirstStart(folder, ProgramFiles::ExecutableFolder(),
-                                                  ProgramFiles::ShippedCategoriesFolder());
+        notice = FillPlayerFolder(folder);
     }
-    QApplication::setStyle(new NoOverflowIconStyle);
-    app.setWindowIcon(ResourcePicture::ProgramIcon());
     CategoryLibrary categories(folder);
     // Seeded from the clock, so that each run draws a different sequence of puzzles.
     RandomSource random(RandomSource::ClockSeed());

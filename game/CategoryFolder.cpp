@@ -113,14 +113,24 @@ struct CopyResult {
 // and the rest go on; a file that cannot be written ends the copy, as every later one would fail
 // alike (the disk is full, a size limit).
 CopyResult CopyCategoryFiles(FileSystem& files, const std::string& from,
-                             const std::vector<std::string>& names, const std::string& to) {
+                             const std::vector<std::string>& names, const std::string& to,
+                             const CategoryFolder::FillProgress& progress) {
     CopyResult result;
+    std::size_t done = 0;
+    const auto tell = [&] {
+        if (progress) {
+            progress(done, names.size());
+        }
+    };
+    tell();
     for (const auto& name : names) {
+        ++done;
         const std::string source = from + "/" + name;
         std::string reason;
         const auto content = files.ReadAll(source, nullptr, &reason);
         if (!content) {
             result.notCopied.push_back(Shown(name) + " (" + WithoutPath(reason, source) + ")");
+            tell();
             continue;
         }
         if (const int error = WriteNewFile(to + "/" + name, *content); error != 0) {
@@ -128,6 +138,7 @@ CopyResult CopyCategoryFiles(FileSystem& files, const std::string& from,
             return result;
         }
         ++result.copied;
+        tell();
     }
     return result;
 }
@@ -198,7 +209,8 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
 }
 
 std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder, FileSystem& files) {
+                             const std::string& shippedFolder, FileSystem& files,
+                             const FillProgress& progress) {
     const fs::path target = fs::path(folder).lexically_normal();
     const fs::path parent = target.parent_path();
     std::string notice;
@@ -241,7 +253,7 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
     if (::mkdtemp(temporary.data()) == nullptr) {
         return withNotice(CannotCreate(folder, errno));
     }
-    CopyResult copy = CopyCategoryFiles(files, source, names, temporary);
+    CopyResult copy = CopyCategoryFiles(files, source, names, temporary, progress);
     for (const auto& line : notFiles) {
         copy.notCopied.push_back(Shown(line));
     }

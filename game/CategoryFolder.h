@@ -2,6 +2,8 @@
 // line names another folder, and its filling at the first start.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,14 @@ std::string PlayerFolder();
 // which files could not be copied and why.
 std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
                              const std::string& shippedFolder);
-// The same, reading the category files through `files`.
+// Told how far a fill has come: `done` of `total` files, first with 0 before any is copied, last
+// with `total`, so that a window can show the progress of a long fill.
+using FillProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// The same, reading the category files through `files` and telling `progress` (when given).
 std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder, FileSystem& files);
+                             const std::string& shippedFolder, FileSystem& files,
+                             const FillProgress& progress = {});
 
 // Removes the folders ".gallowby-fill-XXXXXX" in `parent` that a fill killed part-way left
 // behind, once they are old enough that no fill running now in another copy of the game can own

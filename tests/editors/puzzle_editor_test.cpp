@@ -135,11 +135,11 @@ TEST_F(PuzzleEditorTest, APuzzleLongerThanAFileMayHoldIsRefusedWhereItIsTyped) {
     PuzzleEditor editor(categories, "Films", prompter);
     prompter.Type("New Puzzle", QString::fromLatin1(longest + " A")).Press("Invalid Puzzle");
     prompter.Type("New Puzzle", QString::fromLatin1(longest));
-    editor.cmdAdd->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
     EXPECT_EQ(prompter.Last().text, QStringLiteral("Your puzzle is too long.  A puzzle may have no "
                                                    "more than 32767 characters."));
-    editor.cmdAdd->click();
-    editor.cmdOK->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    Named<QPushButton>(editor, "cmdOK")->click();
     EXPECT_EQ(PuzzlesOf(categories, "Films").size(), 2u);
     EXPECT_NE(FilmsFile().find(longest + "\r\n"), std::string::npos) << "the longest is taken";
 }

@@ -182,6 +182,19 @@ TEST(CategoryFolderTest, AFileThatCannotBeReadIsLeftOutAndNamedAndTheRestAreCopi
     EXPECT_EQ(ListFolder(folders.root / "data"), (std::vector<std::string>{"gallowby"}));
 }
 
+TEST(CategoryFolderTest, TellsHowFarTheFillHasComeFromBeforeTheFirstFileToTheLast) {
+    Folders folders;
+    WriteFile(folders.shipped + "/Cities.pz", "Oslo\r\nCATEGORY=ON\r\n");
+    UnreadableFiles files({"Cities.pz"});
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    CategoryFolder::FillAtFirstStart(
+        folders.player, folders.program, folders.shipped, files,
+        [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); });
+    EXPECT_EQ(told,
+              (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}))
+        << "a file that cannot be read counts as done too";
+}
+
 TEST(CategoryFolderTest, WhenNoFileCanBeReadNoFolderIsMadeAndEachIsNamed) {
     Folders folders;
     UnreadableFiles files({"Animals.pz", "Places.pz"});
