@@ -322,9 +322,16 @@ TEST_F(RoundTest, ThePhaseFollowsTheRoundAndTheSolveCaptionFollowsThePhase) {
         EXPECT_EQ(view.solveCaption, c.caption);
         EXPECT_EQ(round.RoundOver(), c.phase != RoundPhase::Playing);
     }
-    round.NewGame(); // the source has nothing left
-    EXPECT_EQ(round.Phase(), RoundPhase::NothingToPlay);
-    EXPECT_EQ(view.solveCaption, "New Game {F2}");
+    round.NewGame(); // the source has nothing left: the last phrase it reports is played again
+    EXPECT_EQ(round.Phase(), RoundPhase::Playing);
+    EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 600 points");
+
+    FakeView freshView;
+    ScriptedSource dry;
+    Round fresh(dry, freshView, measurer);
+    fresh.NewGame(); // nothing was ever drawn
+    EXPECT_EQ(fresh.Phase(), RoundPhase::NothingToPlay);
+    EXPECT_EQ(freshView.solveCaption, "New Game {F2}");
 }
 
 // "Abc Def" with B and E found: A, C, D and F hidden, a stake of 800. The answers are typed into
