@@ -23,6 +23,7 @@
 #include "ProgramFiles.h"
 #include "RandomSource.h"
 #include "ResourcePicture.h"
+#include "Translations.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
     QApplication::setStyle(new NoOverflowIconStyle);
     app.setWindowIcon(ResourcePicture::ProgramIcon());
+    Translations::Install(app);
     std::string folder;
     std::string notice;
     if (const auto named = ReadCommandLine(app)) {

@@ -29,14 +29,14 @@ QString Quoted(const std::string& name) {
 
 CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent)
     : QDialog(parent), categoryList_(new QListWidget(this)), totalLabel_(new QLabel(this)),
-      addButton_(new QPushButton(QStringLiteral("&Add Category"), this)),
-      editButton_(new QPushButton(QStringLiteral("&Edit Category"), this)),
-      renameButton_(new QPushButton(QStringLiteral("&Rename Category"), this)),
-      deleteButton_(new QPushButton(QStringLiteral("&Delete Category"), this)),
-      okButton_(new QPushButton(QStringLiteral("&OK"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      addButton_(new QPushButton(tr("&Add Category"), this)),
+      editButton_(new QPushButton(tr("&Edit Category"), this)),
+      renameButton_(new QPushButton(tr("&Rename Category"), this)),
+      deleteButton_(new QPushButton(tr("&Delete Category"), this)),
+      okButton_(new QPushButton(tr("&OK"), this)),
+      cancelButton_(new QPushButton(tr("Cancel"), this)), categories_(categories),
       prompter_(prompter) {
-    setWindowTitle(QStringLiteral("Edit Categories"));
+    setWindowTitle(tr("Edit Categories"));
     DialogGeometry::MakeFixedDialog(*this, 5055, 3885);
     // The names by which tests and tools find the controls.
     categoryList_->setObjectName(QStringLiteral("lstCategories"));
@@ -124,7 +124,7 @@ void CategoryEditor::LoadCategoryList() {
 }
 
 void CategoryEditor::ShowTotal() {
-    totalLabel_->setText(QString::number(total_) + QStringLiteral(" Total Puzzles"));
+    totalLabel_->setText(tr("%n Total Puzzles", nullptr, total_));
 }
 
 int CategoryEditor::AddRow(const Category& category) {
@@ -132,7 +132,7 @@ int CategoryEditor::AddRow(const Category& category) {
     const int count = category.Count();
     QString suffix = EditorText::UnreadableMark(category);
     if (suffix.isEmpty()) {
-        suffix = count != 0 ? QStringLiteral(" (%1)").arg(count) : QStringLiteral(" (Empty)");
+        suffix = count != 0 ? QStringLiteral(" (%1)").arg(count) : tr(" (Empty)");
     }
     auto* row = new QListWidgetItem(ToDisplay(name) + suffix);
     row->setData(Qt::UserRole, QByteArray::fromStdString(name));
@@ -155,12 +155,11 @@ std::optional<std::string> CategoryEditor::TakeCategoryName(const QString& typed
     }
     if (!IsValidCategoryName(*name)) {
         prompter_.MsgBox(this,
-                         QStringLiteral("The name you typed is invalid.\n\nA category name can "
-                                        "contain up to 20 characters, including spaces.\nBut, it "
-                                        "cannot contain any of the following characters: "
-                                        "\\ / : * ? \" < > |"),
-                         QStringLiteral("Invalid Name"), Prompter::Icon::Information,
-                         Prompter::Buttons::OK);
+                         tr("The name you typed is invalid.\n\nA category name can "
+                            "contain up to 20 characters, including spaces.\nBut, it "
+                            "cannot contain any of the following characters: "
+                            "\\ / : * ? \" < > |"),
+                         tr("Invalid Name"), Prompter::Icon::Information, Prompter::Buttons::OK);
         return std::nullopt;
     }
     return name;
@@ -170,11 +169,11 @@ bool CategoryEditor::RefuseNameInUse(const std::string& name, const std::string&
     for (const auto& category : categories_) {
         const std::string& other = category->CategoryName();
         if (other != except && AnsiText::EqualNoCase(other, name)) {
-            prompter_.MsgBox(this,
-                             QStringLiteral("There is already a category named ") + Quoted(other) +
-                                 QStringLiteral(".\n\nPlease choose another name."),
-                             QStringLiteral("Name In Use"), Prompter::Icon::Information,
-                             Prompter::Buttons::OK);
+            prompter_.MsgBox(
+                this,
+                tr("There is already a category named %1.\n\nPlease choose another name.")
+                    .arg(Quoted(other)),
+                tr("Name In Use"), Prompter::Icon::Information, Prompter::Buttons::OK);
             return true;
         }
     }
@@ -204,8 +203,8 @@ void CategoryEditor::ShowFailure(const QString& title, const QString& what,
 }
 
 void CategoryEditor::AddCategory() {
-    const QString typed = prompter_.InputBox(this, QStringLiteral("Enter the name of the category"),
-                                             QStringLiteral("New Category"), QString());
+    const QString typed = prompter_.InputBox(this, tr("Enter the name of the category"),
+                                             tr("New Category"), QString());
     if (typed.isEmpty()) {
         return;
     }
@@ -217,10 +216,8 @@ void CategoryEditor::AddCategory() {
     try {
         added = categories_.Add(FilePath(*name), *name);
     } catch (const std::exception& error) {
-        ShowFailure(QStringLiteral("Category Not Added"),
-                    QStringLiteral("The category ") + Quoted(*name) +
-                        QStringLiteral(" could not be added."),
-                    error);
+        ShowFailure(tr("Category Not Added"),
+                    tr("The category %1 could not be added.").arg(Quoted(*name)), error);
         LoadCategoryList();
         return;
     }
@@ -245,9 +242,8 @@ void CategoryEditor::RenameCategory() {
     if (!oldName) {
         return;
     }
-    const QString typed =
-        prompter_.InputBox(this, QStringLiteral("Enter the new name of the category"),
-                           QStringLiteral("Rename Category"), ToDisplay(*oldName));
+    const QString typed = prompter_.InputBox(this, tr("Enter the new name of the category"),
+                                             tr("Rename Category"), ToDisplay(*oldName));
     if (typed.isEmpty()) {
         return;
     }
@@ -259,10 +255,9 @@ void CategoryEditor::RenameCategory() {
     try {
         categories_.Rename(*oldName, *newName);
     } catch (const std::exception& error) {
-        ShowFailure(QStringLiteral("Category Not Renamed"),
-                    QStringLiteral("The category ") + Quoted(*oldName) +
-                        QStringLiteral(" could not be renamed to ") + Quoted(*newName) +
-                        QStringLiteral("."),
+        ShowFailure(tr("Category Not Renamed"),
+                    tr("The category %1 could not be renamed to %2.")
+                        .arg(Quoted(*oldName), Quoted(*newName)),
                     error);
     }
     LoadCategoryList();
@@ -275,9 +270,9 @@ void CategoryEditor::DeleteCategory() {
     }
     const Prompter::Answer answer = prompter_.MsgBox(
         this,
-        QStringLiteral("Are you sure you want to delete the ") + ToDisplay(*name) +
-            QStringLiteral(" category and all of its puzzles?"),
-        QStringLiteral("Delete Category?"), Prompter::Icon::Question, Prompter::Buttons::YesNo);
+        tr("Are you sure you want to delete the %1 category and all of its puzzles?")
+            .arg(ToDisplay(*name)),
+        tr("Delete Category?"), Prompter::Icon::Question, Prompter::Buttons::YesNo);
     if (answer != Prompter::Answer::Yes) {
         return;
     }
@@ -288,10 +283,8 @@ void CategoryEditor::DeleteCategory() {
         // file all the same; the player asked for exactly that, so only a category that is still
         // here is a failure to tell.
         if (Holds(*name)) {
-            ShowFailure(QStringLiteral("Category Not Deleted"),
-                        QStringLiteral("The category ") + Quoted(*name) +
-                            QStringLiteral(" could not be deleted."),
-                        error);
+            ShowFailure(tr("Category Not Deleted"),
+                        tr("The category %1 could not be deleted.").arg(Quoted(*name)), error);
         }
     }
     LoadCategoryList();

@@ -23,10 +23,10 @@ constexpr int kPositionRole = Qt::UserRole + 1;
 CategoryOptionsDialog::CategoryOptionsDialog(CategoryLibrary& categories, Prompter& prompter,
                                              QWidget* parent)
     : QDialog(parent), instruction_(new QLabel(this)), categoryList_(new CheckList(this)),
-      okButton_(new QPushButton(QStringLiteral("&OK"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      okButton_(new QPushButton(tr("&OK"), this)),
+      cancelButton_(new QPushButton(tr("Cancel"), this)), categories_(categories),
       prompter_(prompter) {
-    setWindowTitle(QStringLiteral("Category Options"));
+    setWindowTitle(tr("Category Options"));
     DialogGeometry::MakeFixedDialog(*this, 3495, 4470);
     // The names by which tests and tools find the controls.
     instruction_->setObjectName(QStringLiteral("Label1"));
@@ -34,10 +34,9 @@ CategoryOptionsDialog::CategoryOptionsDialog(CategoryLibrary& categories, Prompt
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
 
-    instruction_->setText(
-        QStringLiteral("Place a check mark next to each category that you want to "
-                       "play.  If you don't care for a category, then  uncheck that "
-                       "category."));
+    instruction_->setText(tr("Place a check mark next to each category that you want to "
+                             "play.  If you don't care for a category, then  uncheck that "
+                             "category."));
     instruction_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     instruction_->setWordWrap(true);
     Place(*instruction_, 240, 120, 3015, 735);
@@ -78,9 +77,8 @@ bool CategoryOptionsDialog::AnyRowChecked() const {
 
 void CategoryOptionsDialog::ApplyChecks() {
     if (!AnyRowChecked()) {
-        prompter_.MsgBox(this, QStringLiteral("At least one category needs to be checked."),
-                         QStringLiteral("Nothing Checked"), Prompter::Icon::Information,
-                         Prompter::Buttons::OK);
+        prompter_.MsgBox(this, tr("At least one category needs to be checked."),
+                         tr("Nothing Checked"), Prompter::Icon::Information, Prompter::Buttons::OK);
         return;
     }
     QStringList unsaved;
@@ -122,28 +120,27 @@ void CategoryOptionsDialog::ApplyChecks() {
     QStringList parts;
     if (!unsaved.isEmpty()) {
         // The choice holds for this run all the same; the player must know it will not last.
-        parts << QStringLiteral("Your choice could not be saved in the files of these "
-                                "categories:\n\n") +
+        parts << tr("Your choice could not be saved in the files of these "
+                    "categories:\n\n") +
                      unsaved.join(QStringLiteral("\n")) +
-                     QStringLiteral("\n\nIt applies until you quit the game; their files are "
-                                    "unchanged.");
+                     tr("\n\nIt applies until you quit the game; their files are "
+                        "unchanged.");
     }
     if (!changedElsewhere.isEmpty()) {
-        parts << QStringLiteral("Another program changed the files of these categories since "
-                                "the game read them, so your choice was not saved in them:\n\n") +
+        parts << tr("Another program changed the files of these categories since "
+                    "the game read them, so your choice was not saved in them:\n\n") +
                      changedElsewhere.join(QStringLiteral("\n")) +
-                     QStringLiteral("\n\nThe files stay as that program left them, and the game "
-                                    "now uses what they hold.");
+                     tr("\n\nThe files stay as that program left them, and the game "
+                        "now uses what they hold.");
     }
     if (!unsynced.isEmpty()) {
-        parts << QStringLiteral("The files of these categories hold your choice, but the system "
-                                "could not confirm that it is safely on disk:\n\n") +
+        parts << tr("The files of these categories hold your choice, but the system "
+                    "could not confirm that it is safely on disk:\n\n") +
                      unsynced.join(QStringLiteral("\n"));
     }
     if (!parts.isEmpty()) {
-        prompter_.MsgBox(this, parts.join(QStringLiteral("\n\n")),
-                         QStringLiteral("Options Not Saved"), Prompter::Icon::Warning,
-                         Prompter::Buttons::OK);
+        prompter_.MsgBox(this, parts.join(QStringLiteral("\n\n")), tr("Options Not Saved"),
+                         Prompter::Icon::Warning, Prompter::Buttons::OK);
     }
     accept();
 }

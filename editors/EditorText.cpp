@@ -1,6 +1,7 @@
 #include "EditorText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 #include "AnsiText.h"
@@ -14,7 +15,8 @@ QString ToDisplay(const std::string& ansi) {
 }
 
 QString UnreadableMark(const Category& category) {
-    return category.Unreadable() ? QStringLiteral(" (cannot be read)") : QString();
+    return category.Unreadable() ? QCoreApplication::translate("EditorText", " (cannot be read)")
+                                 : QString();
 }
 
 QString FromSystemText(const std::string& text) {
@@ -50,13 +52,15 @@ std::optional<std::string> TakeTypedText(Prompter& prompter, QWidget* owner, con
         shown += QString::fromUcs4(&codePoint, 1);
     }
     prompter.MsgBox(owner,
-                    QStringLiteral("The text you typed contains characters that a category file "
-                                   "cannot hold: ") +
+                    QCoreApplication::translate(
+                        "EditorText", "The text you typed contains characters that a category file "
+                                      "cannot hold: ") +
                         shown +
-                        QStringLiteral("\n\nPlease use only the letters, digits and signs of "
-                                       "Western European languages."),
-                    QStringLiteral("Invalid Characters"), Prompter::Icon::Information,
-                    Prompter::Buttons::OK);
+                        QCoreApplication::translate(
+                            "EditorText", "\n\nPlease use only the letters, digits and signs of "
+                                          "Western European languages."),
+                    QCoreApplication::translate("EditorText", "Invalid Characters"),
+                    Prompter::Icon::Information, Prompter::Buttons::OK);
     return std::nullopt;
 }
 

@@ -26,11 +26,11 @@ constexpr std::size_t kMaxWordLength = 20;
 PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName,
                            Prompter& prompter, QWidget* parent)
     : QDialog(parent), categoryCaption_(new QLabel(this)), puzzleList_(new QListView(this)),
-      addButton_(new QPushButton(QStringLiteral("&Add Puzzle"), this)),
-      editButton_(new QPushButton(QStringLiteral("&Edit Puzzle"), this)),
-      deleteButton_(new QPushButton(QStringLiteral("&Delete Puzzle"), this)),
-      okButton_(new QPushButton(QStringLiteral("&OK"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)), categories_(categories),
+      addButton_(new QPushButton(tr("&Add Puzzle"), this)),
+      editButton_(new QPushButton(tr("&Edit Puzzle"), this)),
+      deleteButton_(new QPushButton(tr("&Delete Puzzle"), this)),
+      okButton_(new QPushButton(tr("&OK"), this)),
+      cancelButton_(new QPushButton(tr("Cancel"), this)), categories_(categories),
       prompter_(prompter), rows_(new PuzzleListModel(this)) {
     DialogGeometry::MakeFixedDialog(*this, 6585, 5715);
     // The names by which tests and tools find the controls.
@@ -118,7 +118,7 @@ void PuzzleEditor::Load(const std::string& categoryName) {
         phrases.resize(static_cast<std::size_t>(category_->Count()));
         rows_->Reset(std::move(phrases));
     }
-    setWindowTitle(QStringLiteral("Edit ") + EditorText::ToDisplay(name));
+    setWindowTitle(tr("Edit %1").arg(EditorText::ToDisplay(name)));
     categoryCaption_->setText(EditorText::ToDisplay(name));
 }
 
@@ -140,9 +140,8 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
     }
     // A line break would split the puzzle into two lines of the category file.
     if (puzzle->find_first_of("\r\n") != std::string::npos) {
-        prompter_.MsgBox(this, QStringLiteral("A puzzle must fit on one line."),
-                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
-                         Prompter::Buttons::OK);
+        prompter_.MsgBox(this, tr("A puzzle must fit on one line."), tr("Invalid Puzzle"),
+                         Prompter::Icon::Information, Prompter::Buttons::OK);
         return std::nullopt;
     }
     // A longer line would make the category file unreadable the next time it is read.
@@ -151,24 +150,22 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
                          QStringLiteral("Your puzzle is too long.  A puzzle may have no more "
                                         "than %1 characters.")
                              .arg(Category::kMaxPuzzleLength),
-                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
-                         Prompter::Buttons::OK);
+                         tr("Invalid Puzzle"), Prompter::Icon::Information, Prompter::Buttons::OK);
         return std::nullopt;
     }
     if (!IsValidPuzzle(*puzzle)) {
         prompter_.MsgBox(this,
-                         QStringLiteral("There are too many letters in one of the words in your "
-                                        "puzzle.  Each word may be no larger than 20 characters."),
-                         QStringLiteral("Invalid Puzzle"), Prompter::Icon::Information,
-                         Prompter::Buttons::OK);
+                         tr("There are too many letters in one of the words in your "
+                            "puzzle.  Each word may be no larger than 20 characters."),
+                         tr("Invalid Puzzle"), Prompter::Icon::Information, Prompter::Buttons::OK);
         return std::nullopt;
     }
     return puzzle;
 }
 
 void PuzzleEditor::AddPuzzle() {
-    const QString typed = prompter_.InputBox(this, QStringLiteral("Enter your new puzzle."),
-                                             QStringLiteral("New Puzzle"), QString());
+    const QString typed =
+        prompter_.InputBox(this, tr("Enter your new puzzle."), tr("New Puzzle"), QString());
     if (typed.isEmpty()) {
         return;
     }
@@ -182,13 +179,12 @@ void PuzzleEditor::EditPuzzle() {
     if (row < 0) {
         return;
     }
-    const QString typed = prompter_.InputBox(
-        this, QStringLiteral("Edit the text of the current puzzle."), QStringLiteral("Edit Puzzle"),
-        EditorText::ToDisplay(rows_->Puzzle(row)));
+    const QString typed =
+        prompter_.InputBox(this, tr("Edit the text of the current puzzle."), tr("Edit Puzzle"),
+                           EditorText::ToDisplay(rows_->Puzzle(row)));
     if (typed.isEmpty()) {
-        prompter_.MsgBox(this, QStringLiteral("You cannot have a blank puzzle."),
-                         QStringLiteral("Blank Puzzle"), Prompter::Icon::Information,
-                         Prompter::Buttons::OK);
+        prompter_.MsgBox(this, tr("You cannot have a blank puzzle."), tr("Blank Puzzle"),
+                         Prompter::Icon::Information, Prompter::Buttons::OK);
         return;
     }
     auto puzzle = TakePuzzle(typed);
@@ -239,7 +235,7 @@ void PuzzleEditor::ShowSaveFailure() {
                               "holds the puzzles it had before.");
         break;
     }
-    prompter_.MsgBox(this, text, QStringLiteral("Puzzles Not Saved"), Prompter::Icon::Warning,
+    prompter_.MsgBox(this, text, tr("Puzzles Not Saved"), Prompter::Icon::Warning,
                      Prompter::Buttons::OK);
 }
 

@@ -35,8 +35,10 @@ const std::array<Stroke, 5> kBody{{
     {TwipsLine(1920, 2700, 1620, 2100), 2},
 }};
 
-const char* const kPartNames[kMissLimit] = {"head",      "torso",    "left arm",
-                                            "right arm", "left leg", "right leg"};
+const char* const kPartNames[kMissLimit] = {
+    QT_TRANSLATE_NOOP("GallowsPicture", "head"),      QT_TRANSLATE_NOOP("GallowsPicture", "torso"),
+    QT_TRANSLATE_NOOP("GallowsPicture", "left arm"),  QT_TRANSLATE_NOOP("GallowsPicture", "right arm"),
+    QT_TRANSLATE_NOOP("GallowsPicture", "left leg"),  QT_TRANSLATE_NOOP("GallowsPicture", "right leg")};
 
 } // namespace
 
@@ -49,12 +51,12 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setAccessibleName(QStringLiteral("Gallows"));
+    setAccessibleName(tr("Gallows"));
 
     client_ = new QWidget(this);
     client_->setGeometry(contentsRect());
 
-    lblGameOver_ = new QLabel(QStringLiteral("Game Over"), client_);
+    lblGameOver_ = new QLabel(tr("Game Over"), client_);
     lblGameOver_->setObjectName(QStringLiteral("lblGameOver"));
     lblGameOver_->setGeometry(Twips::ToRect(360, 3180, 2415, 495));
     lblGameOver_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 24, true, true));
@@ -64,7 +66,7 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     lblGameOver_->setPalette(red);
     lblGameOver_->hide();
 
-    lblNewGame_ = new QLabel(QStringLiteral("Press F2 for a new game"), client_);
+    lblNewGame_ = new QLabel(tr("Press F2 for a new game"), client_);
     lblNewGame_->setObjectName(QStringLiteral("lblNewGame"));
     lblNewGame_->setGeometry(Twips::ToRect(600, 3660, 2175, 255));
     lblNewGame_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 9.75, false, true));
@@ -180,27 +182,26 @@ void GallowsPicture::paintEvent(QPaintEvent* event) {
 void GallowsPicture::Describe() {
     QString text;
     if (winShowing_) {
-        text = QStringLiteral(
-            "The gallows is gone: the puzzle is solved and the win animation plays.");
+        text = tr("The gallows is gone: the puzzle is solved and the win animation plays.");
     } else {
         QStringList shown;
         for (int i = 0; i < kMissLimit; ++i) {
             if (parts_[static_cast<std::size_t>(i)]) {
-                shown << QString::fromLatin1(kPartNames[i]);
+                shown << tr(kPartNames[i]);
             }
         }
         text =
-            pictureShown_ ? QStringLiteral("A wooden gallows") : QStringLiteral("An empty frame");
+            pictureShown_ ? tr("A wooden gallows") : tr("An empty frame");
         if (ropeShown_) {
-            text += QStringLiteral(" with a rope");
+            text += tr(" with a rope");
         }
-        text += shown.isEmpty() ? QStringLiteral("; no part of the figure yet.")
-                                : QStringLiteral("; the figure has %1 of %2 parts: %3.")
+        text += shown.isEmpty() ? tr("; no part of the figure yet.")
+                                : tr("; the figure has %1 of %2 parts: %3.")
                                       .arg(shown.size())
                                       .arg(kMissLimit)
                                       .arg(shown.join(QStringLiteral(", ")));
         if (lblGameOver_->isVisibleTo(this)) {
-            text += QStringLiteral(" Game Over.");
+            text += tr(" Game Over.");
         }
     }
     setAccessibleDescription(text);

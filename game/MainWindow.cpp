@@ -22,6 +22,7 @@
 #include "LetterKey.h"
 #include "LibraryDialogs.h"
 #include "PhraseView.h"
+#include "PlayerLanguage.h"
 #include "ProgramFiles.h"
 #include "ResourcePicture.h"
 #include "Round.h"
@@ -111,7 +112,7 @@ void MainWindow::BuildControls() {
 
     gallows_ = new GallowsPicture(clientArea_);
 
-    solveButton_ = new QPushButton(QStringLiteral("&Solve Puzzle"), clientArea_);
+    solveButton_ = new QPushButton(tr("&Solve Puzzle"), clientArea_);
     solveButton_->setObjectName(QStringLiteral("cmdSolve"));
     solveButton_->setGeometry(Twips::ToRect(840, 3840, 3555, 345));
     solveButton_->setFont(Font(kSans, 8.25));
@@ -120,12 +121,12 @@ void MainWindow::BuildControls() {
 
     const QFont italic1125 = Font(kTimes, 11.25, false, true);
     const QFont bold1125 = Font(kTimes, 11.25, true, false);
-    thisRoundHeading_ = MakeLabel(QStringLiteral("Label3"), QStringLiteral("This Round"),
+    thisRoundHeading_ = MakeLabel(QStringLiteral("Label3"), tr("This Round"),
                                   Twips::ToRect(840, 4200, 1695, 255), italic1125, clientArea_);
     roundScoreBox_ = MakeLabel(QStringLiteral("lblThisRound"), QString(),
                                Twips::ToRect(840, 4440, 1755, 315), bold1125, clientArea_);
     MakeScoreBox(roundScoreBox_, 0x00008000);
-    totalHeading_ = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Total"),
+    totalHeading_ = MakeLabel(QStringLiteral("Label2"), tr("Total"),
                               Twips::ToRect(2640, 4200, 1755, 255), italic1125, clientArea_);
     totalScoreBox_ = MakeLabel(QStringLiteral("lblCash"), QString(),
                                Twips::ToRect(2640, 4440, 1755, 315), bold1125, clientArea_);
@@ -138,12 +139,12 @@ void MainWindow::BuildControls() {
     // where the first line of a two-line one starts.
     statusLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     statusLine_->setWordWrap(true);
-    statusLine_->setAccessibleName(QStringLiteral("Status"));
+    statusLine_->setAccessibleName(tr("Status"));
 
     // Starts at the client area's top: any higher cuts off the tops of its letters in this font.
     categoryHeading_ =
-        MakeLabel(QStringLiteral("Label1"), QStringLiteral("Category"),
-                  Twips::ToRect(6480, 0, 1635, 315), Font(kTimes, 12, true, false), clientArea_);
+        MakeLabel(QStringLiteral("Label1"), tr("Category"), Twips::ToRect(6480, 0, 1635, 315),
+                  Font(kTimes, 12, true, false), clientArea_);
     categoryHeading_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     categoryCaption_ =
         MakeLabel(QStringLiteral("lblCategory"), QString(), Twips::ToRect(5220, 240, 4215, 555),
@@ -173,40 +174,38 @@ void MainWindow::BuildMenus() {
     QFont menuFont = QApplication::font("QMenuBar");
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
-    QAction* newGameAction = gameMenu->addAction(QStringLiteral("&New Game"));
+    QMenu* gameMenu = menuBar()->addMenu(tr("&Game"));
+    QAction* newGameAction = gameMenu->addAction(tr("&New Game"));
     newGameAction->setObjectName(QStringLiteral("mnuFileNewGame"));
     newGameAction->setShortcut(Qt::Key_F2);
     connect(newGameAction, &QAction::triggered, this, [this] { round_->NewGame(); });
     gameMenu->addSeparator();
-    QAction* exitAction = gameMenu->addAction(QStringLiteral("E&xit Gallowby"));
+    QAction* exitAction = gameMenu->addAction(tr("E&xit Gallowby"));
     exitAction->setObjectName(QStringLiteral("mnuFileExit"));
     // Ctrl+Q as on every desktop, whatever key scheme the platform theme names.
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* categoriesMenu = menuBar()->addMenu(QStringLiteral("&Categories"));
-    QAction* editCategoriesAction =
-        categoriesMenu->addAction(QStringLiteral("&Edit Categories..."));
+    QMenu* categoriesMenu = menuBar()->addMenu(tr("&Categories"));
+    QAction* editCategoriesAction = categoriesMenu->addAction(tr("&Edit Categories..."));
     editCategoriesAction->setObjectName(QStringLiteral("mnuCatEdit"));
     connect(editCategoriesAction, &QAction::triggered, this, &MainWindow::EditCategories);
     categoriesMenu->addSeparator();
-    QAction* categoryOptionsAction =
-        categoriesMenu->addAction(QStringLiteral("Category &Options..."));
+    QAction* categoryOptionsAction = categoriesMenu->addAction(tr("Category &Options..."));
     categoryOptionsAction->setObjectName(QStringLiteral("mnuCatOptions"));
     connect(categoryOptionsAction, &QAction::triggered, this, &MainWindow::ChooseCategories);
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents..."));
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction* helpContentsAction = helpMenu->addAction(tr("&Contents..."));
     helpContentsAction->setObjectName(QStringLiteral("mnuHelpContents"));
     helpContentsAction->setShortcut(Qt::Key_F1);
     connect(helpContentsAction, &QAction::triggered, this, &MainWindow::ShowHelpContents);
     helpMenu->addSeparator();
-    QAction* gamesWebSiteAction = helpMenu->addAction(QStringLiteral("&Quorrix Games Web Site..."));
+    QAction* gamesWebSiteAction = helpMenu->addAction(tr("&Quorrix Games Web Site..."));
     gamesWebSiteAction->setObjectName(QStringLiteral("mnuHelpQuorrixGames"));
     connect(gamesWebSiteAction, &QAction::triggered, this,
             [this] { WebLink::OpenGamesWebSite(this); });
-    QAction* aboutAction = helpMenu->addAction(QStringLiteral("&About..."));
+    QAction* aboutAction = helpMenu->addAction(tr("&About..."));
     aboutAction->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
@@ -247,7 +246,7 @@ void MainWindow::Load() {
     missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
     hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));
     round_->ShowInitialState();
-    setWindowTitle(QStringLiteral("Gallowby"));
+    setWindowTitle(tr("Gallowby"));
     const std::string notice = CategoryStartup::AddCategoryFiles(categories_);
     RefillJukebox();
     round_->NewGame();
@@ -306,21 +305,21 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::SetTotalScoreCaption(const std::string& text) {
     totalScoreBox_->setText(FromAnsi(text));
-    totalScoreBox_->setAccessibleName(QStringLiteral("Total") + FromAnsi(text));
+    totalScoreBox_->setAccessibleName(tr("Total") + FromAnsi(text));
 }
 
 void MainWindow::SetRoundScoreCaption(const std::string& text) {
     roundScoreBox_->setText(FromAnsi(text));
-    roundScoreBox_->setAccessibleName(QStringLiteral("This Round") + FromAnsi(text));
+    roundScoreBox_->setAccessibleName(tr("This Round") + FromAnsi(text));
 }
 
 void MainWindow::SetCategoryCaption(const std::string& text) {
     categoryCaption_->setText(FromAnsi(text));
-    categoryCaption_->setAccessibleName(QStringLiteral("Category ") + FromAnsi(text));
+    categoryCaption_->setAccessibleName(tr("Category ") + FromAnsi(text));
 }
 
-void MainWindow::SetStatus(const std::string& text) {
-    ShowStatus(FromAnsi(text));
+void MainWindow::SetStatus(const PlayerText& text) {
+    ShowStatus(InPlayerLanguage(text));
 }
 
 void MainWindow::ShowFolderNotice(const std::string& utf8) {
@@ -378,8 +377,8 @@ void MainWindow::SetLetterForeColour(int index, ColourValue colour) {
     letterButtons_.at(static_cast<std::size_t>(index))->SetForeColour(colour);
 }
 
-void MainWindow::SetSolveCaption(const std::string& text) {
-    solveButton_->setText(FromAnsi(text));
+void MainWindow::SetSolveCaption(const PlayerText& text) {
+    solveButton_->setText(InPlayerLanguage(text));
 }
 
 void MainWindow::SetSolveEnabled(bool enabled) {
@@ -417,7 +416,7 @@ void MainWindow::StartWinAnimation() {
     animation->SetTransparent(false);
     animation->SetResourceNumber(kWinClip);
     if (animation->Window() != nullptr) {
-        animation->Window()->setAccessibleName(QStringLiteral("Win animation"));
+        animation->Window()->setAccessibleName(tr("Win animation"));
     }
     gallows_->SetWinShowing(true);
 }

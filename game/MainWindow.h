@@ -57,12 +57,12 @@ public:
     void SetTotalScoreCaption(const std::string& text) override;
     void SetRoundScoreCaption(const std::string& text) override;
     void SetCategoryCaption(const std::string& text) override;
-    void SetStatus(const std::string& text) override;
+    void SetStatus(const PlayerText& text) override;
     void ShowGameOver(bool visible) override;
     void ShowNewGameNotice(bool visible) override;
     void SetLetterEnabled(int index, bool enabled) override;
     void SetLetterForeColour(int index, ColourValue colour) override;
-    void SetSolveCaption(const std::string& text) override;
+    void SetSolveCaption(const PlayerText& text) override;
     void SetSolveEnabled(bool enabled) override;
     void FocusSolve() override;
     void ActivateMainWindow() override;

@@ -43,7 +43,7 @@ SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFon
     : QDialog(parent), attempt_(board), ownFont_(std::move(own)),
       font_(ownFont_ ? *ownFont_ : font) {
     setObjectName(QStringLiteral("frmGuess"));
-    setWindowTitle(QStringLiteral("Guess the remaining letters"));
+    setWindowTitle(tr("Guess the remaining letters"));
     ResourcePicture::GiveProgramIcon(*this);
     setFont(WindowMetrics::BoardFont());
     setModal(true);
@@ -74,14 +74,14 @@ void SolveDialog::BuildControls(std::vector<QFont> drawing) {
     arrow_->setPixmap(
         ResourcePicture::PngPixmap(QStringLiteral(":/BITMAP/ARROW"), devicePixelRatioF()));
     arrow_->setGeometry(Twips::ToRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
-    arrow_->setAccessibleName(QStringLiteral("Arrow"));
+    arrow_->setAccessibleName(tr("Arrow"));
 
     instruction_ = new QLabel(
-        QStringLiteral("With your keyboard, type in each letter as the arrow points to it."), this);
+        tr("With your keyboard, type in each letter as the arrow points to it."), this);
     instruction_->setObjectName(QStringLiteral("Label1"));
     instruction_->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
 
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     cancelButton_->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 8.25));
     cancelButton_->setAutoDefault(true);
@@ -208,5 +208,5 @@ void SolveDialog::Describe() {
             spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board.Shown(i));
         }
     }
-    boardView_->setAccessibleName(QStringLiteral("Phrase to solve, arrow at [?]:") + spoken);
+    boardView_->setAccessibleName(tr("Phrase to solve, arrow at [?]:") + spoken);
 }

@@ -63,15 +63,15 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     QLabel* description =
         Label(this, QStringLiteral("description"), Twips::ToRect(900, 1020, 3885, 510));
     description->setWordWrap(true);
-    description->setText(QStringLiteral("A word-guessing gallows game for one player."));
+    description->setText(tr("A word-guessing gallows game for one player."));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setGeometry(Twips::ToRect(3525, 1485, 1260, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* systemInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto* systemInfo = new QPushButton(tr("&System Info..."), this);
     systemInfo->setObjectName(QStringLiteral("systemInfo"));
     systemInfo->setGeometry(Twips::ToRect(3540, 1935, 1245, 345));
     connect(systemInfo, &QPushButton::clicked, this, &AboutDialog::StartSystemInfo);
@@ -110,7 +110,7 @@ void AboutDialog::ShowUnavailable() {
                     QMessageBox::Ok, this);
     FixedDialog::GiveHints(box);
     // Tells the player what to install.
-    box.setInformativeText(QStringLiteral("None of these programs was found: %1.")
+    box.setInformativeText(tr("None of these programs was found: %1.")
                                .arg(SystemInfoPrograms().join(QStringLiteral(", "))));
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QShortcut>
@@ -58,7 +59,7 @@ void HelpWindow::ShowAt(const QString& anchor) {
         viewer_ = new QTextBrowser(owner_);
         viewer_->setWindowFlag(Qt::Window);
         viewer_->setAttribute(Qt::WA_DeleteOnClose, false);
-        viewer_->setWindowTitle(QStringLiteral("Gallowby Help"));
+        viewer_->setWindowTitle(QCoreApplication::translate("HelpWindow", "Gallowby Help"));
         viewer_->setOpenExternalLinks(true);
         viewer_->resize(560, 520);
         // Closed like any document window, and opened over the game rather than at the screen's
@@ -77,8 +78,8 @@ void HelpWindow::ShowAt(const QString& anchor) {
     currentAnchor_.clear();
     if (!file.isFile() || !file.isReadable()) {
         // The viewer says what is wrong, as a help viewer would, instead of showing a blank page.
-        viewer_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file "
-                                        "<b>%1</b> could not be found or read.</p>")
+        viewer_->setHtml(QCoreApplication::translate("HelpWindow", "<h2>Help is not available</h2><p>The help file "
+                                                   "<b>%1</b> could not be found or read.</p>")
                              .arg(helpFile_.toHtmlEscaped()));
     } else {
         const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());

@@ -3,8 +3,9 @@
 #include "SortedList.h"
 #include "TimerService.h"
 
-PeriodicTimer::PeriodicTimer(TimerService& service, QObject* parent)
-    : QObject(parent), service_(service) {}
+PeriodicTimer::PeriodicTimer(QObject* parent) : QObject(parent) {
+    TimerService::Subscribers();
+}
 
 PeriodicTimer::~PeriodicTimer() {
     SetEnabled(false);
@@ -16,7 +17,7 @@ void PeriodicTimer::SetInterval(int milliseconds) {
     }
     interval_ = milliseconds;
     if (enabled_) {
-        service_.Restart(id_, interval_);
+        TimerService::Restart(id_, interval_);
     }
 }
 
@@ -25,17 +26,17 @@ void PeriodicTimer::SetEnabled(bool value) {
         return;
     }
     if (value) {
-        const int id = service_.Start(interval_);
+        const int id = TimerService::Start(interval_);
         if (id == 0) {
             return;
         }
         id_ = id;
         enabled_ = true;
-        service_.Subscribers().Add(reinterpret_cast<SortedList::ItemType>(this), id_);
+        TimerService::Subscribers().Add(reinterpret_cast<SortedList::ItemType>(this), id_);
     } else {
-        service_.Stop(id_);
+        TimerService::Stop(id_);
         enabled_ = false;
-        service_.Subscribers().Remove(id_);
+        TimerService::Subscribers().Remove(id_);
     }
 }
 

@@ -36,6 +36,10 @@ std::string ShippedCategoriesFolder() {
     return DataFolder() + "/categories";
 }
 
+std::string TranslationsFolder() {
+    return DataFolder() + "/translations";
+}
+
 std::string ModuleFolder() {
     return FromExecutable(GALLOWBY_MODULES_FROM_BIN);
 }

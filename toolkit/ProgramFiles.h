@@ -21,6 +21,9 @@ std::string HelpFile();
 // The folder of the shipped default category files.
 std::string ShippedCategoriesFolder();
 
+// The folder of the translations (gallowby_<language>.qm) in the data folder.
+std::string TranslationsFolder();
+
 // The private folder of the sound module.
 std::string ModuleFolder();
 

@@ -13,7 +13,6 @@
 
 #include "ColourTranslation.h"
 #include "Picture.h"
-#include "TimerService.h"
 
 #include <QFont>
 #include <QImage>
@@ -76,6 +75,7 @@ public:
     void SetCaptionPlacement(CaptionPlace value);
 
     // The button's place in a row of buttons, reported by IndexClicked; -1 when not in a row.
+    int Index() const noexcept { return index_; }
     void SetIndex(int value) { index_ = value; }
 
     // The names of the properties set since construction or the last Load, for saving.
@@ -164,8 +164,6 @@ private:
     int faceWidth_ = 0;
     int faceHeight_ = 0;
 
-    // Declared before the poll it runs, so that it outlives it.
-    TimerService hoverTimers_;
     std::unique_ptr<PeriodicTimer> hoverPoll_;
     std::unique_ptr<PaintEffects> effects_;
     QImage surface_;

@@ -1,5 +1,6 @@
 #include "WebLink.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 
@@ -16,9 +17,9 @@ bool OpenGamesWebSite(QWidget* owner) {
     if (QDesktopServices::openUrl(address)) {
         return true;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Gallowby"),
-                    QStringLiteral("No web browser could be opened."), QMessageBox::Ok, owner);
-    box.setInformativeText(QStringLiteral("The games page is at:\n") +
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("WebLink", "Gallowby"),
+                    QCoreApplication::translate("WebLink", "No web browser could be opened."), QMessageBox::Ok, owner);
+    box.setInformativeText(QCoreApplication::translate("WebLink", "The games page is at:\n") +
                            address.toString(QUrl::FullyEncoded));
     box.setTextFormat(Qt::PlainText);
     FixedDialog::GiveHints(box);

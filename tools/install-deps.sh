@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2
 )
 for option in "$@"; do

@@ -31,30 +31,30 @@ Round::Round(PhraseSource& source, RoundView& view, const TextMeasurer& measurer
 Round::Round(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area)
     : source_(source), view_(view), font_(font), area_(area) {}
 
-const std::string& Round::NothingToPlayStatus() {
-    static const std::string text =
-        "No puzzles to play. Add puzzles or turn on a category in the Categories menu.";
-    return text;
+PlayerText Round::NothingToPlayStatus() {
+    return {QT_TRANSLATE_NOOP("Round", "No puzzles to play. Add puzzles or turn on a category in "
+                                       "the Categories menu.")};
 }
 
-const std::string& Round::PlayedAgainStatus() {
-    static const std::string text = "No other puzzle to play: this is the last one again. Add "
-                                    "puzzles or turn on a category in the Categories menu.";
-    return text;
+PlayerText Round::PlayedAgainStatus() {
+    return {QT_TRANSLATE_NOOP("Round", "No other puzzle to play: this is the last one again. Add "
+                                       "puzzles or turn on a category in the Categories menu.")};
 }
 
-const std::string& Round::TooBigToPlayStatus() {
-    static const std::string text =
-        "This puzzle is too long to show. Press F2 or Enter to draw another.";
-    return text;
+PlayerText Round::TooBigToPlayStatus() {
+    return {QT_TRANSLATE_NOOP("Round", "This puzzle is too long to show. Press F2 or Enter to "
+                                       "draw another.")};
 }
 
-std::string Round::StartFailedStatus(const std::string& reason) {
-    return "Part of this round could not be set up (" + reason + "). Press F2 to start another.";
+PlayerText Round::StartFailedStatus(const std::string& reason) {
+    return {QT_TRANSLATE_NOOP("Round", "Part of this round could not be set up (%1). Press F2 to "
+                                       "start another."),
+            std::nullopt,
+            {reason}};
 }
 
 void Round::ShowInitialState() {
-    SetStatus("");
+    SetStatus({});
     ShowScores();
 }
 
@@ -89,7 +89,7 @@ void Round::ShowRoundScore() {
     view_.SetRoundScoreCaption(ScoreCaption(roundScore_));
 }
 
-void Round::SetStatus(const std::string& text) {
+void Round::SetStatus(const PlayerText& text) {
     view_.SetStatus(text);
 }
 
@@ -99,10 +99,14 @@ void Round::EnterPhase(RoundPhase phase) {
 }
 
 void Round::ShowSolveCaption() {
-    solveCaption_ = phase_ == RoundPhase::Playing
-                        ? "&Solve puzzle now for " + std::to_string(Stake()) + " points"
-                        : NewGameCaption;
-    view_.SetSolveCaption(solveCaption_);
+    const PlayerText caption =
+        phase_ == RoundPhase::Playing
+            ? PlayerText{QT_TRANSLATE_NOOP("Round", "&Solve puzzle now for %1 points"),
+                         std::nullopt,
+                         {std::to_string(Stake())}}
+            : PlayerText{NewGameCaption};
+    solveCaption_ = caption.English();
+    view_.SetSolveCaption(caption);
 }
 
 void Round::SetSolveEnabled(bool enabled) {
@@ -217,7 +221,7 @@ void Round::NewGame() {
         view_.ShowGameOver(false);
         view_.ShowNewGameNotice(false);
     });
-    RunStep([&] { SetStatus(""); });
+    RunStep([&] { SetStatus({}); });
     for (int index = 0; index < RoundView::LetterCount; ++index) {
         RunStep([&] { OpenLetter(index); });
     }
@@ -275,11 +279,11 @@ void Round::LetterClick(int index) {
         DrawPhrase();
     }
     if (isVowel) {
-        SetStatus("No money received for vowels.");
+        SetStatus({QT_TRANSLATE_NOOP("Round", "No money received for vowels.")});
     } else if (reveal.count > 0) {
-        SetStatus(std::to_string(reveal.count) + " Letters found! You get " +
-                  std::to_string(static_cast<std::int64_t>(LetterPoints) * reveal.count) +
-                  " points.");
+        SetStatus({QT_TRANSLATE_N_NOOP("Round", "%n Letters found! You get %1 points."),
+                   reveal.count,
+                   {std::to_string(static_cast<std::int64_t>(LetterPoints) * reveal.count)}});
     }
     ShowSolveCaption();
     if (!reveal.found) {
@@ -287,7 +291,9 @@ void Round::LetterClick(int index) {
         view_.PlayMissSound();
         if (!isVowel) {
             AddPoints(-MissPenalty);
-            SetStatus("Letter not found. -" + std::to_string(MissPenalty) + " points");
+            SetStatus({QT_TRANSLATE_NOOP("Round", "Letter not found. -%1 points"),
+                       std::nullopt,
+                       {std::to_string(MissPenalty)}});
             ShowScores();
         }
         DescribeBoard();
@@ -306,7 +312,8 @@ void Round::LetterClick(int index) {
 
 void Round::WinByLetter() {
     AddPoints(SolveBonus);
-    SetStatus("Way to GO! You get an extra 200 points for solving the puzzle!");
+    SetStatus({QT_TRANSLATE_NOOP(
+        "Round", "Way to GO! You get an extra 200 points for solving the puzzle!")});
     ShowScores();
     ShowWin();
 }
@@ -364,14 +371,18 @@ void Round::JudgeSolve(std::int32_t stake) {
     EnterPhase(failed ? RoundPhase::Lost : RoundPhase::Won);
     if (failed) {
         AddPoints(-static_cast<std::int64_t>(stake));
-        SetStatus("Unable to complete the Puzzle -" + std::to_string(stake) + " points.");
+        SetStatus({QT_TRANSLATE_NOOP("Round", "Unable to complete the Puzzle -%1 points."),
+                   std::nullopt,
+                   {std::to_string(stake)}});
         ShowScores();
         ShowLoss();
         DisableAllLetters();
     } else {
         AddPoints(static_cast<std::int64_t>(stake) + SolveBonus);
-        SetStatus("Way to GO! You get " + std::to_string(stake) +
-                  " points and an extra 200 points for solving the puzzle!");
+        SetStatus({QT_TRANSLATE_NOOP("Round", "Way to GO! You get %1 points and an extra 200 "
+                                              "points for solving the puzzle!"),
+                   std::nullopt,
+                   {std::to_string(stake)}});
         ShowScores();
         ShowWin();
     }

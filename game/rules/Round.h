@@ -14,6 +14,7 @@
 #include "BoardFont.h"
 #include "MissLimit.h"
 #include "PhraseBoard.h"
+#include "PlayerText.h"
 
 class PhraseSource;
 class RoundView;
@@ -36,7 +37,7 @@ public:
     static constexpr int LossPenalty = 200; // at the last miss (kMissLimit)
     static constexpr int StakePerLetter = 200;
 
-    static constexpr const char* NewGameCaption = "New Game {F2}";
+    static constexpr const char* NewGameCaption = QT_TRANSLATE_NOOP("Round", "New Game {F2}");
 
     // Lays phrases out by the line-breaking rule alone, at the one size `measurer` measures, with
     // no edges. All three must outlive the round.
@@ -83,20 +84,20 @@ public:
     bool RoundOver() const { return phase_ != RoundPhase::Playing; }
 
     // Status line shown when the jukebox has nothing to draw.
-    static const std::string& NothingToPlayStatus();
+    static PlayerText NothingToPlayStatus();
     // Status line shown when the jukebox has nothing new to draw and the round plays the last
     // phrase drawn again.
-    static const std::string& PlayedAgainStatus();
+    static PlayerText PlayedAgainStatus();
     // Status line shown when the phrase drawn is too big to lay out in the memory there is.
-    static const std::string& TooBigToPlayStatus();
+    static PlayerText TooBigToPlayStatus();
     // Status line shown when a step of starting the round failed for `reason`.
-    static std::string StartFailedStatus(const std::string& reason);
+    static PlayerText StartFailedStatus(const std::string& reason);
 
 private:
     void AddPoints(std::int64_t points);
     void ShowScores();
     void ShowRoundScore();
-    void SetStatus(const std::string& text);
+    void SetStatus(const PlayerText& text);
     void EnterPhase(RoundPhase phase);
     // The stake while the round is played, else the New Game caption.
     void ShowSolveCaption();

@@ -10,6 +10,7 @@
 #include "ColourValue.h"
 #include "MissLimit.h"
 #include "PhraseBoard.h"
+#include "PlayerText.h"
 
 class RoundView {
 public:
@@ -21,7 +22,7 @@ public:
     virtual void SetTotalScoreCaption(const std::string& text) = 0; // lblCash
     virtual void SetRoundScoreCaption(const std::string& text) = 0; // lblThisRound
     virtual void SetCategoryCaption(const std::string& text) = 0;   // lblCategory
-    virtual void SetStatus(const std::string& text) = 0;            // lblStatus
+    virtual void SetStatus(const PlayerText& text) = 0;             // lblStatus
     virtual void ShowGameOver(bool visible) = 0;                    // lblGameOver "Game Over"
     virtual void ShowNewGameNotice(bool visible) = 0; // lblNewGame "Press F2 for a new game"
 
@@ -30,7 +31,7 @@ public:
     virtual void SetLetterForeColour(int index, ColourValue colour) = 0;
 
     // cmdSolve.
-    virtual void SetSolveCaption(const std::string& text) = 0;
+    virtual void SetSolveCaption(const PlayerText& text) = 0;
     virtual void SetSolveEnabled(bool enabled) = 0;
     // Gives cmdSolve the keyboard focus; does nothing while the window is not yet visible.
     virtual void FocusSolve() = 0;

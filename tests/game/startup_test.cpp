@@ -97,7 +97,7 @@ TEST(StartupTest, EnabledCategoriesWithoutPuzzlesTellThePlayerToMendThemThroughT
     const std::string folder = FreshFolder("all-off");
     WriteCategory(folder, "Off.pz", {"Hidden"}, false);
     Game game(folder);
-    EXPECT_EQ(game.Status().toStdString(), Round::NothingToPlayStatus());
+    EXPECT_EQ(game.Status().toStdString(), Round::NothingToPlayStatus().English());
 }
 
 TEST(StartupTest, AnEmptyFolderOfThePlayersOwnSaysHowToGetTheShippedCategoriesBack) {

@@ -30,6 +30,9 @@ id=com.example.gallowby
     for file in "$source"/resources/categories/*.pz; do
         echo "share/games/gallowby/categories/$(basename "$file")"
     done
+    for file in "$source"/translations/gallowby_*.ts; do
+        echo "share/games/gallowby/translations/$(basename "$file" .ts).qm"
+    done
     for size in 16 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done

@@ -2,47 +2,27 @@
 #include "SortedList.h"
 #include "TimerService.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// Every timer of a test runs in the test's own service, which outlives them.
-class PeriodicTimerTest : public ::testing::Test {
-protected:
-    bool Listed(const PeriodicTimer& timer) {
-        std::int32_t index = 0;
-        return service.Subscribers().FindItem(timer.Id(), index) &&
-               service.Subscribers().ItemByIndex(index) ==
-                   reinterpret_cast<SortedList::ItemType>(&timer);
-    }
-
-    TimerService service;
-};
-
-using TimerServiceTest = PeriodicTimerTest;
-
-// The Qt timers that run right now on behalf of any service.
-int ActiveApplicationTimers() {
-    int active = 0;
-    for (const QTimer* timer :
-         QCoreApplication::instance()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-        active += timer->isActive() ? 1 : 0;
-    }
-    return active;
+bool Listed(const PeriodicTimer& timer) {
+    std::int32_t index = 0;
+    return TimerService::Subscribers().FindItem(timer.Id(), index) &&
+           TimerService::Subscribers().ItemByIndex(index) ==
+               reinterpret_cast<SortedList::ItemType>(&timer);
 }
 
-TEST_F(PeriodicTimerTest, StartsDisabledWithIntervalOne) {
-    PeriodicTimer timer(service);
+TEST(PeriodicTimerTest, StartsDisabledWithIntervalOne) {
+    PeriodicTimer timer;
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1);
 }
 
-TEST_F(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
-    PeriodicTimer timer(service);
+TEST(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
+    PeriodicTimer timer;
     timer.SetInterval(5);
     timer.SetEnabled(true);
     ASSERT_TRUE(timer.Enabled());
@@ -53,12 +33,12 @@ TEST_F(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
     ASSERT_TRUE(ticks.wait(2000));
     EXPECT_GE(ticks.count(), 2);
 
-    const int before = service.Subscribers().Count();
+    const int before = TimerService::Subscribers().Count();
     timer.SetEnabled(false);
-    EXPECT_EQ(service.Subscribers().Count(), before - 1);
+    EXPECT_EQ(TimerService::Subscribers().Count(), before - 1);
     ticks.clear();
     // A live timer of its own shows the loop ran long enough for a stray tick to have arrived.
-    PeriodicTimer witness(service);
+    PeriodicTimer witness;
     witness.SetInterval(20);
     witness.SetEnabled(true);
     QSignalSpy witnessTicks(&witness, &PeriodicTimer::Tick);
@@ -66,25 +46,25 @@ TEST_F(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
     EXPECT_EQ(ticks.count(), 0);
 }
 
-TEST_F(PeriodicTimerTest, EnablingTwiceStartsOneTimer) {
-    const int running = service.RunningCount();
-    PeriodicTimer timer(service);
+TEST(PeriodicTimerTest, EnablingTwiceStartsOneTimer) {
+    const int running = TimerService::RunningCount();
+    PeriodicTimer timer;
     timer.SetEnabled(true);
     const int id = timer.Id();
     timer.SetEnabled(true);
     EXPECT_EQ(timer.Id(), id);
-    EXPECT_EQ(service.RunningCount(), running + 1);
+    EXPECT_EQ(TimerService::RunningCount(), running + 1);
 }
 
-TEST_F(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
-    PeriodicTimer timer(service);
+TEST(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
+    PeriodicTimer timer;
     timer.SetInterval(60000);
     timer.SetEnabled(true);
     const int id = timer.Id();
-    const int running = service.RunningCount();
+    const int running = TimerService::RunningCount();
     timer.SetInterval(5);
     EXPECT_EQ(timer.Id(), id);
-    EXPECT_EQ(service.RunningCount(), running);
+    EXPECT_EQ(TimerService::RunningCount(), running);
     EXPECT_TRUE(Listed(timer));
     // At a minute's period no tick would come; the new period is in force.
     QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
@@ -93,12 +73,12 @@ TEST_F(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunnin
 
 // Setting the period a running timer already has must not re-arm it: a timer whose period is set
 // again and again, more often than it ticks, still ticks.
-TEST_F(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
-    PeriodicTimer timer(service);
+TEST(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
+    PeriodicTimer timer;
     timer.SetInterval(200);
     timer.SetEnabled(true);
     QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
-    PeriodicTimer again(service);
+    PeriodicTimer again;
     again.SetInterval(20);
     int settings = 0;
     QObject::connect(&again, &PeriodicTimer::Tick, [&] {
@@ -114,9 +94,9 @@ TEST_F(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
     EXPECT_GE(ticks.count(), 1);
 }
 
-TEST_F(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
-    PeriodicTimer first(service);
-    PeriodicTimer second(service);
+TEST(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
+    PeriodicTimer first;
+    PeriodicTimer second;
     first.SetEnabled(true);
     second.SetEnabled(true);
     EXPECT_NE(first.Id(), second.Id());
@@ -129,15 +109,15 @@ TEST_F(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
     EXPECT_TRUE(Listed(second));
     QSignalSpy firstTicks(&first, &PeriodicTimer::Tick);
     QSignalSpy secondTicks(&second, &PeriodicTimer::Tick);
-    service.DeliverTick(first.Id());
+    TimerService::DeliverTick(first.Id());
     EXPECT_EQ(firstTicks.count(), 1);
     EXPECT_EQ(secondTicks.count(), 0);
 }
 
-TEST_F(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
-    const int listed = service.Subscribers().Count();
-    const int running = service.RunningCount();
-    auto owned = std::make_unique<PeriodicTimer>(service);
+TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
+    const int listed = TimerService::Subscribers().Count();
+    const int running = TimerService::RunningCount();
+    auto owned = std::make_unique<PeriodicTimer>();
     PeriodicTimer* timer = owned.get();
     int ticks = 0;
     QObject::connect(timer, &PeriodicTimer::Tick, [&] {
@@ -147,7 +127,7 @@ TEST_F(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
     timer->SetInterval(1);
     timer->SetEnabled(true);
 
-    PeriodicTimer witness(service);
+    PeriodicTimer witness;
     witness.SetInterval(30);
     witness.SetEnabled(true);
     QSignalSpy witnessTicks(&witness, &PeriodicTimer::Tick);
@@ -155,59 +135,32 @@ TEST_F(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
     ASSERT_TRUE(witnessTicks.wait(2000));
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(service.Subscribers().Count(), listed + 1); // only the witness
-    EXPECT_EQ(service.RunningCount(), running + 1);
+    EXPECT_EQ(TimerService::Subscribers().Count(), listed + 1); // only the witness
+    EXPECT_EQ(TimerService::RunningCount(), running + 1);
 }
 
-TEST_F(TimerServiceTest, IgnoresATickForAnUnknownIdentifier) {
-    PeriodicTimer timer(service);
+TEST(TimerServiceTest, IgnoresATickForAnUnknownIdentifier) {
+    PeriodicTimer timer;
     timer.SetEnabled(true);
     QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
-    service.DeliverTick(timer.Id() + 1000);
-    service.DeliverTick(0);
+    TimerService::DeliverTick(timer.Id() + 1000);
+    TimerService::DeliverTick(0);
     EXPECT_EQ(ticks.count(), 0);
-    service.DeliverTick(timer.Id());
+    TimerService::DeliverTick(timer.Id());
     EXPECT_EQ(ticks.count(), 1);
 }
 
-TEST_F(TimerServiceTest, AnUnknownIdentifierCannotBeResetOrStopped) {
-    PeriodicTimer timer(service);
+TEST(TimerServiceTest, AnUnknownIdentifierCannotBeResetOrStopped) {
+    PeriodicTimer timer;
     timer.SetInterval(60000);
     timer.SetEnabled(true);
-    const int running = service.RunningCount();
-    EXPECT_FALSE(service.Restart(0, 10));
-    EXPECT_FALSE(service.Restart(timer.Id() + 1000, 10));
-    service.Stop(0);
-    service.Stop(timer.Id() + 1000);
-    EXPECT_EQ(service.RunningCount(), running);
-    EXPECT_TRUE(service.Restart(timer.Id(), 60000)) << "the real timer still runs";
-}
-
-TEST(TimerServiceLifetimeTest, DestroyingTheServiceStopsTheTimersItStillRuns) {
-    const int active = ActiveApplicationTimers();
-    auto service = std::make_unique<TimerService>();
-    ASSERT_NE(service->Start(1), 0);
-    ASSERT_NE(service->Start(60000), 0);
-    EXPECT_EQ(ActiveApplicationTimers(), active + 2);
-    service.reset();
-    EXPECT_EQ(ActiveApplicationTimers(), active);
-}
-
-TEST_F(TimerServiceTest, TimersOfAnotherServiceAreNotReachedThroughThisOne) {
-    TimerService other;
-    PeriodicTimer mine(service);
-    PeriodicTimer theirs(other);
-    mine.SetEnabled(true);
-    theirs.SetEnabled(true);
-    // Each service numbers its own timers, so both may well carry the same identifier.
-    EXPECT_EQ(mine.Id(), theirs.Id());
-    QSignalSpy mineTicks(&mine, &PeriodicTimer::Tick);
-    QSignalSpy theirTicks(&theirs, &PeriodicTimer::Tick);
-    service.DeliverTick(mine.Id());
-    EXPECT_EQ(mineTicks.count(), 1);
-    EXPECT_EQ(theirTicks.count(), 0);
-    EXPECT_EQ(service.RunningCount(), 1);
-    EXPECT_EQ(other.RunningCount(), 1);
+    const int running = TimerService::RunningCount();
+    EXPECT_FALSE(TimerService::Restart(0, 10));
+    EXPECT_FALSE(TimerService::Restart(timer.Id() + 1000, 10));
+    TimerService::Stop(0);
+    TimerService::Stop(timer.Id() + 1000);
+    EXPECT_EQ(TimerService::RunningCount(), running);
+    EXPECT_TRUE(TimerService::Restart(timer.Id(), 60000)) << "the real timer still runs";
 }
 
 } // namespace

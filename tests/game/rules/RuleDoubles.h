@@ -129,7 +129,7 @@ public:
     void SetTotalScoreCaption(const std::string& text) override { cash = text; }
     void SetRoundScoreCaption(const std::string& text) override { thisRound = text; }
     void SetCategoryCaption(const std::string& text) override { category = text; }
-    void SetStatus(const std::string& text) override { status = text; }
+    void SetStatus(const PlayerText& text) override { status = text.English(); }
     void ShowGameOver(bool visible) override { gameOver = visible; }
     void ShowNewGameNotice(bool visible) override { newGameNotice = visible; }
     void SetLetterEnabled(int index, bool enabled) override {
@@ -142,7 +142,7 @@ public:
     void SetLetterForeColour(int index, ColourValue colour) override {
         letterColour.at(index) = colour;
     }
-    void SetSolveCaption(const std::string& text) override { solveCaption = text; }
+    void SetSolveCaption(const PlayerText& text) override { solveCaption = text.English(); }
     void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
     void FocusSolve() override { log.push_back("focus solve"); }
     void ActivateMainWindow() override { log.push_back("activate"); }

@@ -46,7 +46,7 @@ TEST_F(JukeboxRoundTest, DrawsFromTheEnabledCategoriesAndPlaysTheLastOneAgainWhe
     round.NewGame();
     EXPECT_EQ(round.CurrentPhrase(), "Jaws") << "what the jukebox still reports";
     EXPECT_EQ(view.category, "Movies");
-    EXPECT_EQ(view.status, Round::PlayedAgainStatus());
+    EXPECT_EQ(view.status, Round::PlayedAgainStatus().English());
     EXPECT_EQ(view.EnabledLetters(), 26);
 }
 

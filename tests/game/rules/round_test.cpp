@@ -516,7 +516,7 @@ TEST_F(RoundTest, APuzzleWithoutLettersTakesALetterAsAMissAndThenWins) {
 TEST_F(RoundTest, AnEmptyJukeboxTellsThePlayerAndTakesNoLetter) {
     round.ShowInitialState();
     round.NewGame();
-    EXPECT_EQ(view.status, Round::NothingToPlayStatus());
+    EXPECT_EQ(view.status, Round::NothingToPlayStatus().English());
     EXPECT_NE(view.status.find("Categories menu"), std::string::npos);
     EXPECT_EQ(view.category, "");
     EXPECT_EQ(round.Board().PhraseLength(), 0);
@@ -546,7 +546,7 @@ TEST_F(RoundTest, AJukeboxThatRunsDryPlaysTheLastPhraseItReportsAgainAndSaysSo) 
     EXPECT_EQ(round.Board().CountHiddenLetters(), 4) << "a new round on it";
     EXPECT_EQ(view.EnabledLetters(), 26);
     EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
-    EXPECT_EQ(view.status, Round::PlayedAgainStatus());
+    EXPECT_EQ(view.status, Round::PlayedAgainStatus().English());
     EXPECT_NE(view.status.find("Categories menu"), std::string::npos);
     Take("S");
     EXPECT_EQ(round.RoundScore(), 50) << "it plays as any round";
@@ -582,7 +582,7 @@ TEST(RoundFailure, APhraseTooBigToLayOutEndsInAnEmptyBoardNotAHalfOne) {
     EXPECT_EQ(round.Board().PhraseLettersShown().size(), 1u);
     EXPECT_EQ(round.CurrentPhrase(), "");
     EXPECT_EQ(view.category, "");
-    EXPECT_EQ(view.status, Round::TooBigToPlayStatus());
+    EXPECT_EQ(view.status, Round::TooBigToPlayStatus().English());
     EXPECT_EQ(view.EnabledLetters(), 0);
     EXPECT_EQ(view.solveCaption, "New Game {F2}");
     EXPECT_TRUE(view.solveEnabled);

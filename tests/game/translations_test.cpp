@@ -1,0 +1,83 @@
+// The game in the player's language: the main window, a dialog and a message box read in German,
+// French and Spanish once their translations are installed, and in English without one.
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "CategoryOptionsDialog.h"
+#include "QtPrompter.h"
+#include "Translations.h"
+#include "window_test_support.h"
+
+namespace {
+
+using windowtest::OnePuzzle;
+
+struct LanguageCase {
+    const char* locale;
+    const char* loaded; // the game's translation that must load; empty for English
+    const char* gameMenu;
+    const char* solveButton;
+    const char* optionsTitle;
+    const char* noButton; // Qt's own translation of a standard button
+};
+
+class Translated : public ::testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Translations::Install(owner_, QLocale(QString::fromLatin1(GetParam().locale))),
+                  QString::fromUtf8(GetParam().loaded));
+    }
+    QObject owner_; // its translators go with it, so each case starts in English
+};
+
+TEST_P(Translated, MainWindowDialogAndMessageBoxReadInTheLanguage) {
+    const LanguageCase& c = GetParam();
+    auto game = OnePuzzle("translated", "Bob Cab");
+    EXPECT_EQ(game->window->menuBar()->actions().at(0)->text(), QString::fromUtf8(c.gameMenu));
+    EXPECT_TRUE(game->window->findChild<QPushButton*>(QStringLiteral("cmdSolve"))
+                    ->text()
+                    .startsWith(QString::fromUtf8(c.solveButton)));
+
+    QtPrompter prompter;
+    CategoryOptionsDialog options(game->categories, prompter);
+    EXPECT_EQ(options.windowTitle(), QString::fromUtf8(c.optionsTitle));
+
+    QString noText;
+    QTimer::singleShot(0, [&noText] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            noText = box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    prompter.MsgBox(game->window.get(), QStringLiteral("?"), QStringLiteral("?"),
+                    Prompter::Icon::Question, Prompter::Buttons::YesNo);
+    EXPECT_EQ(noText.remove(QLatin1Char('&')), QString::fromUtf8(c.noButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Translated,
+    ::testing::Values(
+        LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt &lösen", "Kategorie-Optionen", "Nein"},
+        LanguageCase{"fr_FR", "fr", "&Partie", "&Résoudre maintenant", "Options des catégories",
+                     "Non"},
+        LanguageCase{"es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No"},
+        LanguageCase{"en_US", "", "&Game", "&Solve puzzle now", "Category Options", "No"}),
+    [](const auto& info) { return std::string(info.param.locale); });
+
+// Run by CTest under LANGUAGE and LANG of one language, named in GALLOWBY_EXPECTED_LANGUAGE: the
+// desktop's language is the one the game picks without being told.
+TEST(TranslationsFromDesktop, FollowTheEnvironment) {
+    const char* expected = std::getenv("GALLOWBY_EXPECTED_LANGUAGE");
+    if (expected == nullptr) {
+        GTEST_SKIP() << "runs only under a language set by CTest";
+    }
+    QObject owner;
+    EXPECT_EQ(Translations::Install(owner), QString::fromLatin1(expected));
+}
+
+} // namespace

@@ -1,0 +1,541 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>A word-guessing gallows game for one player.</source>
+        <translation>Ein Galgenspiel zum Wörterraten für eine Person.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>None of these programs was found: %1.</source>
+        <translation>Keines dieser Programme wurde gefunden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditor</name>
+    <message>
+        <source>&amp;Add Category</source>
+        <translation>Kategorie &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Category</source>
+        <translation>Kategorie &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Category</source>
+        <translation>Kategorie &amp;umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Category</source>
+        <translation>Kategorie &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Categories</source>
+        <translation>Kategorien bearbeiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Total Puzzles</source>
+        <translation><numerusform>%n Rätsel insgesamt</numerusform><numerusform>%n Rätsel insgesamt</numerusform></translation>
+    </message>
+    <message>
+        <source> (Empty)</source>
+        <translation> (leer)</translation>
+    </message>
+    <message>
+        <source>The name you typed is invalid.
+
+A category name can contain up to 20 characters, including spaces.
+But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
+        <translation>Der eingegebene Name ist ungültig.
+
+Ein Kategoriename darf bis zu 20 Zeichen lang sein, Leerzeichen eingeschlossen.
+Er darf aber keines der folgenden Zeichen enthalten: \ / : * ? " &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation>Ungültiger Name</translation>
+    </message>
+    <message>
+        <source>There is already a category named %1.
+
+Please choose another name.</source>
+        <translation>Es gibt schon eine Kategorie namens %1.
+
+Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Name In Use</source>
+        <translation>Name vergeben</translation>
+    </message>
+    <message>
+        <source>Enter the name of the category</source>
+        <translation>Gib den Namen der Kategorie ein</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Category Not Added</source>
+        <translation>Kategorie nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be added.</source>
+        <translation>Die Kategorie %1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the category</source>
+        <translation>Gib den neuen Namen der Kategorie ein</translation>
+    </message>
+    <message>
+        <source>Rename Category</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <source>Category Not Renamed</source>
+        <translation>Kategorie nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be renamed to %2.</source>
+        <translation>Die Kategorie %1 konnte nicht in %2 umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 category and all of its puzzles?</source>
+        <translation>Möchtest du die Kategorie %1 und alle ihre Rätsel wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Category?</source>
+        <translation>Kategorie löschen?</translation>
+    </message>
+    <message>
+        <source>Category Not Deleted</source>
+        <translation>Kategorie nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be deleted.</source>
+        <translation>Die Kategorie %1 konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryOptionsDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Category Options</source>
+        <translation>Kategorie-Optionen</translation>
+    </message>
+    <message>
+        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
+        <translation>Setze ein Häkchen neben jede Kategorie, die du spielen möchtest. Wenn dir eine Kategorie nicht gefällt, entferne ihr Häkchen.</translation>
+    </message>
+    <message>
+        <source>At least one category needs to be checked.</source>
+        <translation>Mindestens eine Kategorie muss angehakt sein.</translation>
+    </message>
+    <message>
+        <source>Nothing Checked</source>
+        <translation>Nichts angehakt</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in the files of these categories:
+
+</source>
+        <translation>Deine Auswahl konnte nicht in den Dateien dieser Kategorien gespeichert werden:
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+It applies until you quit the game; their files are unchanged.</source>
+        <translation>
+
+Sie gilt, bis du das Spiel beendest; ihre Dateien bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Another program changed the files of these categories since the game read them, so your choice was not saved in them:
+
+</source>
+        <translation>Ein anderes Programm hat die Dateien dieser Kategorien geändert, seit das Spiel sie gelesen hat; deine Auswahl wurde darin daher nicht gespeichert:
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+The files stay as that program left them, and the game now uses what they hold.</source>
+        <translation>
+
+Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel verwendet jetzt ihren Inhalt.</translation>
+    </message>
+    <message>
+        <source>The files of these categories hold your choice, but the system could not confirm that it is safely on disk:
+
+</source>
+        <translation>Die Dateien dieser Kategorien enthalten deine Auswahl, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte ist:
+
+</translation>
+    </message>
+    <message>
+        <source>Options Not Saved</source>
+        <translation>Optionen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>EditorText</name>
+    <message>
+        <source> (cannot be read)</source>
+        <translation> (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>The text you typed contains characters that a category file cannot hold: </source>
+        <translation>Der eingegebene Text enthält Zeichen, die eine Kategoriedatei nicht aufnehmen kann: </translation>
+    </message>
+    <message>
+        <source>
+
+Please use only the letters, digits and signs of Western European languages.</source>
+        <translation>
+
+Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</translation>
+    </message>
+    <message>
+        <source>Invalid Characters</source>
+        <translation>Ungültige Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>GallowsPicture</name>
+    <message>
+        <source>head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>torso</source>
+        <translation>Rumpf</translation>
+    </message>
+    <message>
+        <source>left arm</source>
+        <translation>linker Arm</translation>
+    </message>
+    <message>
+        <source>right arm</source>
+        <translation>rechter Arm</translation>
+    </message>
+    <message>
+        <source>left leg</source>
+        <translation>linkes Bein</translation>
+    </message>
+    <message>
+        <source>right leg</source>
+        <translation>rechtes Bein</translation>
+    </message>
+    <message>
+        <source>Gallows</source>
+        <translation>Galgen</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game</source>
+        <translation>F2 drücken für ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
+        <translation>Der Galgen ist weg: Das Rätsel ist gelöst und die Gewinn-Animation läuft.</translation>
+    </message>
+    <message>
+        <source>A wooden gallows</source>
+        <translation>Ein hölzerner Galgen</translation>
+    </message>
+    <message>
+        <source>An empty frame</source>
+        <translation>Ein leerer Rahmen</translation>
+    </message>
+    <message>
+        <source> with a rope</source>
+        <translation> mit einem Seil</translation>
+    </message>
+    <message>
+        <source>; no part of the figure yet.</source>
+        <translation>; noch kein Teil der Figur.</translation>
+    </message>
+    <message>
+        <source>; the figure has %1 of %2 parts: %3.</source>
+        <translation>; die Figur hat %1 von %2 Teilen: %3.</translation>
+    </message>
+    <message>
+        <source> Game Over.</source>
+        <translation> Spiel vorbei.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Gallowby Help</source>
+        <translation>Gallowby-Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found or read.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Hilfe nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden oder konnte nicht gelesen werden.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Solve Puzzle</source>
+        <translation>Rätsel &amp;lösen</translation>
+    </message>
+    <message>
+        <source>This Round</source>
+        <translation>Diese Runde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Gallowby</source>
+        <translation>Gallowby &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories...</source>
+        <translation>Kategorien &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Category &amp;Options...</source>
+        <translation>Kategorie-&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Inhalt...</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Games Web Site...</source>
+        <translation>&amp;Quorrix-Games-Website...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Gallowby...</translation>
+    </message>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Kategorie </translation>
+    </message>
+    <message>
+        <source>Win animation</source>
+        <translation>Gewinn-Animation</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleEditor</name>
+    <message>
+        <source>&amp;Add Puzzle</source>
+        <translation>Rätsel &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Puzzle</source>
+        <translation>Rätsel &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Puzzle</source>
+        <translation>Rätsel &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>A puzzle must fit on one line.</source>
+        <translation>Ein Rätsel muss in eine Zeile passen.</translation>
+    </message>
+    <message>
+        <source>Invalid Puzzle</source>
+        <translation>Ungültiges Rätsel</translation>
+    </message>
+    <message>
+        <source>There are too many letters in one of the words in your puzzle.  Each word may be no larger than 20 characters.</source>
+        <translation>Ein Wort deines Rätsels hat zu viele Buchstaben. Jedes Wort darf höchstens 20 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Enter your new puzzle.</source>
+        <translation>Gib dein neues Rätsel ein.</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Edit the text of the current puzzle.</source>
+        <translation>Bearbeite den Text des gewählten Rätsels.</translation>
+    </message>
+    <message>
+        <source>Edit Puzzle</source>
+        <translation>Rätsel bearbeiten</translation>
+    </message>
+    <message>
+        <source>You cannot have a blank puzzle.</source>
+        <translation>Ein Rätsel darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Blank Puzzle</source>
+        <translation>Leeres Rätsel</translation>
+    </message>
+    <message>
+        <source>Puzzles Not Saved</source>
+        <translation>Rätsel nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>Round</name>
+    <message>
+        <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
+        <translation>Keine Rätsel zum Spielen. Füge Rätsel hinzu oder schalte im Menü Kategorien eine Kategorie ein.</translation>
+    </message>
+    <message>
+        <source>No other puzzle to play: this is the last one again. Add puzzles or turn on a category in the Categories menu.</source>
+        <translation>Kein anderes Rätsel zum Spielen: Das ist noch einmal das letzte. Füge Rätsel hinzu oder schalte im Menü Kategorien eine Kategorie ein.</translation>
+    </message>
+    <message>
+        <source>This puzzle is too long to show. Press F2 or Enter to draw another.</source>
+        <translation>Dieses Rätsel ist zu lang für die Anzeige. Drücke F2 oder die Eingabetaste für ein anderes.</translation>
+    </message>
+    <message>
+        <source>Part of this round could not be set up (%1). Press F2 to start another.</source>
+        <translation>Ein Teil dieser Runde konnte nicht vorbereitet werden (%1). Drücke F2 für eine neue Runde.</translation>
+    </message>
+    <message>
+        <source>&amp;Solve puzzle now for %1 points</source>
+        <translation>Rätsel jetzt &amp;lösen für %1 Punkte</translation>
+    </message>
+    <message>
+        <source>No money received for vowels.</source>
+        <translation>Für Vokale gibt es keine Punkte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Letters found! You get %1 points.</source>
+        <translation><numerusform>%n Buchstabe gefunden! Du bekommst %1 Punkte.</numerusform><numerusform>%n Buchstaben gefunden! Du bekommst %1 Punkte.</numerusform></translation>
+    </message>
+    <message>
+        <source>Letter not found. -%1 points</source>
+        <translation>Buchstabe nicht gefunden. -%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Way to GO! You get an extra 200 points for solving the puzzle!</source>
+        <translation>Super gemacht! Für das gelöste Rätsel bekommst du 200 Extrapunkte!</translation>
+    </message>
+    <message>
+        <source>Unable to complete the Puzzle -%1 points.</source>
+        <translation>Rätsel nicht gelöst. -%1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Way to GO! You get %1 points and an extra 200 points for solving the puzzle!</source>
+        <translation>Super gemacht! Du bekommst %1 Punkte und 200 Extrapunkte für das gelöste Rätsel!</translation>
+    </message>
+    <message>
+        <source>New Game {F2}</source>
+        <translation>Neues Spiel {F2}</translation>
+    </message>
+</context>
+<context>
+    <name>SolveDialog</name>
+    <message>
+        <source>Guess the remaining letters</source>
+        <translation>Errate die übrigen Buchstaben</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>With your keyboard, type in each letter as the arrow points to it.</source>
+        <translation>Tippe jeden Buchstaben mit der Tastatur ein, sobald der Pfeil auf ihn zeigt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Phrase to solve, arrow at [?]:</source>
+        <translation>Zu lösender Satz, Pfeil bei [?]:</translation>
+    </message>
+</context>
+<context>
+    <name>WebLink</name>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The games page is at:
+</source>
+        <translation>Die Spieleseite ist unter:
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,541 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>A word-guessing gallows game for one player.</source>
+        <translation>Un juego del ahorcado para adivinar palabras, para un jugador.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Información del &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>None of these programs was found: %1.</source>
+        <translation>No se encontró ninguno de estos programas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditor</name>
+    <message>
+        <source>&amp;Add Category</source>
+        <translation>&amp;Añadir categoría</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Category</source>
+        <translation>&amp;Editar categoría</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Category</source>
+        <translation>&amp;Renombrar categoría</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Category</source>
+        <translation>&amp;Borrar categoría</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit Categories</source>
+        <translation>Editar categorías</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Total Puzzles</source>
+        <translation><numerusform>%n acertijo en total</numerusform><numerusform>%n acertijos en total</numerusform></translation>
+    </message>
+    <message>
+        <source> (Empty)</source>
+        <translation> (vacía)</translation>
+    </message>
+    <message>
+        <source>The name you typed is invalid.
+
+A category name can contain up to 20 characters, including spaces.
+But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
+        <translation>El nombre escrito no es válido.
+
+Un nombre de categoría puede tener hasta 20 caracteres, espacios incluidos.
+Pero no puede contener ninguno de estos caracteres: \ / : * ? " &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation>Nombre no válido</translation>
+    </message>
+    <message>
+        <source>There is already a category named %1.
+
+Please choose another name.</source>
+        <translation>Ya existe una categoría llamada %1.
+
+Elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>Name In Use</source>
+        <translation>Nombre en uso</translation>
+    </message>
+    <message>
+        <source>Enter the name of the category</source>
+        <translation>Escribe el nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>Category Not Added</source>
+        <translation>Categoría no añadida</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be added.</source>
+        <translation>No se pudo añadir la categoría %1.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the category</source>
+        <translation>Escribe el nuevo nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>Rename Category</source>
+        <translation>Renombrar categoría</translation>
+    </message>
+    <message>
+        <source>Category Not Renamed</source>
+        <translation>Categoría no renombrada</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be renamed to %2.</source>
+        <translation>No se pudo cambiar el nombre de la categoría %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 category and all of its puzzles?</source>
+        <translation>¿Seguro que quieres borrar la categoría %1 y todos sus acertijos?</translation>
+    </message>
+    <message>
+        <source>Delete Category?</source>
+        <translation>¿Borrar la categoría?</translation>
+    </message>
+    <message>
+        <source>Category Not Deleted</source>
+        <translation>Categoría no borrada</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be deleted.</source>
+        <translation>No se pudo borrar la categoría %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryOptionsDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Category Options</source>
+        <translation>Opciones de categorías</translation>
+    </message>
+    <message>
+        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
+        <translation>Marca cada categoría con la que quieras jugar. Si una categoría no te gusta, desmárcala.</translation>
+    </message>
+    <message>
+        <source>At least one category needs to be checked.</source>
+        <translation>Hay que marcar al menos una categoría.</translation>
+    </message>
+    <message>
+        <source>Nothing Checked</source>
+        <translation>Nada marcado</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in the files of these categories:
+
+</source>
+        <translation>No se pudo guardar tu elección en los archivos de estas categorías:
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+It applies until you quit the game; their files are unchanged.</source>
+        <translation>
+
+Se aplica hasta que salgas del juego; sus archivos no cambian.</translation>
+    </message>
+    <message>
+        <source>Another program changed the files of these categories since the game read them, so your choice was not saved in them:
+
+</source>
+        <translation>Otro programa cambió los archivos de estas categorías después de que el juego los leyera, así que tu elección no se guardó en ellos:
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+The files stay as that program left them, and the game now uses what they hold.</source>
+        <translation>
+
+Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que contienen.</translation>
+    </message>
+    <message>
+        <source>The files of these categories hold your choice, but the system could not confirm that it is safely on disk:
+
+</source>
+        <translation>Los archivos de estas categorías contienen tu elección, pero el sistema no pudo confirmar que esté guardada en el disco:
+
+</translation>
+    </message>
+    <message>
+        <source>Options Not Saved</source>
+        <translation>Opciones no guardadas</translation>
+    </message>
+</context>
+<context>
+    <name>EditorText</name>
+    <message>
+        <source> (cannot be read)</source>
+        <translation> (no se puede leer)</translation>
+    </message>
+    <message>
+        <source>The text you typed contains characters that a category file cannot hold: </source>
+        <translation>El texto escrito contiene caracteres que un archivo de categoría no puede guardar: </translation>
+    </message>
+    <message>
+        <source>
+
+Please use only the letters, digits and signs of Western European languages.</source>
+        <translation>
+
+Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>Invalid Characters</source>
+        <translation>Caracteres no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>GallowsPicture</name>
+    <message>
+        <source>head</source>
+        <translation>cabeza</translation>
+    </message>
+    <message>
+        <source>torso</source>
+        <translation>torso</translation>
+    </message>
+    <message>
+        <source>left arm</source>
+        <translation>brazo izquierdo</translation>
+    </message>
+    <message>
+        <source>right arm</source>
+        <translation>brazo derecho</translation>
+    </message>
+    <message>
+        <source>left leg</source>
+        <translation>pierna izquierda</translation>
+    </message>
+    <message>
+        <source>right leg</source>
+        <translation>pierna derecha</translation>
+    </message>
+    <message>
+        <source>Gallows</source>
+        <translation>Horca</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game</source>
+        <translation>Pulsa F2 para una nueva partida</translation>
+    </message>
+    <message>
+        <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
+        <translation>La horca ha desaparecido: el acertijo está resuelto y se reproduce la animación de victoria.</translation>
+    </message>
+    <message>
+        <source>A wooden gallows</source>
+        <translation>Una horca de madera</translation>
+    </message>
+    <message>
+        <source>An empty frame</source>
+        <translation>Un marco vacío</translation>
+    </message>
+    <message>
+        <source> with a rope</source>
+        <translation> con una cuerda</translation>
+    </message>
+    <message>
+        <source>; no part of the figure yet.</source>
+        <translation>; todavía ninguna parte de la figura.</translation>
+    </message>
+    <message>
+        <source>; the figure has %1 of %2 parts: %3.</source>
+        <translation>; la figura tiene %1 de %2 partes: %3.</translation>
+    </message>
+    <message>
+        <source> Game Over.</source>
+        <translation> Fin de la partida.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Gallowby Help</source>
+        <translation>Ayuda de Gallowby</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found or read.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;No se pudo encontrar o leer el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Solve Puzzle</source>
+        <translation>&amp;Resolver el acertijo</translation>
+    </message>
+    <message>
+        <source>This Round</source>
+        <translation>Esta ronda</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Gallowby</source>
+        <translation>&amp;Salir de Gallowby</translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation>&amp;Categorías</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories...</source>
+        <translation>&amp;Editar categorías...</translation>
+    </message>
+    <message>
+        <source>Category &amp;Options...</source>
+        <translation>&amp;Opciones de categorías...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Contenido...</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Games Web Site...</source>
+        <translation>Sitio web de &amp;Quorrix Games...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Categoría </translation>
+    </message>
+    <message>
+        <source>Win animation</source>
+        <translation>Animación de victoria</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleEditor</name>
+    <message>
+        <source>&amp;Add Puzzle</source>
+        <translation>&amp;Añadir acertijo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Puzzle</source>
+        <translation>&amp;Editar acertijo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Puzzle</source>
+        <translation>&amp;Borrar acertijo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
+    <message>
+        <source>A puzzle must fit on one line.</source>
+        <translation>Un acertijo debe caber en una línea.</translation>
+    </message>
+    <message>
+        <source>Invalid Puzzle</source>
+        <translation>Acertijo no válido</translation>
+    </message>
+    <message>
+        <source>There are too many letters in one of the words in your puzzle.  Each word may be no larger than 20 characters.</source>
+        <translation>Una de las palabras de tu acertijo tiene demasiadas letras. Cada palabra puede tener como máximo 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Enter your new puzzle.</source>
+        <translation>Escribe tu nuevo acertijo.</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nuevo acertijo</translation>
+    </message>
+    <message>
+        <source>Edit the text of the current puzzle.</source>
+        <translation>Edita el texto del acertijo elegido.</translation>
+    </message>
+    <message>
+        <source>Edit Puzzle</source>
+        <translation>Editar acertijo</translation>
+    </message>
+    <message>
+        <source>You cannot have a blank puzzle.</source>
+        <translation>Un acertijo no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Blank Puzzle</source>
+        <translation>Acertijo vacío</translation>
+    </message>
+    <message>
+        <source>Puzzles Not Saved</source>
+        <translation>Acertijos no guardados</translation>
+    </message>
+</context>
+<context>
+    <name>Round</name>
+    <message>
+        <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
+        <translation>No hay acertijos para jugar. Añade acertijos o activa una categoría en el menú Categorías.</translation>
+    </message>
+    <message>
+        <source>No other puzzle to play: this is the last one again. Add puzzles or turn on a category in the Categories menu.</source>
+        <translation>No hay otro acertijo para jugar: este es otra vez el último. Añade acertijos o activa una categoría en el menú Categorías.</translation>
+    </message>
+    <message>
+        <source>This puzzle is too long to show. Press F2 or Enter to draw another.</source>
+        <translation>Este acertijo es demasiado largo para mostrarlo. Pulsa F2 o Intro para sacar otro.</translation>
+    </message>
+    <message>
+        <source>Part of this round could not be set up (%1). Press F2 to start another.</source>
+        <translation>No se pudo preparar parte de esta ronda (%1). Pulsa F2 para empezar otra.</translation>
+    </message>
+    <message>
+        <source>&amp;Solve puzzle now for %1 points</source>
+        <translation>&amp;Resolver ahora por %1 puntos</translation>
+    </message>
+    <message>
+        <source>No money received for vowels.</source>
+        <translation>Las vocales no dan puntos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Letters found! You get %1 points.</source>
+        <translation><numerusform>¡%n letra encontrada! Ganas %1 puntos.</numerusform><numerusform>¡%n letras encontradas! Ganas %1 puntos.</numerusform></translation>
+    </message>
+    <message>
+        <source>Letter not found. -%1 points</source>
+        <translation>Letra no encontrada. -%1 puntos</translation>
+    </message>
+    <message>
+        <source>Way to GO! You get an extra 200 points for solving the puzzle!</source>
+        <translation>¡Bien hecho! ¡Ganas 200 puntos extra por resolver el acertijo!</translation>
+    </message>
+    <message>
+        <source>Unable to complete the Puzzle -%1 points.</source>
+        <translation>No has resuelto el acertijo. -%1 puntos.</translation>
+    </message>
+    <message>
+        <source>Way to GO! You get %1 points and an extra 200 points for solving the puzzle!</source>
+        <translation>¡Bien hecho! ¡Ganas %1 puntos y 200 puntos extra por resolver el acertijo!</translation>
+    </message>
+    <message>
+        <source>New Game {F2}</source>
+        <translation>Nueva partida {F2}</translation>
+    </message>
+</context>
+<context>
+    <name>SolveDialog</name>
+    <message>
+        <source>Guess the remaining letters</source>
+        <translation>Adivina las letras que faltan</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>With your keyboard, type in each letter as the arrow points to it.</source>
+        <translation>Con el teclado, escribe cada letra cuando la flecha la señale.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Phrase to solve, arrow at [?]:</source>
+        <translation>Frase por resolver, flecha en [?]:</translation>
+    </message>
+</context>
+<context>
+    <name>WebLink</name>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.</source>
+        <translation>No se pudo abrir ningún navegador web.</translation>
+    </message>
+    <message>
+        <source>The games page is at:
+</source>
+        <translation>La página de juegos está en:
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,541 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>A word-guessing gallows game for one player.</source>
+        <translation>Un jeu du pendu pour deviner des mots, pour un joueur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informations &amp;système...</translation>
+    </message>
+    <message>
+        <source>None of these programs was found: %1.</source>
+        <translation>Aucun de ces programmes n'a été trouvé : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditor</name>
+    <message>
+        <source>&amp;Add Category</source>
+        <translation>&amp;Ajouter une catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Category</source>
+        <translation>&amp;Modifier la catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Category</source>
+        <translation>&amp;Renommer la catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Category</source>
+        <translation>&amp;Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Edit Categories</source>
+        <translation>Modifier les catégories</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Total Puzzles</source>
+        <translation><numerusform>%n énigme au total</numerusform><numerusform>%n énigmes au total</numerusform></translation>
+    </message>
+    <message>
+        <source> (Empty)</source>
+        <translation> (vide)</translation>
+    </message>
+    <message>
+        <source>The name you typed is invalid.
+
+A category name can contain up to 20 characters, including spaces.
+But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
+        <translation>Le nom saisi n'est pas valide.
+
+Un nom de catégorie peut compter jusqu'à 20 caractères, espaces compris.
+Il ne peut cependant contenir aucun des caractères suivants : \ / : * ? " &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation>Nom non valide</translation>
+    </message>
+    <message>
+        <source>There is already a category named %1.
+
+Please choose another name.</source>
+        <translation>Il existe déjà une catégorie nommée %1.
+
+Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Name In Use</source>
+        <translation>Nom déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Enter the name of the category</source>
+        <translation>Saisissez le nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Category Not Added</source>
+        <translation>Catégorie non ajoutée</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be added.</source>
+        <translation>La catégorie %1 n'a pas pu être ajoutée.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the category</source>
+        <translation>Saisissez le nouveau nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>Rename Category</source>
+        <translation>Renommer la catégorie</translation>
+    </message>
+    <message>
+        <source>Category Not Renamed</source>
+        <translation>Catégorie non renommée</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be renamed to %2.</source>
+        <translation>La catégorie %1 n'a pas pu être renommée en %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 category and all of its puzzles?</source>
+        <translation>Voulez-vous vraiment supprimer la catégorie %1 et toutes ses énigmes ?</translation>
+    </message>
+    <message>
+        <source>Delete Category?</source>
+        <translation>Supprimer la catégorie ?</translation>
+    </message>
+    <message>
+        <source>Category Not Deleted</source>
+        <translation>Catégorie non supprimée</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be deleted.</source>
+        <translation>La catégorie %1 n'a pas pu être supprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryOptionsDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Category Options</source>
+        <translation>Options des catégories</translation>
+    </message>
+    <message>
+        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
+        <translation>Cochez chaque catégorie à laquelle vous voulez jouer. Si une catégorie ne vous plaît pas, décochez-la.</translation>
+    </message>
+    <message>
+        <source>At least one category needs to be checked.</source>
+        <translation>Au moins une catégorie doit être cochée.</translation>
+    </message>
+    <message>
+        <source>Nothing Checked</source>
+        <translation>Rien de coché</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in the files of these categories:
+
+</source>
+        <translation>Votre choix n'a pas pu être enregistré dans les fichiers de ces catégories :
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+It applies until you quit the game; their files are unchanged.</source>
+        <translation>
+
+Il s'applique jusqu'à ce que vous quittiez le jeu ; leurs fichiers restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Another program changed the files of these categories since the game read them, so your choice was not saved in them:
+
+</source>
+        <translation>Un autre programme a modifié les fichiers de ces catégories depuis que le jeu les a lus ; votre choix n'y a donc pas été enregistré :
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+The files stay as that program left them, and the game now uses what they hold.</source>
+        <translation>
+
+Les fichiers restent tels que ce programme les a laissés, et le jeu utilise désormais leur contenu.</translation>
+    </message>
+    <message>
+        <source>The files of these categories hold your choice, but the system could not confirm that it is safely on disk:
+
+</source>
+        <translation>Les fichiers de ces catégories contiennent votre choix, mais le système n'a pas pu confirmer qu'il est bien enregistré sur le disque :
+
+</translation>
+    </message>
+    <message>
+        <source>Options Not Saved</source>
+        <translation>Options non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>EditorText</name>
+    <message>
+        <source> (cannot be read)</source>
+        <translation> (illisible)</translation>
+    </message>
+    <message>
+        <source>The text you typed contains characters that a category file cannot hold: </source>
+        <translation>Le texte saisi contient des caractères qu'un fichier de catégorie ne peut pas contenir : </translation>
+    </message>
+    <message>
+        <source>
+
+Please use only the letters, digits and signs of Western European languages.</source>
+        <translation>
+
+Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occidentale.</translation>
+    </message>
+    <message>
+        <source>Invalid Characters</source>
+        <translation>Caractères non valides</translation>
+    </message>
+</context>
+<context>
+    <name>GallowsPicture</name>
+    <message>
+        <source>head</source>
+        <translation>tête</translation>
+    </message>
+    <message>
+        <source>torso</source>
+        <translation>torse</translation>
+    </message>
+    <message>
+        <source>left arm</source>
+        <translation>bras gauche</translation>
+    </message>
+    <message>
+        <source>right arm</source>
+        <translation>bras droit</translation>
+    </message>
+    <message>
+        <source>left leg</source>
+        <translation>jambe gauche</translation>
+    </message>
+    <message>
+        <source>right leg</source>
+        <translation>jambe droite</translation>
+    </message>
+    <message>
+        <source>Gallows</source>
+        <translation>Potence</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie perdue</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game</source>
+        <translation>Appuyez sur F2 pour une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
+        <translation>La potence a disparu : l'énigme est résolue et l'animation de victoire se joue.</translation>
+    </message>
+    <message>
+        <source>A wooden gallows</source>
+        <translation>Une potence en bois</translation>
+    </message>
+    <message>
+        <source>An empty frame</source>
+        <translation>Un cadre vide</translation>
+    </message>
+    <message>
+        <source> with a rope</source>
+        <translation> avec une corde</translation>
+    </message>
+    <message>
+        <source>; no part of the figure yet.</source>
+        <translation>; aucune partie du personnage pour l'instant.</translation>
+    </message>
+    <message>
+        <source>; the figure has %1 of %2 parts: %3.</source>
+        <translation>; le personnage a %1 parties sur %2 : %3.</translation>
+    </message>
+    <message>
+        <source> Game Over.</source>
+        <translation> Partie perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Gallowby Help</source>
+        <translation>Aide de Gallowby</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found or read.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;L'aide n'est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable ou illisible.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Solve Puzzle</source>
+        <translation>&amp;Résoudre l'énigme</translation>
+    </message>
+    <message>
+        <source>This Round</source>
+        <translation>Cette manche</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Gallowby</source>
+        <translation>&amp;Quitter Gallowby</translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories...</source>
+        <translation>&amp;Modifier les catégories...</translation>
+    </message>
+    <message>
+        <source>Category &amp;Options...</source>
+        <translation>&amp;Options des catégories...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommaire...</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Games Web Site...</source>
+        <translation>Site web de &amp;Quorrix Games...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Catégorie </translation>
+    </message>
+    <message>
+        <source>Win animation</source>
+        <translation>Animation de victoire</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleEditor</name>
+    <message>
+        <source>&amp;Add Puzzle</source>
+        <translation>&amp;Ajouter une énigme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Puzzle</source>
+        <translation>&amp;Modifier l'énigme</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Puzzle</source>
+        <translation>&amp;Supprimer l'énigme</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>A puzzle must fit on one line.</source>
+        <translation>Une énigme doit tenir sur une ligne.</translation>
+    </message>
+    <message>
+        <source>Invalid Puzzle</source>
+        <translation>Énigme non valide</translation>
+    </message>
+    <message>
+        <source>There are too many letters in one of the words in your puzzle.  Each word may be no larger than 20 characters.</source>
+        <translation>Un des mots de votre énigme a trop de lettres. Chaque mot peut compter au plus 20 caractères.</translation>
+    </message>
+    <message>
+        <source>Enter your new puzzle.</source>
+        <translation>Saisissez votre nouvelle énigme.</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nouvelle énigme</translation>
+    </message>
+    <message>
+        <source>Edit the text of the current puzzle.</source>
+        <translation>Modifiez le texte de l'énigme choisie.</translation>
+    </message>
+    <message>
+        <source>Edit Puzzle</source>
+        <translation>Modifier l'énigme</translation>
+    </message>
+    <message>
+        <source>You cannot have a blank puzzle.</source>
+        <translation>Une énigme ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Blank Puzzle</source>
+        <translation>Énigme vide</translation>
+    </message>
+    <message>
+        <source>Puzzles Not Saved</source>
+        <translation>Énigmes non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>Round</name>
+    <message>
+        <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
+        <translation>Aucune énigme à jouer. Ajoutez des énigmes ou activez une catégorie dans le menu Catégories.</translation>
+    </message>
+    <message>
+        <source>No other puzzle to play: this is the last one again. Add puzzles or turn on a category in the Categories menu.</source>
+        <translation>Aucune autre énigme à jouer : voici de nouveau la dernière. Ajoutez des énigmes ou activez une catégorie dans le menu Catégories.</translation>
+    </message>
+    <message>
+        <source>This puzzle is too long to show. Press F2 or Enter to draw another.</source>
+        <translation>Cette énigme est trop longue pour être affichée. Appuyez sur F2 ou Entrée pour en tirer une autre.</translation>
+    </message>
+    <message>
+        <source>Part of this round could not be set up (%1). Press F2 to start another.</source>
+        <translation>Une partie de cette manche n'a pas pu être préparée (%1). Appuyez sur F2 pour en commencer une autre.</translation>
+    </message>
+    <message>
+        <source>&amp;Solve puzzle now for %1 points</source>
+        <translation>&amp;Résoudre maintenant pour %1 points</translation>
+    </message>
+    <message>
+        <source>No money received for vowels.</source>
+        <translation>Les voyelles ne rapportent rien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Letters found! You get %1 points.</source>
+        <translation><numerusform>%n lettre trouvée ! Vous gagnez %1 points.</numerusform><numerusform>%n lettres trouvées ! Vous gagnez %1 points.</numerusform></translation>
+    </message>
+    <message>
+        <source>Letter not found. -%1 points</source>
+        <translation>Lettre absente. -%1 points</translation>
+    </message>
+    <message>
+        <source>Way to GO! You get an extra 200 points for solving the puzzle!</source>
+        <translation>Bravo ! Vous gagnez 200 points de plus pour avoir résolu l'énigme !</translation>
+    </message>
+    <message>
+        <source>Unable to complete the Puzzle -%1 points.</source>
+        <translation>Énigme non résolue. -%1 points.</translation>
+    </message>
+    <message>
+        <source>Way to GO! You get %1 points and an extra 200 points for solving the puzzle!</source>
+        <translation>Bravo ! Vous gagnez %1 points et 200 points de plus pour avoir résolu l'énigme !</translation>
+    </message>
+    <message>
+        <source>New Game {F2}</source>
+        <translation>Nouvelle partie {F2}</translation>
+    </message>
+</context>
+<context>
+    <name>SolveDialog</name>
+    <message>
+        <source>Guess the remaining letters</source>
+        <translation>Devinez les lettres restantes</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>With your keyboard, type in each letter as the arrow points to it.</source>
+        <translation>Tapez au clavier chaque lettre quand la flèche la désigne.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Phrase to solve, arrow at [?]:</source>
+        <translation>Phrase à résoudre, flèche sur [?]:</translation>
+    </message>
+</context>
+<context>
+    <name>WebLink</name>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.</source>
+        <translation>Aucun navigateur web n'a pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The games page is at:
+</source>
+        <translation>La page des jeux se trouve à l'adresse :
+</translation>
+    </message>
+</context>
+</TS>
