@@ -110,10 +110,13 @@ void BM_AddEditDeleteOnePuzzle(benchmark::State& state) {
     PuzzleEditor editor(library, "Big", prompter);
     editor.show();
     QApplication::processEvents();
+    auto* add = editor.findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+    auto* edit = editor.findChild<QPushButton*>(QStringLiteral("cmdEdit"));
+    auto* remove = editor.findChild<QPushButton*>(QStringLiteral("cmdDeletePuzzle"));
     for (auto _ : state) {
-        editor.cmdAdd->click();
-        editor.cmdEdit->click();
-        editor.cmdDeletePuzzle->click();
+        add->click();
+        edit->click();
+        remove->click();
         QApplication::processEvents();
     }
     state.counters["puzzles"] = static_cast<double>(state.range(0));

@@ -51,7 +51,8 @@ void BM_SolveDialogOnOneWord(benchmark::State& state) {
         SolveDialog dialog(board, Fonts());
         dialog.show();
         QApplication::processEvents();
-        image = static_cast<double>(dialog.scroller->Image().sizeInBytes());
+        image = static_cast<double>(
+            dialog.findChild<PhraseView*>(QStringLiteral("GuessBoard"))->Image().sizeInBytes());
         dialog.hide();
     }
     state.counters["board_image_KB"] = image / 1e3;
