@@ -71,9 +71,9 @@ std::optional<QString> ReadCommandLine(const QCoreApplication& app) {
 // Makes and fills the player's folder `folder` at its first start; a long fill shows its progress.
 std::string FillPlayerFolder(const std::string& folder) {
     FillProgressWindow progress(QFile::decodeName(CategoryStartup::Quoted(folder).c_str()));
-    PosixFileSystem files;
     return CategoryFolder::FillAtFirstStart(
-        folder, ProgramFiles::ExecutableFolder(), ProgramFiles::ShippedCategoriesFolder(), files,
+        folder, ProgramFiles::ExecutableFolder(), ProgramFiles::ShippedCategoriesFolder(),
+        std::make_shared<PosixFileSystem>(),
         [&progress](std::size_t done, std::size_t total) { progress.Report(done, total); });
 }
 

@@ -54,7 +54,8 @@ void BM_LoadFolderAndRefill(benchmark::State& state) {
     RandomSource random(1);
     for (auto _ : state) {
         CategoryLibrary categories(folder);
-        for (const auto& name : categories.FileSystemInUse()->ListCategoryFiles(folder)) {
+        for (const auto& name :
+             CategoryLibrary::ListCategoryFiles(*categories.FileSystemInUse(), folder).Value()) {
             categories.Add(name, name.substr(0, name.size() - 3));
         }
         Jukebox jukebox(categories, random);
@@ -141,7 +142,8 @@ void BM_StartupManyFiles(benchmark::State& state) {
 #if defined(GALLOWBY_BENCH_STARTUP)
         benchmark::DoNotOptimize(CategoryStartup::AddCategoryFiles(categories));
 #else
-        for (const auto& name : categories.FileSystemInUse()->ListCategoryFiles(folder)) {
+        for (const auto& name :
+             CategoryLibrary::ListCategoryFiles(*categories.FileSystemInUse(), folder).Value()) {
             categories.Add(name, name.substr(0, name.size() - 3));
         }
 #endif

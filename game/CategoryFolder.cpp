@@ -1,29 +1,27 @@
 #include "CategoryFolder.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <pwd.h>
-#include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "AnsiText.h"
+#include "CategoryLibrary.h"
 #include "CategoryStartup.h"
+#include "FileSystem.h"
 #include "PosixFileSystem.h"
+#include "SafeFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using Links = FileSystem::Links;
 
 constexpr std::string_view kFillPrefix = ".gallowby-fill-";
 
@@ -39,19 +37,14 @@ std::string HomeFolder() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
 }
 
-std::string CannotCreate(const std::string& folder, int error) {
-    return "Cannot create " + CategoryStartup::Quoted(folder) + " (" + std::strerror(error) +
+std::string CannotCreate(const std::string& folder, const SystemError& error) {
+    return "Cannot create " + CategoryStartup::Quoted(folder) + " (" + error.text +
            "): no puzzles to play.";
 }
 
 // A file name as the player reads it, also one from before names were UTF-8.
 std::string Shown(const std::string& onDisk) {
     return AnsiText::ToUtf8(AnsiText::NameFromDisk(onDisk));
-}
-
-// The system's part of a reason "<path>: <what the system said>".
-std::string WithoutPath(const std::string& reason, const std::string& path) {
-    return reason.starts_with(path + ": ") ? reason.substr(path.size() + 2) : reason;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -62,49 +55,85 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The name mkdtemp gives a fill folder: the prefix and six letters or digits.
+// The name a unique fill folder gets: the prefix and six letters or digits.
 bool IsFillName(std::string_view name) {
     return name.size() == kFillPrefix.size() + 6 && name.starts_with(kFillPrefix) &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kFillPrefix.size()), name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// Writes `content` to the new file `path`. Not flushed one by one: the whole fill is flushed once
-// before it is renamed into place, which saves a disk flush per file. 0 or the system's error.
-int WriteNewFile(const std::string& path, const std::string& content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0) {
-        return errno;
+// Removes `path` and, when it is a real folder, everything in it; a link is removed itself, never
+// what it points at. The first failure.
+FileResult<> RemoveAll(FileSystem& files, const std::string& path) {
+    const auto info = files.Inspect(path, Links::DoNotFollow);
+    if (!info) {
+        return info.Error().Is(std::errc::no_such_file_or_directory) ? FileResult<>()
+                                                                     : info.Error();
     }
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            return error;
-        }
-        done += static_cast<std::size_t>(n);
+    if (info.Value().kind != FileKind::Folder) {
+        return files.RemoveFile(path);
     }
-    return ::close(fd) == 0 ? 0 : errno;
+    const auto listing = files.ListFolder(path);
+    if (!listing) {
+        return listing.Error();
+    }
+    FileResult<> result;
+    for (const auto& entry : listing.Value()) {
+        if (auto removed = RemoveAll(files, path + "/" + entry.name); !removed && result) {
+            result = removed;
+        }
+    }
+    if (!result) {
+        return result;
+    }
+    return files.RemoveFolder(path);
 }
 
-// Flushes everything written under `folder` to disk: the files' contents and the folder itself.
-int SyncAll(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
+// `folder` and the folders above it that are missing, as a shell's mkdir -p makes them.
+FileResult<> MakeFolderAndParents(FileSystem& files, const fs::path& folder) {
+    if (folder.empty()) {
+        return {}; // the current folder
     }
-    const int result = ::syncfs(fd) == 0 && ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
+    auto made = files.MakeFolder(folder.string(), 0777);
+    if (!made && made.Error().Is(std::errc::no_such_file_or_directory) &&
+        folder.has_relative_path() && folder.parent_path() != folder) {
+        if (auto parent = MakeFolderAndParents(files, folder.parent_path()); !parent) {
+            return parent;
+        }
+        made = files.MakeFolder(folder.string(), 0777);
+    }
+    if (made || !made.Error().Is(std::errc::file_exists)) {
+        return made;
+    }
+    const auto there = files.Inspect(folder.string(), Links::Follow);
+    if (there && there.Value().kind == FileKind::Folder) {
+        return {};
+    }
+    return SystemError::Of(std::errc::not_a_directory, folder.string());
+}
+
+// The category files of `programFolder` when it holds any, else those of `shippedFolder`, and a
+// line per "*.pz" entry there that is not a regular file.
+struct Source {
+    std::string folder;
+    std::vector<std::string> names;
+    std::vector<std::string> notFiles;
+};
+
+Source FindSource(FileSystem& files, const std::string& programFolder,
+                  const std::string& shippedFolder) {
+    for (const std::string& folder : {programFolder, shippedFolder}) {
+        Source source{folder, {}, {}};
+        auto names = CategoryLibrary::ListCategoryFiles(files, folder, &source.notFiles);
+        if (names && !names.Value().empty()) {
+            source.names = std::move(names.Value());
+            return source;
+        }
+    }
+    return {shippedFolder, {}, {}};
 }
 
 struct CopyResult {
-    int writeError = 0; // the first write that failed; nothing more was copied
     std::size_t copied = 0;
     std::vector<std::string> notCopied; // a line per file that could not be read
 };
@@ -112,9 +141,10 @@ struct CopyResult {
 // Copies every category file of `names` from `from` into `to`. A file that cannot be read is named
 // and the rest go on; a file that cannot be written ends the copy, as every later one would fail
 // alike (the disk is full, a size limit).
-CopyResult CopyCategoryFiles(FileSystem& files, const std::string& from,
-                             const std::vector<std::string>& names, const std::string& to,
-                             const CategoryFolder::FillProgress& progress) {
+FileResult<CopyResult> CopyCategoryFiles(const SafeFiles& files, const std::string& from,
+                                         const std::vector<std::string>& names,
+                                         const std::string& to,
+                                         const CategoryFolder::FillProgress& progress) {
     CopyResult result;
     std::size_t done = 0;
     const auto tell = [&] {
@@ -125,17 +155,14 @@ CopyResult CopyCategoryFiles(FileSystem& files, const std::string& from,
     tell();
     for (const auto& name : names) {
         ++done;
-        const std::string source = from + "/" + name;
-        std::string reason;
-        const auto content = files.ReadAll(source, nullptr, &reason);
+        const auto content = files.ReadAll(from + "/" + name);
         if (!content) {
-            result.notCopied.push_back(Shown(name) + " (" + WithoutPath(reason, source) + ")");
+            result.notCopied.push_back(Shown(name) + " (" + content.Error().text + ")");
             tell();
             continue;
         }
-        if (const int error = WriteNewFile(to + "/" + name, *content); error != 0) {
-            result.writeError = error;
-            return result;
+        if (auto created = files.CreateNew(to + "/" + name, content.Value().bytes); !created) {
+            return created.Error();
         }
         ++result.copied;
         tell();
@@ -143,21 +170,21 @@ CopyResult CopyCategoryFiles(FileSystem& files, const std::string& from,
     return result;
 }
 
-// Moves the filled folder `temporary` to `target` without replacing anything; 0 or the error.
-int MoveIntoPlace(const std::string& temporary, const fs::path& target) {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        // The rename itself is flushed too; failing that only weakens its durability.
-        if (const int fd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-        return 0;
+// Puts the filled folder in place unless something is there already.
+FileResult<> MoveIntoPlace(FileSystem& files, const std::string& filled,
+                           const std::string& target) {
+    auto moved = files.RenameNoReplace(filled, target);
+    if (!moved && moved.Error().Is(std::errc::invalid_argument)) {
+        // A file system without an exclusive rename: renaming too refuses a folder that has
+        // files.
+        moved = files.Rename(filled, target);
     }
-    // A file system without RENAME_NOREPLACE: rename() too refuses a folder that has files.
-    const bool renamed = errno == EINVAL && ::rename(temporary.c_str(), target.c_str()) == 0;
     // Another start made the folder meanwhile: that one stands, as made.
-    return renamed || errno == EEXIST || errno == ENOTEMPTY ? 0 : errno;
+    if (!moved && (moved.Error().Is(std::errc::file_exists) ||
+                   moved.Error().Is(std::errc::directory_not_empty))) {
+        return {};
+    }
+    return moved;
 }
 
 } // namespace
@@ -172,109 +199,97 @@ std::string PlayerFolder() {
     return (fs::path(base) / "gallowby").lexically_normal().string();
 }
 
-std::vector<std::string> RemoveStaleFills(const std::string& parent) {
+std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& parent) {
     std::vector<std::string> failures;
-    DIR* dir = ::opendir(parent.c_str());
-    if (dir == nullptr) {
+    const auto listing = files.ListFolder(parent);
+    if (!listing) {
         return failures;
     }
-    const std::time_t cutoff = std::time(nullptr) - kStaleFillSeconds;
+    const std::int64_t cutoff = std::time(nullptr) - kStaleFillSeconds;
     std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(dir)) {
-        struct stat st {};
-        // Only our own names, only real folders (never a link's target), and never one that a fill
-        // may still be adding files to.
-        if (IsFillName(entry->d_name) &&
-            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISDIR(st.st_mode) && st.st_mtim.tv_sec <= cutoff) {
-            stale.push_back(parent + "/" + entry->d_name);
+    for (const auto& entry : listing.Value()) {
+        if (!IsFillName(entry.name)) {
+            continue;
+        }
+        // Only real folders (never a link's target), and never one that a fill may still be
+        // adding files to.
+        const std::string path = parent + "/" + entry.name;
+        const auto info = files.Inspect(path, Links::DoNotFollow);
+        if (info && info.Value().kind == FileKind::Folder &&
+            info.Value().modifiedNs / 1000000000 <= cutoff) {
+            stale.push_back(path);
         }
     }
-    ::closedir(dir);
     std::sort(stale.begin(), stale.end());
     for (const auto& path : stale) {
-        std::error_code error;
-        fs::remove_all(path, error); // removes links themselves, never what they point at
-        if (error) {
-            failures.push_back(CategoryStartup::Quoted(path) + " (" + error.message() + ")");
+        if (const auto removed = RemoveAll(files, path); !removed) {
+            failures.push_back(CategoryStartup::Quoted(path) + " (" + removed.Error().text + ")");
         }
     }
     return failures;
 }
 
 std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder) {
-    PosixFileSystem files;
-    return FillAtFirstStart(folder, programFolder, shippedFolder, files);
-}
-
-std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder, FileSystem& files,
-                             const FillProgress& progress) {
+                             const std::string& shippedFolder,
+                             std::shared_ptr<FileSystem> fileSystem, const FillProgress& progress) {
+    if (!fileSystem) {
+        fileSystem = std::make_shared<PosixFileSystem>();
+    }
+    FileSystem& files = *fileSystem;
     const fs::path target = fs::path(folder).lexically_normal();
     const fs::path parent = target.parent_path();
     std::string notice;
-    if (const auto failures = RemoveStaleFills(parent.string()); !failures.empty()) {
+    if (const auto failures = RemoveStaleFills(files, parent.empty() ? "." : parent.string());
+        !failures.empty()) {
         notice = "An unfinished earlier filling could not be removed: " + Joined(failures) + ".";
     }
     const auto withNotice = [&](const std::string& text) {
         return notice.empty() || text.empty() ? notice + text : notice + " " + text;
     };
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) == 0) {
+    if (const auto there = files.Inspect(folder, Links::DoNotFollow); there) {
         return notice; // made before: never filled again
+    } else if (!there.Error().Is(std::errc::no_such_file_or_directory)) {
+        return withNotice(CannotCreate(folder, there.Error()));
     }
-    if (errno != ENOENT) {
-        return withNotice(CannotCreate(folder, errno));
-    }
-
-    std::string source = programFolder;
-    std::vector<std::string> notFiles;
-    auto names = files.ListCategoryFiles(programFolder, &notFiles);
-    if (names.empty()) {
-        source = shippedFolder;
-        notFiles.clear();
-        names = files.ListCategoryFiles(shippedFolder, &notFiles);
-    }
-    if (names.empty()) {
+    Source source = FindSource(files, programFolder, shippedFolder);
+    if (source.names.empty()) {
         // Nothing to fill from (a bare copy of the executable): no folder is made, so that the
         // next start fills it once the files are there.
         return withNotice("No category files were found beside the program in " +
                           CategoryStartup::Quoted(programFolder) + " nor in " +
                           CategoryStartup::Quoted(shippedFolder) + ": no puzzles to play.");
     }
-
-    std::error_code error;
-    fs::create_directories(parent, error);
-    if (error) {
-        return withNotice(CannotCreate(folder, error.value()));
+    if (const auto made = MakeFolderAndParents(files, parent); !made) {
+        return withNotice(CannotCreate(folder, made.Error()));
     }
-    std::string temporary = (parent / (std::string(kFillPrefix) + "XXXXXX")).string();
-    if (::mkdtemp(temporary.data()) == nullptr) {
-        return withNotice(CannotCreate(folder, errno));
+    // Private to the player from the start, as the unique folder is made.
+    const auto filled = files.MakeUniqueFolder((parent / std::string(kFillPrefix)).string());
+    if (!filled) {
+        return withNotice(CannotCreate(folder, filled.Error()));
     }
-    CopyResult copy = CopyCategoryFiles(files, source, names, temporary, progress);
-    for (const auto& line : notFiles) {
-        copy.notCopied.push_back(Shown(line));
+    auto copy = CopyCategoryFiles(SafeFiles(fileSystem), source.folder, source.names,
+                                  filled.Value(), progress);
+    FileResult<> done;
+    if (!copy) {
+        done = copy.Error();
+    } else if (copy.Value().copied > 0) {
+        done = MoveIntoPlace(files, filled.Value(), target.string());
     }
-    int failure = copy.writeError;
-    if (failure == 0 && copy.copied > 0) {
-        failure = SyncAll(temporary);
+    RemoveAll(files, filled.Value());
+    if (!done) {
+        return withNotice(CannotCreate(folder, done.Error()));
     }
-    if (failure == 0 && copy.copied > 0) {
-        failure = MoveIntoPlace(temporary, target);
+    std::vector<std::string> notCopied = std::move(copy.Value().notCopied);
+    for (const auto& line : source.notFiles) {
+        notCopied.push_back(Shown(line));
     }
-    fs::remove_all(temporary, error);
-    if (failure != 0) {
-        return withNotice(CannotCreate(folder, failure));
+    if (copy.Value().copied == 0) {
+        return withNotice("No category file in " + CategoryStartup::Quoted(source.folder) +
+                          " could be read: " + Joined(notCopied) + ". No puzzles to play.");
     }
-    if (copy.copied == 0) {
-        return withNotice("No category file in " + CategoryStartup::Quoted(source) +
-                          " could be read: " + Joined(copy.notCopied) + ". No puzzles to play.");
-    }
-    if (!copy.notCopied.empty()) {
-        return withNotice("Not every category file in " + CategoryStartup::Quoted(source) +
-                          " could be copied: " + Joined(copy.notCopied) + ".");
+    if (!notCopied.empty()) {
+        return withNotice("Not every category file in " + CategoryStartup::Quoted(source.folder) +
+                          " could be copied: " + Joined(notCopied) + ".");
     }
     return notice;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,34 +16,32 @@ namespace CategoryFolder {
 // $HOME/.local/share/gallowby (the home folder of the password database when HOME is unset).
 std::string PlayerFolder();
 
+// Told how far a fill has come: `done` of `total` files, first with 0 before any is copied, last
+// with `total`, so that a window can show the progress of a long fill.
+using FillProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 // Called at every start. First removes the fill folders that an interrupted earlier fill left
 // beside `folder` (RemoveStaleFills). Then, when nothing is at `folder`: creates it holding a copy
 // of every category file (*.pz) of `programFolder` if that holds any (a portable copy, or a folder
 // played under earlier builds), else of every one of `shippedFolder`. A file that cannot be read
 // is left out and named; when no file at all can be copied, or neither folder holds any, no folder
 // is made, so that a later start fills it once there is something to fill it from. The folder is
-// filled under a temporary name beside it, flushed to disk once and then renamed into place
-// without replacing anything, so it appears whole or not at all, and an existing folder, even an
-// empty one, is never filled again. The folder is private to the player (mode 0700, as the XDG
-// base directory rules ask).
+// filled under a temporary name beside it and then renamed into place without replacing anything,
+// so it appears whole or not at all, and an existing folder, even an empty one, is never filled
+// again. The folder is private to the player (mode 0700, as the XDG base directory rules ask).
 // Returns "" or what the player should be told, in UTF-8: why the folder could not be made (naming
 // it and the system's reason), where the category files were looked for when there were none,
-// which files could not be copied and why.
+// which files could not be copied and why. Every file operation goes through `fileSystem` (null:
+// the real one); `progress`, when given, is told how far the fill has come.
 std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder);
-// Told how far a fill has come: `done` of `total` files, first with 0 before any is copied, last
-// with `total`, so that a window can show the progress of a long fill.
-using FillProgress = std::function<void(std::size_t done, std::size_t total)>;
-
-// The same, reading the category files through `files` and telling `progress` (when given).
-std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder, FileSystem& files,
+                             const std::string& shippedFolder,
+                             std::shared_ptr<FileSystem> fileSystem = nullptr,
                              const FillProgress& progress = {});
 
 // Removes the folders ".gallowby-fill-XXXXXX" in `parent` that a fill killed part-way left
 // behind, once they are old enough that no fill running now in another copy of the game can own
 // them. Only real folders of that name are removed, with what they hold, never following a link.
 // Returns a line per folder that could not be removed.
-std::vector<std::string> RemoveStaleFills(const std::string& parent);
+std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& parent);
 
 } // namespace CategoryFolder

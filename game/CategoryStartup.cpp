@@ -1,11 +1,6 @@
 #include "CategoryStartup.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,23 +9,9 @@
 #include "CategoryLibrary.h"
 #include "FileSystem.h"
 #include "NumberedError.h"
+#include "SafeFiles.h"
 
 namespace {
-
-// 0 when the folder can be listed, else the system's error number.
-int ReadError(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) {
-        return errno;
-    }
-    ::closedir(dir);
-    return 0;
-}
-
-// 0 when files can be made in the folder, else the system's error number.
-int WriteError(const std::string& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
-}
 
 // Temporary files younger than this may belong to a save that another copy of the game is making
 // right now.
@@ -115,22 +96,24 @@ std::string Quoted(const std::string& path) {
 
 std::string AddCategoryFiles(CategoryLibrary& categories) {
     const std::string& folder = categories.ProgramFolder();
-    if (const int error = ReadError(folder); error != 0) {
-        return "Cannot read " + Quoted(folder) + " (" + std::strerror(error) +
+    const auto& fileSystem = categories.FileSystemInUse();
+    std::vector<std::string> notFiles;
+    const auto listed = CategoryLibrary::ListCategoryFiles(*fileSystem, folder, &notFiles);
+    if (!listed) {
+        return "Cannot read " + Quoted(folder) + " (" + listed.Error().text +
                "): no puzzles to play.";
     }
+    const std::vector<std::string>& names = listed.Value();
     std::string notice;
-    if (const int error = WriteError(folder); error != 0) {
-        notice = "Cannot write to " + Quoted(folder) + " (" + std::strerror(error) +
+    if (const auto writable = fileSystem->CheckCanChange(folder); !writable) {
+        notice = "Cannot write to " + Quoted(folder) + " (" + writable.Error().text +
                  "): changes are not saved.";
     }
-    const auto& fileSystem = categories.FileSystemInUse();
     std::vector<std::string> leftOut;
-    for (const auto& failure : fileSystem->RemoveStaleTemporaries(folder, kStaleTemporarySeconds)) {
+    const SafeFiles files(fileSystem);
+    for (const auto& failure : files.RemoveStaleTemporaries(folder, kStaleTemporarySeconds)) {
         leftOut.push_back("a stale temporary file could not be removed (" + failure + ")");
     }
-    std::vector<std::string> notFiles;
-    const auto names = fileSystem->ListCategoryFiles(folder, &notFiles);
     for (const auto& line : notFiles) {
         leftOut.push_back(Shown(line));
     }

@@ -11,7 +11,6 @@
 #include <new>
 
 #include "AnsiText.h"
-#include "FileSystem.h"
 #include "PosixFileSystem.h"
 
 namespace {
@@ -61,11 +60,8 @@ template <typename Found> void ForEachCr(const char* data, std::size_t size, Fou
 } // namespace
 
 Category::Category(std::string programFolder, std::shared_ptr<FileSystem> fileSystem)
-    : programFolder_(std::move(programFolder)), fileSystem_(std::move(fileSystem)) {
-    if (!fileSystem_) {
-        fileSystem_ = std::make_shared<PosixFileSystem>();
-    }
-}
+    : programFolder_(std::move(programFolder)),
+      files_(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()) {}
 
 void Category::SetCategoryChanged(bool vData) {
     changed_ = vData;
@@ -132,27 +128,18 @@ bool Category::SavePhrases() {
     if (ChangedOnDisk()) {
         return Fail(SaveFailure::Kind::ChangedElsewhere, Path());
     }
-    const ReplaceResult result =
-        fileSystem_->ReplaceAtomically(Path(), Format(phrases_.get(), enabled_));
-    std::string reason = result.reason;
-    if (!result.leftover.empty()) {
-        reason += "; " + result.leftover;
+    const auto replaced = files_.Replace(Path(), Format(phrases_.get(), enabled_));
+    if (!replaced) {
+        return Fail(SaveFailure::Kind::NotWritten, replaced.Error().Reason());
     }
-    switch (result.outcome) {
-    case ReplaceResult::Outcome::Replaced:
-        stamp_ = result.stamp;
-        missing_ = false;
-        changed_ = false;
-        return true;
-    case ReplaceResult::Outcome::ReplacedUnsynced:
+    stamp_ = replaced.Value().stamp;
+    missing_ = false;
+    if (!replaced.Value().unsynced.empty()) {
         // The file is ours now; the changed flag stays so that the next save flushes again.
-        stamp_ = result.stamp;
-        missing_ = false;
-        return Fail(SaveFailure::Kind::WrittenUnsynced, reason);
-    case ReplaceResult::Outcome::NotReplaced:
-        break;
+        return Fail(SaveFailure::Kind::WrittenUnsynced, replaced.Value().unsynced);
     }
-    return Fail(SaveFailure::Kind::NotWritten, reason);
+    changed_ = false;
+    return true;
 }
 
 const Category::SaveFailure& Category::LastSaveFailure() const {
@@ -167,40 +154,36 @@ void Category::LoadPhrases() {
     }
     const std::string path = Path();
     // Reading first spares the usual case, a file that is there, a look-up of its own.
-    FileStamp stamp;
-    std::string reason;
-    auto content = fileSystem_->ReadAll(path, &stamp, &reason);
-    if (!content && !fileSystem_->Exists(path)) {
-        if (fileSystem_->CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd), &reason)) {
-            content = fileSystem_->ReadAll(path, &stamp, &reason);
-        }
+    auto read = files_.ReadAll(path);
+    if (!read && !files_.Exists(path)) {
+        const auto created = files_.CreateNew(path, std::string(kMarkerOn) + std::string(kLineEnd));
+        read = created ? files_.ReadAll(path) : FileResult<FileContent>(created.Error());
     }
-    Take(std::move(content), stamp, std::move(reason));
+    Take(std::move(read));
 }
 
 bool Category::ChangedOnDisk() {
     if (!FileNameIsSafe()) {
         return false;
     }
-    FileStamp now;
-    std::string reason;
-    auto content = fileSystem_->ReadAll(Path(), &now, &reason);
+    auto read = files_.ReadAll(Path());
     bool same = false;
-    if (content) {
+    if (read) {
+        const FileStamp& now = read.Value().stamp;
         same = stamp_ && stamp_->size == now.size && stamp_->modifiedNs == now.modifiedNs;
         HashLoadedBytes();
         // A stamp without a hash (a large file read as nothing but empty lines) goes by size and
         // time alone.
         if (same && stamp_->hashed) {
-            same = stamp_->hash == FileStamp::HashOf(*content);
+            same = stamp_->hash == FileStamp::HashOf(read.Value().bytes);
         }
     } else {
-        same = !stamp_ && !unreadable_ && !fileSystem_->Exists(Path());
+        same = !stamp_ && !unreadable_ && !files_.Exists(Path());
     }
     if (same) {
         return false;
     }
-    Take(std::move(content), now, std::move(reason));
+    Take(std::move(read));
     return true;
 }
 
@@ -305,23 +288,22 @@ std::string Category::Format(const PhraseList* phrases, bool enabled) {
     return out;
 }
 
-void Category::Take(std::optional<std::string> content, const FileStamp& stamp,
-                    std::string reason) {
+void Category::Take(FileResult<FileContent> read) {
     phrases_.reset();
     changed_ = false;
     stamp_.reset();
     unreadable_ = false;
     missing_ = false;
     unreadableReason_.clear();
-    if (!content) {
+    if (!read) {
         // Something there that cannot be read must never be written over; nothing there at all
         // is simply an empty category.
-        unreadable_ = fileSystem_->Exists(Path());
+        unreadable_ = files_.Exists(Path());
         missing_ = !unreadable_;
-        unreadableReason_ = std::move(reason);
+        unreadableReason_ = read.Error().Reason();
         return;
     }
-    if (const std::size_t longest = LongestLine(*content); longest > kMaxPuzzleLength) {
+    if (const std::size_t longest = LongestLine(read.Value().bytes); longest > kMaxPuzzleLength) {
         unreadable_ = true;
         unreadableReason_ = Path() + ": a line of " + std::to_string(longest) +
                             " characters; a puzzle may have at most " +
@@ -329,14 +311,15 @@ void Category::Take(std::optional<std::string> content, const FileStamp& stamp,
         return;
     }
     try {
-        stamp_ = stamp;
+        std::string& bytes = read.Value().bytes;
+        stamp_ = read.Value().stamp;
         // Small files are hashed at once; a large one's bytes stay in its puzzle list, which is
         // hashed when it is compared or replaced.
-        if (content->size() <= kHashAtOnce) {
-            stamp_->hash = FileStamp::HashOf(*content);
+        if (bytes.size() <= kHashAtOnce) {
+            stamp_->hash = FileStamp::HashOf(bytes);
             stamp_->hashed = true;
         }
-        phrases_ = Parse(std::move(*content), enabled_);
+        phrases_ = Parse(std::move(bytes), enabled_);
     } catch (const std::bad_alloc&) {
         unreadable_ = true;
         unreadableReason_ = Path() + ": too big to hold in memory";

@@ -11,8 +11,7 @@
 
 #include "FileStamp.h"
 #include "PhraseList.h"
-
-class FileSystem;
+#include "SafeFiles.h"
 
 class Category {
 public:
@@ -110,14 +109,14 @@ public:
 
 private:
     bool FileNameIsSafe() const;
-    // Makes the category what `content` (read with `stamp`, or not read for `reason`) holds,
+    // Makes the category what the file read holds (nothing, and why, when it could not be read),
     // unchanged.
-    void Take(std::optional<std::string> content, const FileStamp& stamp, std::string reason);
+    void Take(FileResult<FileContent> read);
     bool Fail(SaveFailure::Kind kind, std::string reason);
     void HashLoadedBytes();
 
     std::string programFolder_;
-    std::shared_ptr<FileSystem> fileSystem_;
+    SafeFiles files_;
     bool enabled_ = false;
     std::string fileName_;
     std::shared_ptr<const PhraseList> phrases_;

@@ -1,17 +1,66 @@
 #include "CategoryLibrary.h"
 
-#include <climits>
+#include <algorithm>
 
 #include "AnsiText.h"
-#include "FileSystem.h"
 #include "NumberedError.h"
 #include "PosixFileSystem.h"
 
-CategoryLibrary::CategoryLibrary(std::string programFolder, std::shared_ptr<FileSystem> fileSystem)
-    : programFolder_(std::move(programFolder)), fileSystem_(std::move(fileSystem)) {
-    if (!fileSystem_) {
-        fileSystem_ = std::make_shared<PosixFileSystem>();
+namespace {
+
+// The numbered error for a file operation the system refused.
+NumberedError FileError(const SystemError& error) {
+    if (error.Is(std::errc::no_such_file_or_directory)) {
+        return {ErrorNumber::FileNotFound, "File not found: " + error.Reason()};
     }
+    if (error.Is(std::errc::file_exists) || error.Is(std::errc::directory_not_empty)) {
+        return {ErrorNumber::FileAlreadyExists, "File already exists: " + error.Reason()};
+    }
+    return {ErrorNumber::PathAccessError, "Path/File access error: " + error.Reason()};
+}
+
+bool EndsWithPz(const std::string& name) {
+    return name.ends_with(".pz");
+}
+
+} // namespace
+
+CategoryLibrary::CategoryLibrary(std::string programFolder, std::shared_ptr<FileSystem> fileSystem)
+    : programFolder_(std::move(programFolder)),
+      fileSystem_(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()),
+      files_(fileSystem_) {}
+
+FileResult<std::vector<std::string>>
+CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& folder,
+                                   std::vector<std::string>* skipped) {
+    auto listing = fileSystem.ListFolder(folder);
+    if (!listing) {
+        return listing.Error();
+    }
+    std::vector<std::string> names;
+    for (auto& entry : listing.Value()) {
+        if (!EndsWithPz(entry.name)) {
+            continue;
+        }
+        // The entry's kind, where the listing gives it, saves a look per file; links and
+        // unknown kinds are followed to see what they lead to.
+        bool regular = entry.kind == FileKind::Regular;
+        if (entry.kind == FileKind::Link || entry.kind == FileKind::Unknown) {
+            const auto info =
+                fileSystem.Inspect(folder + "/" + entry.name, FileSystem::Links::Follow);
+            regular = info && info.Value().kind == FileKind::Regular;
+        }
+        if (regular) {
+            names.push_back(std::move(entry.name));
+        } else if (skipped != nullptr) {
+            skipped->push_back(entry.name + " is not a file");
+        }
+    }
+    std::sort(names.begin(), names.end());
+    if (skipped != nullptr) {
+        std::sort(skipped->begin(), skipped->end());
+    }
+    return names;
 }
 
 std::shared_ptr<Category> CategoryLibrary::Add(const std::string& FileName,
@@ -115,17 +164,13 @@ std::string CategoryLibrary::PathOf(const std::string& fileName) const {
 
 void CategoryLibrary::RemoveAt(std::size_t index) {
     CheckUnchangedOnDisk(index);
-    std::string reason;
-    const int error = fileSystem_->Remove(PathOf(categories_[index]->FileName()), &reason);
+    const auto removed = files_.Remove(PathOf(categories_[index]->FileName()));
     // A file that is already gone is no reason to keep the category; one that is still there is.
-    if (error == 0 || error == ErrorNumber::FileNotFound) {
+    if (removed || removed.Error().Is(std::errc::no_such_file_or_directory)) {
         EraseAt(index);
     }
-    if (error == ErrorNumber::FileNotFound) {
-        throw NumberedError(error, "File not found: " + reason);
-    }
-    if (error != 0) {
-        throw NumberedError(error, "Path/File access error: " + reason);
+    if (!removed) {
+        throw FileError(removed.Error());
     }
 }
 
@@ -142,17 +187,9 @@ void CategoryLibrary::RenameAt(std::size_t index, const std::string& sNewName) {
     }
     CheckUnchangedOnDisk(index);
     if (newFileName != oldFileName) {
-        std::string reason;
-        const int error =
-            fileSystem_->RenameNoReplace(PathOf(oldFileName), PathOf(newFileName), &reason);
-        if (error == ErrorNumber::FileAlreadyExists) {
-            throw NumberedError(error, "File already exists: " + reason);
-        }
-        if (error == ErrorNumber::FileNotFound) {
-            throw NumberedError(error, "File not found: " + reason);
-        }
-        if (error != 0) {
-            throw NumberedError(error, "Path/File access error: " + reason);
+        const auto renamed = files_.RenameNoReplace(PathOf(oldFileName), PathOf(newFileName));
+        if (!renamed) {
+            throw FileError(renamed.Error());
         }
     }
     auto renamed = Load(sNewName, newFileName);
@@ -187,7 +224,7 @@ std::string CategoryLibrary::FileNameFor(const std::string& passed, const std::s
         return wanted;
     }
     // A file named before names were UTF-8 keeps the name it has, unless the UTF-8 one is there.
-    if (fileSystem_->Exists(PathOf(bare)) && !fileSystem_->Exists(PathOf(wanted))) {
+    if (files_.Exists(PathOf(bare)) && !files_.Exists(PathOf(wanted))) {
         return bare;
     }
     return wanted;

@@ -13,14 +13,25 @@
 #include <vector>
 
 #include "Category.h"
+#include "FileResult.h"
+#include "SafeFiles.h"
 
 class FileSystem;
 
 class CategoryLibrary {
 public:
-    // `programFolder` holds the category files; the real program passes its executable's folder.
+    // `programFolder` holds the category files (the player's folder, or the one the command line
+    // names). Every file operation goes through `fileSystem`.
     explicit CategoryLibrary(std::string programFolder,
                              std::shared_ptr<FileSystem> fileSystem = nullptr /* POSIX */);
+
+    // Names (without folder) of the regular files in `folder` whose name ends in ".pz" exactly
+    // (lower case), sorted by byte value; the temporary files of a save never end so. `skipped`,
+    // when given, receives a line per "*.pz" entry that is not a regular file. Fails when the
+    // folder cannot be listed.
+    static FileResult<std::vector<std::string>>
+    ListCategoryFiles(FileSystem& fileSystem, const std::string& folder,
+                      std::vector<std::string>* skipped = nullptr);
 
     // `FileName` may be a bare name or a full path; the category's file name ends up as `sKey` in
     // UTF-8 + ".pz", unless `FileName` names an existing file whose name is not that but stands
@@ -76,6 +87,7 @@ private:
 
     std::string programFolder_;
     std::shared_ptr<FileSystem> fileSystem_;
+    SafeFiles files_;
     std::vector<std::shared_ptr<Category>> categories_;
     // Parallel to categories_: the key each entry was added under, none for an empty name.
     std::vector<std::optional<std::string>> keys_;

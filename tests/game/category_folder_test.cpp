@@ -42,18 +42,13 @@ struct Folders {
 class UnreadableFiles : public PosixFileSystem {
 public:
     explicit UnreadableFiles(std::vector<std::string> names) : names_(std::move(names)) {}
-    using PosixFileSystem::ReadAll;
-    std::optional<std::string> ReadAll(const std::string& path, FileStamp* stamp,
-                                       std::string* reason) override {
+    FileResult<int> OpenForReading(const std::string& path) override {
         for (const auto& name : names_) {
             if (path.ends_with("/" + name)) {
-                if (reason != nullptr) {
-                    *reason = path + ": Permission denied";
-                }
-                return std::nullopt;
+                return SystemError::Of(std::errc::permission_denied, path);
             }
         }
-        return PosixFileSystem::ReadAll(path, stamp, reason);
+        return PosixFileSystem::OpenForReading(path);
     }
 
 private:
@@ -172,7 +167,7 @@ TEST(CategoryFolderTest, AFileThatCannotBeReadIsLeftOutAndNamedAndTheRestAreCopi
     WriteFile(folders.program + "/Animals.pz", "Cat\r\nCATEGORY=ON\r\n");
     WriteFile(folders.program + "/Locked.pz", "Secret\r\nCATEGORY=ON\r\n");
     WriteFile(folders.program + "/Mine.pz", "Edited by me\r\nCATEGORY=ON\r\n");
-    UnreadableFiles files({"Locked.pz"});
+    const auto files = std::make_shared<UnreadableFiles>(std::vector<std::string>{"Locked.pz"});
     EXPECT_EQ(
         CategoryFolder::FillAtFirstStart(folders.player, folders.program, folders.shipped, files),
         "Not every category file in " + CategoryStartup::Quoted(folders.program) +
@@ -185,7 +180,7 @@ TEST(CategoryFolderTest, AFileThatCannotBeReadIsLeftOutAndNamedAndTheRestAreCopi
 TEST(CategoryFolderTest, TellsHowFarTheFillHasComeFromBeforeTheFirstFileToTheLast) {
     Folders folders;
     WriteFile(folders.shipped + "/Cities.pz", "Oslo\r\nCATEGORY=ON\r\n");
-    UnreadableFiles files({"Cities.pz"});
+    const auto files = std::make_shared<UnreadableFiles>(std::vector<std::string>{"Cities.pz"});
     std::vector<std::pair<std::size_t, std::size_t>> told;
     CategoryFolder::FillAtFirstStart(
         folders.player, folders.program, folders.shipped, files,
@@ -197,7 +192,8 @@ TEST(CategoryFolderTest, TellsHowFarTheFillHasComeFromBeforeTheFirstFileToTheLas
 
 TEST(CategoryFolderTest, WhenNoFileCanBeReadNoFolderIsMadeAndEachIsNamed) {
     Folders folders;
-    UnreadableFiles files({"Animals.pz", "Places.pz"});
+    const auto files =
+        std::make_shared<UnreadableFiles>(std::vector<std::string>{"Animals.pz", "Places.pz"});
     EXPECT_EQ(
         CategoryFolder::FillAtFirstStart(folders.player, folders.program, folders.shipped, files),
         "No category file in " + CategoryStartup::Quoted(folders.shipped) +

@@ -9,6 +9,7 @@
 #include "CategoryLibrary.h"
 #include "NumberedError.h"
 #include "PosixFileSystem.h"
+#include "SafeFiles.h"
 #include "faulty_file_system.h"
 #include "library_support.h"
 
@@ -90,7 +91,7 @@ TEST(SaveFaultCleanUp, ATemporaryFileThatCannotBeRemovedIsToldWithTheFailure) {
     const auto names = ListFolder(folder.Path());
     ASSERT_EQ(names.size(), 2U);
     const std::string& leftover = names[0]; // the temporary name sorts before "Films.pz"
-    EXPECT_TRUE(PosixFileSystem::IsTemporaryName(leftover)) << leftover;
+    EXPECT_TRUE(SafeFiles::IsTemporaryName(leftover)) << leftover;
     EXPECT_NE(films->LastSaveFailure().reason.find(leftover), std::string::npos)
         << films->LastSaveFailure().reason;
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kOld);
@@ -98,7 +99,7 @@ TEST(SaveFaultCleanUp, ATemporaryFileThatCannotBeRemovedIsToldWithTheFailure) {
 
 TEST(SaveFaultCleanUp, StaleTemporaryFilesOfTheGameAreRemovedAndNothingElse) {
     TempFolder folder;
-    const std::string prefix = PosixFileSystem::kTempPrefix;
+    const std::string prefix = SafeFiles::kTempPrefix;
     const std::string stale = prefix + "0123456789ab.tmp";
     const std::string young = prefix + "ba9876543210.tmp";
     const Names others = {prefix + "0123456789ab.tmp.keep", prefix + "0123456789AB.tmp",
@@ -114,8 +115,8 @@ TEST(SaveFaultCleanUp, StaleTemporaryFilesOfTheGameAreRemovedAndNothingElse) {
     }
     std::filesystem::last_write_time(folder / stale, old);
 
-    PosixFileSystem fs;
-    EXPECT_TRUE(fs.RemoveStaleTemporaries(folder.Path(), 600).empty());
+    const SafeFiles files(std::make_shared<PosixFileSystem>());
+    EXPECT_TRUE(files.RemoveStaleTemporaries(folder.Path(), 600).empty());
 
     Names expected = others;
     expected.push_back(young); // a save in another copy may still be writing it
@@ -163,17 +164,17 @@ TEST(SaveFaultCreate, FailedCreationLeavesNoFileAndAddFails) {
 TEST(SaveFaultListing, TemporaryFilesOfAnInterruptedSaveAreNoCategories) {
     TempFolder folder;
     WriteFile(folder / "Films.pz", kOld);
-    WriteFile(folder / (std::string(PosixFileSystem::kTempPrefix) + "0123456789ab.tmp"), "x");
+    WriteFile(folder / (std::string(SafeFiles::kTempPrefix) + "0123456789ab.tmp"), "x");
     // A category may have any name: only the save's own temporary names are no category.
-    WriteFile(folder / (std::string(PosixFileSystem::kTempPrefix) + "a.pz"), "x");
+    WriteFile(folder / (std::string(SafeFiles::kTempPrefix) + "a.pz"), "x");
     WriteFile(folder / "Songs.PZ", "x");
     WriteFile(folder / "notes.pz.txt", "x");
     std::filesystem::create_directory(folder / "Folder.pz");
     ASSERT_EQ(symlink("missing", (folder / "Dangling.pz").c_str()), 0);
     PosixFileSystem fs;
     Names skipped;
-    EXPECT_EQ(fs.ListCategoryFiles(folder.Path(), &skipped),
-              (Names{std::string(PosixFileSystem::kTempPrefix) + "a.pz", "Films.pz"}));
+    EXPECT_EQ(CategoryLibrary::ListCategoryFiles(fs, folder.Path(), &skipped).Value(),
+              (Names{std::string(SafeFiles::kTempPrefix) + "a.pz", "Films.pz"}));
     EXPECT_EQ(skipped, (Names{"Dangling.pz is not a file", "Folder.pz is not a file"}));
 }
 

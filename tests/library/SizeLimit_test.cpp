@@ -9,6 +9,7 @@
 
 #include "CategoryLibrary.h"
 #include "PosixFileSystem.h"
+#include "SafeFiles.h"
 #include "library_support.h"
 
 using testsupport::ListFolder;
@@ -18,7 +19,7 @@ using testsupport::WriteFile;
 
 namespace {
 
-constexpr std::uint64_t kLimit = FileSystem::kMaxFileBytes;
+constexpr std::uint64_t kLimit = SafeFiles::kMaxFileBytes;
 
 // A file of `size` bytes that takes no room on disk: a first line, then NUL bytes.
 void WriteSparse(const std::string& path, std::uint64_t size) {
@@ -31,11 +32,10 @@ class EndlessFile : public PosixFileSystem {
 public:
     std::uint64_t delivered = 0;
 
-protected:
-    ssize_t ReadSome(int, char* buffer, size_t size) override {
+    FileResult<std::size_t> Read(int, char* buffer, std::size_t size) override {
         std::memset(buffer, 'A', size);
         delivered += size;
-        return static_cast<ssize_t>(size);
+        return size;
     }
 };
 
@@ -58,20 +58,22 @@ TEST(SizeLimit, AFileAboveTheLimitIsRefusedUnreadAndNeverWritten) {
 TEST(SizeLimit, AFileOfExactlyTheLimitIsRead) {
     TempFolder folder;
     WriteSparse(folder / "Films.pz", kLimit);
-    PosixFileSystem files;
+    const SafeFiles files(std::make_shared<PosixFileSystem>());
     const auto content = files.ReadAll(folder / "Films.pz");
-    ASSERT_TRUE(content.has_value());
-    EXPECT_EQ(content->size(), kLimit);
+    ASSERT_TRUE(content.Ok());
+    EXPECT_EQ(content.Value().bytes.size(), kLimit);
 }
 
 TEST(SizeLimit, AFileThatGrowsWhileItIsReadIsReadNoFurtherThanTheLimit) {
     TempFolder folder;
     WriteFile(folder / "Films.pz", "Jaws\r\nCATEGORY=ON\r\n");
-    EndlessFile files;
-    std::string reason;
-    EXPECT_FALSE(files.ReadAll(folder / "Films.pz", nullptr, &reason).has_value());
-    EXPECT_EQ(reason, folder / "Films.pz: larger than 64 MB, the most a category file may hold");
-    EXPECT_LE(files.delivered, kLimit + 1);
+    const auto endless = std::make_shared<EndlessFile>();
+    const auto content = SafeFiles(endless).ReadAll(folder / "Films.pz");
+    ASSERT_FALSE(content.Ok());
+    EXPECT_EQ(content.Error().number, EFBIG);
+    EXPECT_EQ(content.Error().Reason(),
+              folder / "Films.pz: larger than 64 MB, the most a category file may hold");
+    EXPECT_LE(endless->delivered, kLimit + 1);
 }
 
 TEST(SizeLimit, ASaveAboveTheLimitIsRefusedAndTheOldFileStays) {
