@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "CategoryStartup.h"
 #include "PosixFileSystem.h"
 #include "ScopedEnv.h"
+#include "faulty_file_system.h"
 #include "library_support.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +37,9 @@ struct Folders {
         WriteFile(shipped + "/Animals.pz", "Cat\r\nCATEGORY=ON\r\n");
         WriteFile(shipped + "/Places.pz", "Paris\r\nCATEGORY=OFF\r\n");
     }
-    std::string Fill() const { return CategoryFolder::FillAtFirstStart(player, program, shipped); }
+    std::string Fill(std::shared_ptr<FileSystem> fileSystem = nullptr) const {
+        return CategoryFolder::FillAtFirstStart(player, program, shipped, std::move(fileSystem));
+    }
 };
 
 // The real file system, but the named files cannot be read (as a file of another user cannot:
@@ -218,6 +223,39 @@ TEST(CategoryFolderTest, ABareExecutableFillsNothingKeepsNoFolderAndSaysWhereItL
     WriteFile(folders.shipped + "/Animals.pz", "Cat\r\nCATEGORY=ON\r\n");
     EXPECT_EQ(folders.Fill(), "");
     EXPECT_EQ(ListFolder(folders.player), (std::vector<std::string>{"Animals.pz"}));
+}
+
+// A step of the fill that fails leaves no folder, neither in place nor half-filled beside it,
+// and the player is told what the system said.
+TEST(CategoryFolderTest, AFailedStepOfTheFillLeavesNothingAndSaysWhy) {
+    const struct {
+        Step step;
+        int error;
+    } kFaults[] = {{Step::Open, ENOSPC}, {Step::Write, EIO}, {Step::RenameExclusive, EPERM}};
+    for (const auto& fault : kFaults) {
+        Folders folders;
+        EXPECT_EQ(folders.Fill(std::make_shared<FaultyFileSystem>(fault.step, 1, fault.error)),
+                  "Cannot create " + CategoryStartup::Quoted(folders.player) + " (" +
+                      std::strerror(fault.error) + "): no puzzles to play.")
+            << static_cast<int>(fault.step);
+        EXPECT_TRUE(ListFolder(folders.root / "data").empty()) << static_cast<int>(fault.step);
+    }
+    // A read that fails leaves the file out; when none is left, no folder is made either.
+    Folders folders;
+    EXPECT_EQ(folders.Fill(std::make_shared<FaultyFileSystem>(Step::Read, 1, EACCES)),
+              "No category file in " + CategoryStartup::Quoted(folders.shipped) +
+                  " could be read: Animals.pz (Permission denied); Places.pz (Permission "
+                  "denied). No puzzles to play.");
+    EXPECT_TRUE(ListFolder(folders.root / "data").empty());
+}
+
+TEST(CategoryFolderTest, WithoutAnExclusiveRenameTheFolderIsStillMadeWhole) {
+    Folders folders;
+    EXPECT_EQ(folders.Fill(std::make_shared<FaultyFileSystem>(Step::RenameExclusive, 1, EINVAL)),
+              "");
+    EXPECT_EQ(ListFolder(folders.player), (std::vector<std::string>{"Animals.pz", "Places.pz"}));
+    EXPECT_EQ(ReadFile(folders.player + "/Animals.pz"), "Cat\r\nCATEGORY=ON\r\n");
+    EXPECT_EQ(ListFolder(folders.root / "data"), (std::vector<std::string>{"gallowby"}));
 }
 
 } // namespace
