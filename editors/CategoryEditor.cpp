@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "AnsiText.h"
 #include "CategoryLibrary.h"
+#include "CategoryName.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
 #include "Prompter.h"
@@ -18,8 +18,6 @@ using DialogGeometry::Place;
 using EditorText::ToDisplay;
 
 namespace {
-
-constexpr std::size_t kMaxNameLength = 20;
 
 QString Quoted(const std::string& name) {
     return QStringLiteral("\"") + ToDisplay(name) + QStringLiteral("\"");
@@ -80,36 +78,6 @@ void CategoryEditor::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool CategoryEditor::IsValidNameChar(char c) {
-    switch (c) {
-    case '\\':
-    case '/':
-    case ':':
-    case '*':
-    case '?':
-    case '"':
-    case '<':
-    case '>':
-    case '|':
-    case '\0':
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool CategoryEditor::IsValidCategoryName(std::string_view name) {
-    if (name.size() > kMaxNameLength) {
-        return false;
-    }
-    for (char c : name) {
-        if (!IsValidNameChar(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void CategoryEditor::LoadCategoryList() {
     categoryList_->clear();
     total_ = 0;
@@ -153,7 +121,7 @@ std::optional<std::string> CategoryEditor::TakeCategoryName(const QString& typed
     if (!name) {
         return std::nullopt;
     }
-    if (!IsValidCategoryName(*name)) {
+    if (!CategoryName(*name).IsValidTyped()) {
         prompter_.MsgBox(this,
                          tr("The name you typed is invalid.\n\nA category name can "
                             "contain up to 20 characters, including spaces.\nBut, it "
@@ -166,31 +134,23 @@ std::optional<std::string> CategoryEditor::TakeCategoryName(const QString& typed
 }
 
 bool CategoryEditor::RefuseNameInUse(const std::string& name, const std::string& except) {
-    for (const auto& category : categories_) {
-        const std::string& other = category->CategoryName();
-        if (other != except && AnsiText::EqualNoCase(other, name)) {
-            prompter_.MsgBox(
-                this,
-                tr("There is already a category named %1.\n\nPlease choose another name.")
-                    .arg(Quoted(other)),
-                tr("Name In Use"), Prompter::Icon::Information, Prompter::Buttons::OK);
-            return true;
-        }
+    const auto other = categories_.Find(name);
+    if (!other || other->CategoryName() == except) {
+        return false;
     }
-    return false;
+    prompter_.MsgBox(this,
+                     tr("There is already a category named %1.\n\nPlease choose another name.")
+                         .arg(Quoted(other->CategoryName())),
+                     tr("Name In Use"), Prompter::Icon::Information, Prompter::Buttons::OK);
+    return true;
 }
 
 bool CategoryEditor::Holds(const std::string& name) const {
-    for (const auto& category : categories_) {
-        if (AnsiText::EqualNoCase(category->CategoryName(), name)) {
-            return true;
-        }
-    }
-    return false;
+    return categories_.Find(name) != nullptr;
 }
 
 std::string CategoryEditor::FilePath(const std::string& name) const {
-    return categories_.ProgramFolder() + "/" + AnsiText::NameOnDisk(name) + ".pz";
+    return CategoryName(name).PathIn(categories_.Folder());
 }
 
 void CategoryEditor::ShowFailure(const QString& title, const QString& what,

@@ -23,12 +23,6 @@ public:
     // Edit Category opens the puzzle editor on the category of the selected row.
     CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent = nullptr);
 
-    // At most 20 characters, none of them forbidden by IsValidNameChar.
-    static bool IsValidCategoryName(std::string_view name);
-    // False for \ / : * ? " < > | (which a file name cannot hold) and for NUL, which would cut the
-    // file's path short; true for any other character.
-    static bool IsValidNameChar(char c);
-
     // Rebuilds the rows and the total from the collection, then selects the first row.
     void LoadCategoryList();
 

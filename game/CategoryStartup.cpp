@@ -7,6 +7,7 @@
 #include "AnsiText.h"
 #include "CategoryFolder.h"
 #include "CategoryLibrary.h"
+#include "CategoryName.h"
 #include "FileSystem.h"
 #include "NumberedError.h"
 #include "SafeFiles.h"
@@ -44,7 +45,7 @@ std::vector<std::string> AddEach(CategoryLibrary& categories,
                                  const std::vector<std::string>& names) {
     std::vector<std::string> leftOut;
     for (const auto& name : names) {
-        const std::string key = AnsiText::NameFromDisk(name.substr(0, name.size() - 3));
+        const std::string key = CategoryName::FromFileName(name).Text();
         // A file named just ".pz" would be a category without a name, which no dialog can name
         // to edit, rename or delete; it stays on disk, untouched.
         if (key.empty()) {
@@ -95,7 +96,7 @@ std::string Quoted(const std::string& path) {
 }
 
 std::string AddCategoryFiles(CategoryLibrary& categories) {
-    const std::string& folder = categories.ProgramFolder();
+    const std::string& folder = categories.Folder();
     const auto& fileSystem = categories.FileSystemInUse();
     std::vector<std::string> notFiles;
     const auto listed = CategoryLibrary::ListCategoryFiles(*fileSystem, folder, &notFiles);

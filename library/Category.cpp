@@ -11,6 +11,7 @@
 #include <new>
 
 #include "AnsiText.h"
+#include "CategoryName.h"
 #include "PosixFileSystem.h"
 
 namespace {
@@ -59,12 +60,12 @@ template <typename Found> void ForEachCr(const char* data, std::size_t size, Fou
 
 } // namespace
 
-Category::Category(std::string programFolder, std::shared_ptr<FileSystem> fileSystem)
-    : programFolder_(std::move(programFolder)),
+Category::Category(std::string folder, std::shared_ptr<FileSystem> fileSystem)
+    : folder_(std::move(folder)),
       files_(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()) {}
 
-void Category::SetCategoryChanged(bool vData) {
-    changed_ = vData;
+void Category::SetCategoryChanged(bool changed) {
+    changed_ = changed;
 }
 
 bool Category::CategoryChanged() const {
@@ -75,9 +76,9 @@ std::vector<std::string> Category::GetPhrases() const {
     return phrases_ ? phrases_->ToStrings() : std::vector<std::string>{};
 }
 
-void Category::SetPhrases(const std::vector<std::string>& sPhrases) {
+void Category::SetPhrases(const std::vector<std::string>& phrases) {
     HashLoadedBytes(); // the last moment the file's bytes are at hand
-    phrases_ = PhraseList::FromStrings(sPhrases);
+    phrases_ = PhraseList::FromStrings(phrases);
     changed_ = true;
 }
 
@@ -85,9 +86,9 @@ std::shared_ptr<const PhraseList> Category::PhraseSnapshot() const {
     return phrases_;
 }
 
-void Category::SetCategoryName(const std::string& vData) {
-    categoryName_ = vData;
-    fileName_ = AnsiText::NameOnDisk(vData) + ".pz";
+void Category::SetCategoryName(const std::string& name) {
+    categoryName_ = name;
+    fileName_ = ::CategoryName(name).FileName();
     changed_ = true;
 }
 
@@ -95,8 +96,8 @@ const std::string& Category::CategoryName() const {
     return categoryName_;
 }
 
-void Category::SetFileName(const std::string& vData) {
-    fileName_ = vData;
+void Category::SetFileName(const std::string& fileName) {
+    fileName_ = fileName;
 }
 
 const std::string& Category::FileName() const {
@@ -120,7 +121,7 @@ bool Category::SavePhrases() {
     if (unreadable_) {
         return Fail(SaveFailure::Kind::CannotBeRead, unreadableReason_);
     }
-    if (!FileNameIsSafe()) {
+    if (!::CategoryName::IsSafeFileName(fileName_)) {
         return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
     }
     // Another copy of the game, an editor or a sync tool may have written the file meanwhile;
@@ -148,7 +149,7 @@ const Category::SaveFailure& Category::LastSaveFailure() const {
 
 void Category::LoadPhrases() {
     phrases_.reset();
-    if (!FileNameIsSafe()) {
+    if (!::CategoryName::IsSafeFileName(fileName_)) {
         changed_ = false;
         return;
     }
@@ -163,7 +164,7 @@ void Category::LoadPhrases() {
 }
 
 bool Category::ChangedOnDisk() {
-    if (!FileNameIsSafe()) {
+    if (!::CategoryName::IsSafeFileName(fileName_)) {
         return false;
     }
     auto read = files_.ReadAll(Path());
@@ -191,9 +192,9 @@ bool Category::Missing() const {
     return missing_;
 }
 
-void Category::SetEnabled(bool vData) {
-    if (vData != enabled_) {
-        enabled_ = vData;
+void Category::SetEnabled(bool enabled) {
+    if (enabled != enabled_) {
+        enabled_ = enabled;
         changed_ = true;
     }
 }
@@ -211,7 +212,7 @@ const std::string& Category::UnreadableReason() const {
 }
 
 std::string Category::Path() const {
-    return programFolder_.empty() ? fileName_ : programFolder_ + "/" + fileName_;
+    return ::CategoryName::PathOf(folder_, fileName_);
 }
 
 std::shared_ptr<const PhraseList> Category::Parse(std::string content, bool& enabled) {
@@ -339,9 +340,4 @@ void Category::HashLoadedBytes() {
 bool Category::Fail(SaveFailure::Kind kind, std::string reason) {
     lastFailure_ = {kind, std::move(reason)};
     return false;
-}
-
-bool Category::FileNameIsSafe() const {
-    // The name comes from the player; a separator or NUL would reach outside the program folder.
-    return fileName_.find('/') == std::string::npos && fileName_.find('\0') == std::string::npos;
 }

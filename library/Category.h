@@ -1,4 +1,4 @@
-// One category: a named list of puzzles kept in one file "<name>.pz" of the program folder, whose
+// One category: a named list of puzzles kept in one file "<name>.pz" of the category folder, whose
 // last line "CATEGORY=ON" / "CATEGORY=OFF" says whether it takes part in play. Puzzles and the
 // name are Windows-1252 byte strings, the file name is UTF-8 as on disk (see AnsiText.h).
 #pragma once
@@ -40,26 +40,27 @@ public:
         std::string reason;
     };
 
-    // `fileSystem` null means the real POSIX file system.
-    Category(std::string programFolder, std::shared_ptr<FileSystem> fileSystem);
+    // The category's file is in `folder`. `fileSystem` null means the real POSIX file system.
+    Category(std::string folder, std::shared_ptr<FileSystem> fileSystem);
 
-    void SetCategoryChanged(bool vData);
+    void SetCategoryChanged(bool changed);
     bool CategoryChanged() const;
 
     // A copy of the puzzle list (empty when there is none).
     std::vector<std::string> GetPhrases() const;
-    // Replaces the puzzles by a copy of `sPhrases` and marks the category changed; writes nothing.
-    void SetPhrases(const std::vector<std::string>& sPhrases);
+    // Replaces the puzzles by a copy of `phrases` and marks the category changed; writes nothing.
+    void SetPhrases(const std::vector<std::string>& phrases);
     // The puzzle list itself, shared and never changed afterwards (null when there is none). The
     // jukebox holds on to it instead of copying every puzzle.
     std::shared_ptr<const PhraseList> PhraseSnapshot() const;
 
     // Also sets the file name to the name (in UTF-8) followed by ".pz" and marks the category
     // changed.
-    void SetCategoryName(const std::string& vData);
+    void SetCategoryName(const std::string& name);
     const std::string& CategoryName() const;
 
-    void SetFileName(const std::string& vData);
+    // The file name as it stands on disk, when it is not the one the name gives.
+    void SetFileName(const std::string& fileName);
     const std::string& FileName() const;
 
     // 0 when the list is empty or its first entry is empty; otherwise the number of entries.
@@ -87,7 +88,7 @@ public:
     bool Missing() const;
 
     // Changing the value marks the category changed; writing the current value changes nothing.
-    void SetEnabled(bool vData);
+    void SetEnabled(bool enabled);
     bool Enabled() const;
 
     // True when a file is at the path but could not be read; such a category is never saved.
@@ -108,14 +109,13 @@ public:
     static std::string Format(const PhraseList* phrases, bool enabled);
 
 private:
-    bool FileNameIsSafe() const;
     // Makes the category what the file read holds (nothing, and why, when it could not be read),
     // unchanged.
     void Take(FileResult<FileContent> read);
     bool Fail(SaveFailure::Kind kind, std::string reason);
     void HashLoadedBytes();
 
-    std::string programFolder_;
+    std::string folder_;
     SafeFiles files_;
     bool enabled_ = false;
     std::string fileName_;

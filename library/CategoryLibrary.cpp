@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "AnsiText.h"
 #include "NumberedError.h"
 #include "PosixFileSystem.h"
 
@@ -19,14 +18,10 @@ NumberedError FileError(const SystemError& error) {
     return {ErrorNumber::PathAccessError, "Path/File access error: " + error.Reason()};
 }
 
-bool EndsWithPz(const std::string& name) {
-    return name.ends_with(".pz");
-}
-
 } // namespace
 
-CategoryLibrary::CategoryLibrary(std::string programFolder, std::shared_ptr<FileSystem> fileSystem)
-    : programFolder_(std::move(programFolder)),
+CategoryLibrary::CategoryLibrary(std::string folder, std::shared_ptr<FileSystem> fileSystem)
+    : folder_(std::move(folder)),
       fileSystem_(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()),
       files_(fileSystem_) {}
 
@@ -39,7 +34,7 @@ CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& fo
     }
     std::vector<std::string> names;
     for (auto& entry : listing.Value()) {
-        if (!EndsWithPz(entry.name)) {
+        if (!CategoryName::IsCategoryFileName(entry.name)) {
             continue;
         }
         // The entry's kind, where the listing gives it, saves a look per file; links and
@@ -63,21 +58,21 @@ CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& fo
     return names;
 }
 
-std::shared_ptr<Category> CategoryLibrary::Add(const std::string& FileName,
-                                               const std::string& sKey) {
+std::shared_ptr<Category> CategoryLibrary::Add(const std::string& fileName,
+                                               const std::string& name) {
     // Checking the key first keeps a refused Add from leaving a new empty file behind.
-    CheckName(sKey);
-    if (!sKey.empty() && FindKey(sKey)) {
+    CheckName(name);
+    if (!name.empty() && FindKey(name)) {
         throw NumberedError::KeyAlreadyPresent();
     }
-    auto category = Load(sKey, FileNameFor(FileName, sKey));
+    auto category = Load(name, FileNameFor(fileName, name));
     // Callers count on the file being there once Add returns; a folder that refuses the new file
     // is an error, not an empty category that vanishes at the next start.
     if (category->Missing()) {
         throw NumberedError(ErrorNumber::PathAccessError,
                             "Path/File access error: " + category->UnreadableReason());
     }
-    Append(category, sKey);
+    Append(category, name);
     return category;
 }
 
@@ -93,6 +88,11 @@ int CategoryLibrary::Count() const {
     return static_cast<int>(categories_.size());
 }
 
+std::shared_ptr<Category> CategoryLibrary::Find(const std::string& name) const {
+    const auto index = FindKey(name);
+    return index ? categories_[*index] : nullptr;
+}
+
 void CategoryLibrary::Remove(int position) {
     RemoveAt(IndexOf(position));
 }
@@ -101,12 +101,12 @@ void CategoryLibrary::Remove(const std::string& key) {
     RemoveAt(IndexOf(key));
 }
 
-void CategoryLibrary::Rename(int position, const std::string& sNewName) {
-    RenameAt(IndexOf(position), sNewName);
+void CategoryLibrary::Rename(int position, const std::string& newName) {
+    RenameAt(IndexOf(position), newName);
 }
 
-void CategoryLibrary::Rename(const std::string& key, const std::string& sNewName) {
-    RenameAt(IndexOf(key), sNewName);
+void CategoryLibrary::Rename(const std::string& key, const std::string& newName) {
+    RenameAt(IndexOf(key), newName);
 }
 
 std::vector<std::shared_ptr<Category>>::const_iterator CategoryLibrary::begin() const {
@@ -117,8 +117,8 @@ std::vector<std::shared_ptr<Category>>::const_iterator CategoryLibrary::end() co
     return categories_.end();
 }
 
-const std::string& CategoryLibrary::ProgramFolder() const {
-    return programFolder_;
+const std::string& CategoryLibrary::Folder() const {
+    return folder_;
 }
 
 const std::shared_ptr<FileSystem>& CategoryLibrary::FileSystemInUse() const {
@@ -141,11 +141,12 @@ std::size_t CategoryLibrary::IndexOf(const std::string& key) const {
 }
 
 std::optional<std::size_t> CategoryLibrary::FindKey(const std::string& key) const {
-    if (!upperKeys_.contains(AnsiText::ToUpper(key))) {
+    const CategoryName name(key);
+    if (!upperKeys_.contains(name.Key())) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] && AnsiText::EqualNoCase(*keys_[i], key)) {
+        if (keys_[i] && name.SameAs(*keys_[i])) {
             return i;
         }
     }
@@ -153,13 +154,13 @@ std::optional<std::size_t> CategoryLibrary::FindKey(const std::string& key) cons
 }
 
 void CategoryLibrary::CheckName(const std::string& name) const {
-    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+    if (!CategoryName(name).CanBeFileName()) {
         throw NumberedError(ErrorNumber::BadFileName, "Bad file name or number");
     }
 }
 
 std::string CategoryLibrary::PathOf(const std::string& fileName) const {
-    return programFolder_.empty() ? fileName : programFolder_ + "/" + fileName;
+    return CategoryName::PathOf(folder_, fileName);
 }
 
 void CategoryLibrary::RemoveAt(std::size_t index) {
@@ -174,14 +175,14 @@ void CategoryLibrary::RemoveAt(std::size_t index) {
     }
 }
 
-void CategoryLibrary::RenameAt(std::size_t index, const std::string& sNewName) {
-    CheckName(sNewName);
+void CategoryLibrary::RenameAt(std::size_t index, const std::string& newName) {
+    CheckName(newName);
     const std::string oldFileName = categories_[index]->FileName();
-    const std::string newFileName = AnsiText::NameOnDisk(sNewName) + ".pz";
-    if (newFileName == oldFileName && keys_[index] && *keys_[index] == sNewName) {
+    const std::string newFileName = CategoryName(newName).FileName();
+    if (newFileName == oldFileName && keys_[index] && *keys_[index] == newName) {
         return;
     }
-    const auto clash = sNewName.empty() ? std::nullopt : FindKey(sNewName);
+    const auto clash = newName.empty() ? std::nullopt : FindKey(newName);
     if (clash && *clash != index) {
         throw NumberedError::KeyAlreadyPresent();
     }
@@ -192,7 +193,7 @@ void CategoryLibrary::RenameAt(std::size_t index, const std::string& sNewName) {
             throw FileError(renamed.Error());
         }
     }
-    auto renamed = Load(sNewName, newFileName);
+    auto renamed = Load(newName, newFileName);
     const auto& old = categories_[index];
     if (!old->Unreadable() && !renamed->Unreadable()) {
         // The puzzles as they stand in memory, not as the file last took them: edits whose save
@@ -203,24 +204,24 @@ void CategoryLibrary::RenameAt(std::size_t index, const std::string& sNewName) {
         renamed->SetCategoryChanged(changed);
     }
     EraseAt(index);
-    Append(std::move(renamed), sNewName);
+    Append(std::move(renamed), newName);
 }
 
-std::shared_ptr<Category> CategoryLibrary::Load(const std::string& sKey,
+std::shared_ptr<Category> CategoryLibrary::Load(const std::string& name,
                                                 const std::string& fileName) const {
-    auto category = std::make_shared<Category>(programFolder_, fileSystem_);
-    category->SetCategoryName(sKey);
+    auto category = std::make_shared<Category>(folder_, fileSystem_);
+    category->SetCategoryName(name);
     category->SetFileName(fileName);
     category->LoadPhrases();
     return category;
 }
 
-std::string CategoryLibrary::FileNameFor(const std::string& passed, const std::string& sKey) const {
-    std::string wanted = AnsiText::NameOnDisk(sKey) + ".pz";
+std::string CategoryLibrary::FileNameFor(const std::string& passed, const std::string& name) const {
+    std::string wanted = CategoryName(name).FileName();
     const auto slash = passed.rfind('/');
     const std::string bare = slash == std::string::npos ? passed : passed.substr(slash + 1);
-    if (bare == wanted || !bare.ends_with(".pz") ||
-        AnsiText::NameFromDisk(std::string_view(bare).substr(0, bare.size() - 3)) != sKey) {
+    if (bare == wanted || !CategoryName::IsCategoryFileName(bare) ||
+        CategoryName::FromFileName(bare).Text() != name) {
         return wanted;
     }
     // A file named before names were UTF-8 keeps the name it has, unless the UTF-8 one is there.
@@ -248,17 +249,17 @@ void CategoryLibrary::CheckUnchangedOnDisk(std::size_t index) {
                             " since the game read it; it stays as that program left it");
 }
 
-void CategoryLibrary::Append(std::shared_ptr<Category> category, const std::string& sKey) {
+void CategoryLibrary::Append(std::shared_ptr<Category> category, const std::string& name) {
     categories_.push_back(std::move(category));
-    keys_.push_back(sKey.empty() ? std::nullopt : std::optional<std::string>(sKey));
-    if (!sKey.empty()) {
-        upperKeys_.insert(AnsiText::ToUpper(sKey));
+    keys_.push_back(name.empty() ? std::nullopt : std::optional<std::string>(name));
+    if (!name.empty()) {
+        upperKeys_.insert(CategoryName(name).Key());
     }
 }
 
 void CategoryLibrary::EraseAt(std::size_t index) {
     if (keys_[index]) {
-        upperKeys_.erase(AnsiText::ToUpper(*keys_[index]));
+        upperKeys_.erase(CategoryName(*keys_[index]).Key());
     }
     categories_.erase(categories_.begin() + static_cast<std::ptrdiff_t>(index));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));

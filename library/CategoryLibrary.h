@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Category.h"
+#include "CategoryName.h"
 #include "FileResult.h"
 #include "SafeFiles.h"
 
@@ -20,9 +21,9 @@ class FileSystem;
 
 class CategoryLibrary {
 public:
-    // `programFolder` holds the category files (the player's folder, or the one the command line
-    // names). Every file operation goes through `fileSystem`.
-    explicit CategoryLibrary(std::string programFolder,
+    // `folder` holds the category files (the player's folder, or the one the command line names).
+    // Every file operation goes through `fileSystem`.
+    explicit CategoryLibrary(std::string folder,
                              std::shared_ptr<FileSystem> fileSystem = nullptr /* POSIX */);
 
     // Names (without folder) of the regular files in `folder` whose name ends in ".pz" exactly
@@ -33,17 +34,19 @@ public:
     ListCategoryFiles(FileSystem& fileSystem, const std::string& folder,
                       std::vector<std::string>* skipped = nullptr);
 
-    // `FileName` may be a bare name or a full path; the category's file name ends up as `sKey` in
-    // UTF-8 + ".pz", unless `FileName` names an existing file whose name is not that but stands
-    // for `sKey` (a name from before file names were UTF-8), which keeps its name. Throws 457
-    // when `sKey` is already a key (any letter case) and 52 when `sKey` holds a '/' or a NUL
-    // byte, in both cases before any file is touched; 75 when the file is missing and cannot be
-    // created.
-    std::shared_ptr<Category> Add(const std::string& FileName, const std::string& sKey);
+    // `fileName` may be a bare name or a full path; the category's file is the one `name` gives
+    // (see CategoryName), unless `fileName` names an existing file whose name is not that but
+    // stands for `name` (a name from before file names were UTF-8), which keeps its name. Throws
+    // 457 when `name` is already a key (any letter case) and 52 when `name` cannot be a file name
+    // (CategoryName::CanBeFileName), in both cases before any file is touched; 75 when the file is
+    // missing and cannot be created. An empty name makes a category that no key finds.
+    std::shared_ptr<Category> Add(const std::string& fileName, const std::string& name);
 
     std::shared_ptr<Category> Item(int position) const;           // 9 when out of 1..Count
     std::shared_ptr<Category> Item(const std::string& key) const; // 5 when no such key
     int Count() const;
+    // The category of that name in any letter case; null when there is none.
+    std::shared_ptr<Category> Find(const std::string& name) const;
 
     // Deletes the file, then drops the category. When the file cannot be deleted the category
     // stays (75); when it is already missing the category is dropped and 53 is thrown all the same.
@@ -59,14 +62,14 @@ public:
     // name, ErrorNumber::ChangedElsewhere (the category read again) when another program changed
     // the file since the game last read or wrote it, 53 (the category dropped) when the file is
     // gone. Renaming to exactly the current name changes nothing.
-    void Rename(int position, const std::string& sNewName);
-    void Rename(const std::string& key, const std::string& sNewName);
+    void Rename(int position, const std::string& newName);
+    void Rename(const std::string& key, const std::string& newName);
 
-    // NewEnum: walks the categories in collection order.
+    // Walks the categories in collection order.
     std::vector<std::shared_ptr<Category>>::const_iterator begin() const;
     std::vector<std::shared_ptr<Category>>::const_iterator end() const;
 
-    const std::string& ProgramFolder() const;
+    const std::string& Folder() const;
     const std::shared_ptr<FileSystem>& FileSystemInUse() const;
 
 private:
@@ -76,22 +79,22 @@ private:
     void CheckName(const std::string& name) const;
     std::string PathOf(const std::string& fileName) const;
     void RemoveAt(std::size_t index);
-    void RenameAt(std::size_t index, const std::string& sNewName);
-    std::shared_ptr<Category> Load(const std::string& sKey, const std::string& fileName) const;
-    std::string FileNameFor(const std::string& passed, const std::string& sKey) const;
+    void RenameAt(std::size_t index, const std::string& newName);
+    std::shared_ptr<Category> Load(const std::string& name, const std::string& fileName) const;
+    std::string FileNameFor(const std::string& passed, const std::string& name) const;
     // Throws when the category's file is not what the game last read or wrote; drops the
     // category when the file is gone.
     void CheckUnchangedOnDisk(std::size_t index);
-    void Append(std::shared_ptr<Category> category, const std::string& sKey);
+    void Append(std::shared_ptr<Category> category, const std::string& name);
     void EraseAt(std::size_t index);
 
-    std::string programFolder_;
+    std::string folder_;
     std::shared_ptr<FileSystem> fileSystem_;
     SafeFiles files_;
     std::vector<std::shared_ptr<Category>> categories_;
     // Parallel to categories_: the key each entry was added under, none for an empty name.
     std::vector<std::optional<std::string>> keys_;
-    // The keys in upper case, so that a start with tens of thousands of files need not compare
-    // every name with every other.
+    // The keys as CategoryName::Key gives them, so that a start with tens of thousands of files
+    // need not compare every name with every other.
     std::unordered_set<std::string> upperKeys_;
 };

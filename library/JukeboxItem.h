@@ -6,9 +6,9 @@
 class JukeboxItem {
 public:
     const std::string& Category() const { return category_; }
-    void SetCategory(const std::string& sCat) { category_ = sCat; }
+    void SetCategory(const std::string& category) { category_ = category; }
     const std::string& Phrase() const { return phrase_; }
-    void SetPhrase(const std::string& sPhrase) { phrase_ = sPhrase; }
+    void SetPhrase(const std::string& phrase) { phrase_ = phrase; }
 
 private:
     std::string category_;

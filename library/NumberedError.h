@@ -18,7 +18,7 @@ constexpr int KeyAlreadyPresent =
     457; // "This key is already associated with an element of this collection"
 constexpr int InvalidPicture = 481; // "Invalid picture"
 // A category file that another program changed or removed since the game last read or wrote it;
-// the game leaves it as it is. No number of the original set fits, so it takes one of its own.
+// the game leaves it as it is. It needs a number none of the others can be mistaken for.
 constexpr int ChangedElsewhere = 1001;
 } // namespace ErrorNumber
 

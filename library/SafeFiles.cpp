@@ -280,9 +280,9 @@ FileResult<> SafeFiles::Move(const std::string& from, const std::string& to) con
     if (auto linked = fileSystem_->Link(from, to); !linked) {
         return linked;
     }
-    if (auto unlinked = fileSystem_->RemoveFile(from); !unlinked) {
+    if (auto removed = fileSystem_->RemoveFile(from); !removed) {
         fileSystem_->RemoveFile(to);
-        return unlinked;
+        return removed;
     }
     return {};
 }

@@ -101,7 +101,7 @@ TEST(MainWindowMenus, ACategorySwitchedOffInOptionsIsNotDrawnByTheNextNewGame) {
         game->Press(Qt::Key_F2);
         EXPECT_EQ(Named<QLabel>(w, "lblCategory")->text(), "Animals");
     }
-    EXPECT_NE(ReadFile(game->categories.ProgramFolder() + "/Birds.pz").find("CATEGORY=OFF"),
+    EXPECT_NE(ReadFile(game->categories.Folder() + "/Birds.pz").find("CATEGORY=OFF"),
               std::string::npos);
 }
 
