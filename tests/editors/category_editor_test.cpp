@@ -111,9 +111,10 @@ const NameCase kNames[] = {
     {"Pipe|", false},
 };
 
-class CategoryName : public CategoryEditorTest, public ::testing::WithParamInterface<NameCase> {};
+class TypedCategoryName : public CategoryEditorTest,
+                          public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(CategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
+TEST_P(TypedCategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
     const NameCase& c = GetParam();
     AddAll(categories, folder.Path(), {{"Films", FileOf({"Jaws", "Alien"})}});
     auto editor = Open();
@@ -147,7 +148,7 @@ TEST_P(CategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName) {
 
 // The same names as the new name of a category: the file takes the name and keeps its bytes, or
 // the name is refused and nothing changes.
-TEST_P(CategoryName, RenameCategoryRenamesOrRefusesTheName) {
+TEST_P(TypedCategoryName, RenameCategoryRenamesOrRefusesTheName) {
     const NameCase& c = GetParam();
     AddAll(categories, folder.Path(), {{"Films", kFilms}});
     auto editor = Open();
@@ -174,7 +175,7 @@ TEST_P(CategoryName, RenameCategoryRenamesOrRefusesTheName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CategoryName, ::testing::ValuesIn(kNames));
+INSTANTIATE_TEST_SUITE_P(Cases, TypedCategoryName, ::testing::ValuesIn(kNames));
 
 TEST_F(CategoryEditorTest, CancellingAddOrRenameChangesNothingAndSaysNothing) {
     LoadFilmsAndSongs();
