@@ -175,9 +175,11 @@ FileResult<> MoveIntoPlace(FileSystem& files, const std::string& filled,
                            const std::string& target) {
     auto moved = files.RenameNoReplace(filled, target);
     if (!moved && moved.Error().Is(std::errc::invalid_argument)) {
-        // A file system without an exclusive rename: renaming too refuses a folder that has
-        // files.
-        moved = files.Rename(filled, target);
+        // A file system without an exclusive rename. A plain rename refuses a folder that has
+        // files but replaces an empty one, which must stand as made: look first.
+        moved = files.Inspect(target, Links::DoNotFollow)
+                    ? FileResult<>(SystemError::Of(std::errc::file_exists, target))
+                    : files.Rename(filled, target);
     }
     // Another start made the folder meanwhile: that one stands, as made.
     if (!moved && (moved.Error().Is(std::errc::file_exists) ||

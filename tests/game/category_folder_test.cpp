@@ -258,4 +258,27 @@ TEST(CategoryFolderTest, WithoutAnExclusiveRenameTheFolderIsStillMadeWhole) {
     EXPECT_EQ(ListFolder(folders.root / "data"), (std::vector<std::string>{"gallowby"}));
 }
 
+// Another start makes the (still empty) folder while this one fills its copy, on a file system
+// without an exclusive rename: the folder stands as the other start made it.
+TEST(CategoryFolderTest, WithoutAnExclusiveRenameAFolderMadeMeanwhileIsNeverReplaced) {
+    Folders folders;
+    class OtherStartMeanwhile : public FaultyFileSystem {
+    public:
+        explicit OtherStartMeanwhile(std::string folder)
+            : FaultyFileSystem(Step::RenameExclusive, 1, EINVAL), folder_(std::move(folder)) {}
+        FileResult<> RenameNoReplace(const std::string& from, const std::string& to) override {
+            if (to == folder_) {
+                fs::create_directory(folder_);
+            }
+            return FaultyFileSystem::RenameNoReplace(from, to);
+        }
+
+    private:
+        std::string folder_;
+    };
+    EXPECT_EQ(folders.Fill(std::make_shared<OtherStartMeanwhile>(folders.player)), "");
+    EXPECT_TRUE(ListFolder(folders.player).empty());
+    EXPECT_EQ(ListFolder(folders.root / "data"), (std::vector<std::string>{"gallowby"}));
+}
+
 } // namespace
