@@ -3,9 +3,8 @@
 #include "SortedList.h"
 #include "TimerService.h"
 
-PeriodicTimer::PeriodicTimer(QObject* parent) : QObject(parent) {
-    TimerService::Subscribers();
-}
+PeriodicTimer::PeriodicTimer(TimerService& service, QObject* parent)
+    : QObject(parent), service_(service) {}
 
 PeriodicTimer::~PeriodicTimer() {
     SetEnabled(false);
@@ -17,7 +16,7 @@ void PeriodicTimer::SetInterval(int milliseconds) {
     }
     interval_ = milliseconds;
     if (enabled_) {
-        TimerService::Restart(id_, interval_);
+        service_.Restart(id_, interval_);
     }
 }
 
@@ -26,17 +25,17 @@ void PeriodicTimer::SetEnabled(bool value) {
         return;
     }
     if (value) {
-        const int id = TimerService::Start(interval_);
+        const int id = service_.Start(interval_);
         if (id == 0) {
             return;
         }
         id_ = id;
         enabled_ = true;
-        TimerService::Subscribers().Add(reinterpret_cast<SortedList::ItemType>(this), id_);
+        service_.Subscribers().Add(reinterpret_cast<SortedList::ItemType>(this), id_);
     } else {
-        TimerService::Stop(id_);
+        service_.Stop(id_);
         enabled_ = false;
-        TimerService::Subscribers().Remove(id_);
+        service_.Subscribers().Remove(id_);
     }
 }
 

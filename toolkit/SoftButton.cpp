@@ -480,7 +480,7 @@ void SoftButton::StartHover() {
     hovering_ = true;
     emit HoverStarted();
     Redraw();
-    hoverPoll_ = std::make_unique<PeriodicTimer>();
+    hoverPoll_ = std::make_unique<PeriodicTimer>(hoverTimers_);
     connect(hoverPoll_.get(), &PeriodicTimer::Tick, this, &SoftButton::PollHover);
     hoverPoll_->SetInterval(HoverPollMs);
     hoverPoll_->SetEnabled(true);

@@ -13,6 +13,7 @@
 
 #include "ColourTranslation.h"
 #include "Picture.h"
+#include "TimerService.h"
 
 #include <QFont>
 #include <QImage>
@@ -164,6 +165,8 @@ private:
     int faceWidth_ = 0;
     int faceHeight_ = 0;
 
+    // Declared before the poll it runs, so that it outlives it.
+    TimerService hoverTimers_;
     std::unique_ptr<PeriodicTimer> hoverPoll_;
     std::unique_ptr<PaintEffects> effects_;
     QImage surface_;

@@ -1,35 +1,13 @@
 #include "TimerService.h"
 
 #include "PeriodicTimer.h"
-#include "SortedList.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <limits>
-#include <map>
 
 namespace {
-
-// The running Qt timers behind the identifiers. They are children of the application object, so
-// that any still running when the program ends go with it.
-struct RunningTimers {
-    std::map<int, QPointer<QTimer>> byId;
-    int lastId = 0;
-
-    int NextFreeId() {
-        do {
-            lastId = lastId == std::numeric_limits<int>::max() ? 1 : lastId + 1;
-        } while (byId.contains(lastId));
-        return lastId;
-    }
-};
-
-RunningTimers& Running() {
-    static RunningTimers running;
-    return running;
-}
 
 int ClampedInterval(int intervalMs) {
     return intervalMs < 1 ? 1 : intervalMs;
@@ -42,34 +20,39 @@ bool OnUserInterfaceThread() {
 
 } // namespace
 
-namespace TimerService {
-
-SortedList& Subscribers() {
-    static SortedList list;
-    return list;
+TimerService::~TimerService() {
+    while (!running_.empty()) {
+        Stop(running_.begin()->first);
+    }
 }
 
-int Start(int intervalMs) {
+int TimerService::NextFreeId() {
+    do {
+        lastId_ = lastId_ == std::numeric_limits<int>::max() ? 1 : lastId_ + 1;
+    } while (running_.contains(lastId_));
+    return lastId_;
+}
+
+int TimerService::Start(int intervalMs) {
     if (!OnUserInterfaceThread()) {
         return 0;
     }
-    RunningTimers& running = Running();
-    const int id = running.NextFreeId();
+    const int id = NextFreeId();
     auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [id] { DeliverTick(id); });
+    // Stop disconnects the timer before this service can go away, so `this` is alive at every tick.
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id] { DeliverTick(id); });
     timer->start(ClampedInterval(intervalMs));
-    running.byId.emplace(id, timer);
+    running_.emplace(id, timer);
     return id;
 }
 
-void Stop(int id) {
-    RunningTimers& running = Running();
-    const auto found = running.byId.find(id);
-    if (found == running.byId.end()) {
+void TimerService::Stop(int id) {
+    const auto found = running_.find(id);
+    if (found == running_.end()) {
         return;
     }
     QPointer<QTimer> timer = found->second;
-    running.byId.erase(found);
+    running_.erase(found);
     if (timer) {
         timer->stop();
         timer->disconnect();
@@ -78,27 +61,19 @@ void Stop(int id) {
     }
 }
 
-bool Restart(int id, int intervalMs) {
-    RunningTimers& running = Running();
-    const auto found = running.byId.find(id);
-    if (found == running.byId.end() || !found->second) {
+bool TimerService::Restart(int id, int intervalMs) {
+    const auto found = running_.find(id);
+    if (found == running_.end() || !found->second) {
         return false;
     }
     found->second->start(ClampedInterval(intervalMs));
     return true;
 }
 
-void DeliverTick(int id) {
+void TimerService::DeliverTick(int id) {
     std::int32_t index = 0;
-    SortedList& list = Subscribers();
-    if (!list.FindItem(id, index)) {
+    if (!subscribers_.FindItem(id, index)) {
         return;
     }
-    reinterpret_cast<PeriodicTimer*>(list.ItemByIndex(index))->EmitTick();
+    reinterpret_cast<PeriodicTimer*>(subscribers_.ItemByIndex(index))->EmitTick();
 }
-
-int RunningCount() {
-    return static_cast<int>(Running().byId.size());
-}
-
-} // namespace TimerService

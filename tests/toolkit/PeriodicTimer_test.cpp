@@ -2,27 +2,47 @@
 #include "SortedList.h"
 #include "TimerService.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-bool Listed(const PeriodicTimer& timer) {
-    std::int32_t index = 0;
-    return TimerService::Subscribers().FindItem(timer.Id(), index) &&
-           TimerService::Subscribers().ItemByIndex(index) ==
-               reinterpret_cast<SortedList::ItemType>(&timer);
+// Every timer of a test runs in the test's own service, which outlives them.
+class PeriodicTimerTest : public ::testing::Test {
+protected:
+    bool Listed(const PeriodicTimer& timer) {
+        std::int32_t index = 0;
+        return service.Subscribers().FindItem(timer.Id(), index) &&
+               service.Subscribers().ItemByIndex(index) ==
+                   reinterpret_cast<SortedList::ItemType>(&timer);
+    }
+
+    TimerService service;
+};
+
+using TimerServiceTest = PeriodicTimerTest;
+
+// The Qt timers that run right now on behalf of any service.
+int ActiveApplicationTimers() {
+    int active = 0;
+    for (const QTimer* timer :
+         QCoreApplication::instance()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        active += timer->isActive() ? 1 : 0;
+    }
+    return active;
 }
 
-TEST(PeriodicTimerTest, StartsDisabledWithIntervalOne) {
-    PeriodicTimer timer;
+TEST_F(PeriodicTimerTest, StartsDisabledWithIntervalOne) {
+    PeriodicTimer timer(service);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1);
 }
 
-TEST(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
-    PeriodicTimer timer;
+TEST_F(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
+    PeriodicTimer timer(service);
     timer.SetInterval(5);
     timer.SetEnabled(true);
     ASSERT_TRUE(timer.Enabled());
@@ -33,12 +53,12 @@ TEST(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
     ASSERT_TRUE(ticks.wait(2000));
     EXPECT_GE(ticks.count(), 2);
 
-    const int before = TimerService::Subscribers().Count();
+    const int before = service.Subscribers().Count();
     timer.SetEnabled(false);
-    EXPECT_EQ(TimerService::Subscribers().Count(), before - 1);
+    EXPECT_EQ(service.Subscribers().Count(), before - 1);
     ticks.clear();
     // A live timer of its own shows the loop ran long enough for a stray tick to have arrived.
-    PeriodicTimer witness;
+    PeriodicTimer witness(service);
     witness.SetInterval(20);
     witness.SetEnabled(true);
     QSignalSpy witnessTicks(&witness, &PeriodicTimer::Tick);
@@ -46,25 +66,25 @@ TEST(PeriodicTimerTest, TicksWhileEnabledAndIsListedUnderItsIdentifier) {
     EXPECT_EQ(ticks.count(), 0);
 }
 
-TEST(PeriodicTimerTest, EnablingTwiceStartsOneTimer) {
-    const int running = TimerService::RunningCount();
-    PeriodicTimer timer;
+TEST_F(PeriodicTimerTest, EnablingTwiceStartsOneTimer) {
+    const int running = service.RunningCount();
+    PeriodicTimer timer(service);
     timer.SetEnabled(true);
     const int id = timer.Id();
     timer.SetEnabled(true);
     EXPECT_EQ(timer.Id(), id);
-    EXPECT_EQ(TimerService::RunningCount(), running + 1);
+    EXPECT_EQ(service.RunningCount(), running + 1);
 }
 
-TEST(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
-    PeriodicTimer timer;
+TEST_F(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning) {
+    PeriodicTimer timer(service);
     timer.SetInterval(60000);
     timer.SetEnabled(true);
     const int id = timer.Id();
-    const int running = TimerService::RunningCount();
+    const int running = service.RunningCount();
     timer.SetInterval(5);
     EXPECT_EQ(timer.Id(), id);
-    EXPECT_EQ(TimerService::RunningCount(), running);
+    EXPECT_EQ(service.RunningCount(), running);
     EXPECT_TRUE(Listed(timer));
     // At a minute's period no tick would come; the new period is in force.
     QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
@@ -73,12 +93,12 @@ TEST(PeriodicTimerTest, ChangingTheIntervalKeepsTheIdentifierAndTheTimerRunning)
 
 // Setting the period a running timer already has must not re-arm it: a timer whose period is set
 // again and again, more often than it ticks, still ticks.
-TEST(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
-    PeriodicTimer timer;
+TEST_F(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
+    PeriodicTimer timer(service);
     timer.SetInterval(200);
     timer.SetEnabled(true);
     QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
-    PeriodicTimer again;
+    PeriodicTimer again(service);
     again.SetInterval(20);
     int settings = 0;
     QObject::connect(&again, &PeriodicTimer::Tick, [&] {
@@ -94,9 +114,9 @@ TEST(PeriodicTimerTest, SettingTheSameIntervalDoesNotRestartTheCountdown) {
     EXPECT_GE(ticks.count(), 1);
 }
 
-TEST(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
-    PeriodicTimer first;
-    PeriodicTimer second;
+TEST_F(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
+    PeriodicTimer first(service);
+    PeriodicTimer second(service);
     first.SetEnabled(true);
     second.SetEnabled(true);
     EXPECT_NE(first.Id(), second.Id());
@@ -109,15 +129,15 @@ TEST(PeriodicTimerTest, EachRunningTimerHasItsOwnIdentifier) {
     EXPECT_TRUE(Listed(second));
     QSignalSpy firstTicks(&first, &PeriodicTimer::Tick);
     QSignalSpy secondTicks(&second, &PeriodicTimer::Tick);
-    TimerService::DeliverTick(first.Id());
+    service.DeliverTick(first.Id());
     EXPECT_EQ(firstTicks.count(), 1);
     EXPECT_EQ(secondTicks.count(), 0);
 }
 
-TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
-    const int listed = TimerService::Subscribers().Count();
-    const int running = TimerService::RunningCount();
-    auto owned = std::make_unique<PeriodicTimer>();
+TEST_F(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
+    const int listed = service.Subscribers().Count();
+    const int running = service.RunningCount();
+    auto owned = std::make_unique<PeriodicTimer>(service);
     PeriodicTimer* timer = owned.get();
     int ticks = 0;
     QObject::connect(timer, &PeriodicTimer::Tick, [&] {
@@ -127,7 +147,7 @@ TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
     timer->SetInterval(1);
     timer->SetEnabled(true);
 
-    PeriodicTimer witness;
+    PeriodicTimer witness(service);
     witness.SetInterval(30);
     witness.SetEnabled(true);
     QSignalSpy witnessTicks(&witness, &PeriodicTimer::Tick);
@@ -135,32 +155,59 @@ TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
     ASSERT_TRUE(witnessTicks.wait(2000));
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(TimerService::Subscribers().Count(), listed + 1); // only the witness
-    EXPECT_EQ(TimerService::RunningCount(), running + 1);
+    EXPECT_EQ(service.Subscribers().Count(), listed + 1); // only the witness
+    EXPECT_EQ(service.RunningCount(), running + 1);
 }
 
-TEST(TimerServiceTest, IgnoresATickForAnUnknownIdentifier) {
-    PeriodicTimer timer;
+TEST_F(TimerServiceTest, IgnoresATickForAnUnknownIdentifier) {
+    PeriodicTimer timer(service);
     timer.SetEnabled(true);
     QSignalSpy ticks(&timer, &PeriodicTimer::Tick);
-    TimerService::DeliverTick(timer.Id() + 1000);
-    TimerService::DeliverTick(0);
+    service.DeliverTick(timer.Id() + 1000);
+    service.DeliverTick(0);
     EXPECT_EQ(ticks.count(), 0);
-    TimerService::DeliverTick(timer.Id());
+    service.DeliverTick(timer.Id());
     EXPECT_EQ(ticks.count(), 1);
 }
 
-TEST(TimerServiceTest, AnUnknownIdentifierCannotBeResetOrStopped) {
-    PeriodicTimer timer;
+TEST_F(TimerServiceTest, AnUnknownIdentifierCannotBeResetOrStopped) {
+    PeriodicTimer timer(service);
     timer.SetInterval(60000);
     timer.SetEnabled(true);
-    const int running = TimerService::RunningCount();
-    EXPECT_FALSE(TimerService::Restart(0, 10));
-    EXPECT_FALSE(TimerService::Restart(timer.Id() + 1000, 10));
-    TimerService::Stop(0);
-    TimerService::Stop(timer.Id() + 1000);
-    EXPECT_EQ(TimerService::RunningCount(), running);
-    EXPECT_TRUE(TimerService::Restart(timer.Id(), 60000)) << "the real timer still runs";
+    const int running = service.RunningCount();
+    EXPECT_FALSE(service.Restart(0, 10));
+    EXPECT_FALSE(service.Restart(timer.Id() + 1000, 10));
+    service.Stop(0);
+    service.Stop(timer.Id() + 1000);
+    EXPECT_EQ(service.RunningCount(), running);
+    EXPECT_TRUE(service.Restart(timer.Id(), 60000)) << "the real timer still runs";
+}
+
+TEST(TimerServiceLifetimeTest, DestroyingTheServiceStopsTheTimersItStillRuns) {
+    const int active = ActiveApplicationTimers();
+    auto service = std::make_unique<TimerService>();
+    ASSERT_NE(service->Start(1), 0);
+    ASSERT_NE(service->Start(60000), 0);
+    EXPECT_EQ(ActiveApplicationTimers(), active + 2);
+    service.reset();
+    EXPECT_EQ(ActiveApplicationTimers(), active);
+}
+
+TEST_F(TimerServiceTest, TimersOfAnotherServiceAreNotReachedThroughThisOne) {
+    TimerService other;
+    PeriodicTimer mine(service);
+    PeriodicTimer theirs(other);
+    mine.SetEnabled(true);
+    theirs.SetEnabled(true);
+    // Each service numbers its own timers, so both may well carry the same identifier.
+    EXPECT_EQ(mine.Id(), theirs.Id());
+    QSignalSpy mineTicks(&mine, &PeriodicTimer::Tick);
+    QSignalSpy theirTicks(&theirs, &PeriodicTimer::Tick);
+    service.DeliverTick(mine.Id());
+    EXPECT_EQ(mineTicks.count(), 1);
+    EXPECT_EQ(theirTicks.count(), 0);
+    EXPECT_EQ(service.RunningCount(), 1);
+    EXPECT_EQ(other.RunningCount(), 1);
 }
 
 } // namespace
