@@ -23,14 +23,10 @@ public:
     QWidget* Parent() const { return parent_; }
     void SetParent(QWidget* parent);
 
-    bool AutoPlay() const { return autoPlay_; }
     void SetAutoPlay(bool value);
     // When false the window takes the clip's frame size as the clip is opened.
-    bool Center() const { return center_; }
     void SetCenter(bool value);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
-    bool Visible() const { return visible_; }
     void SetVisible(bool value);
 
     // Number of a clip among the program's resources (":/AVI/<number>"); 0 = none. Setting it
@@ -43,11 +39,8 @@ public:
 
     int Left() const { return left_; }
     void SetLeft(int value) { Move(value); }
-    int Top() const { return top_; }
     void SetTop(int value) { Move(std::nullopt, value); }
-    int Width() const { return width_; }
     void SetWidth(int value) { Move(std::nullopt, std::nullopt, value); }
-    int Height() const { return height_; }
     void SetHeight(int value) { Move(std::nullopt, std::nullopt, std::nullopt, value); }
 
     // Stores each value given; then moves the window, if there is one.

@@ -76,7 +76,6 @@ public:
     void SetCaptionPlacement(CaptionPlace value);
 
     // The button's place in a row of buttons, reported by IndexClicked; -1 when not in a row.
-    int Index() const noexcept { return index_; }
     void SetIndex(int value) { index_ = value; }
 
     // The names of the properties set since construction or the last Load, for saving.
