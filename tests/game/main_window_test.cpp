@@ -17,6 +17,7 @@
 #include "LetterButton.h"
 #include "PhraseView.h"
 #include "SoundPlayer.h"
+#include "Twips.h"
 #include "WindowMetrics.h"
 #include "window_test_support.h"
 
@@ -445,12 +446,12 @@ TEST(MainWindowTest, AFoundLetterPlaysTheHitSoundAndAMissTheMissSound) {
 }
 
 // Each part of the figure appears at its miss, at the place the gallows was designed with (twips
-// of the picture's client area, 15 to the pixel): a probe on each part's line is dark exactly
-// when that part is shown.
+// of the picture's client area): a probe on each part's line is dark exactly when that part is
+// shown.
 TEST(GallowsFigureTest, EachPartAppearsAtItsMissWhereItWasDesigned) {
     struct Probe {
         const char* part;
-        QPointF twips;
+        QPoint twips;
     };
     const Probe probes[] = {
         {"head, left of its circle", {1440 + 22, 1020 + 187}},
@@ -462,9 +463,9 @@ TEST(GallowsFigureTest, EachPartAppearsAtItsMissWhereItWasDesigned) {
     };
     GallowsPicture picture;
     picture.ShowPicture(false);
-    const auto dark = [&](const QImage& image, QPointF twips) {
+    const auto dark = [&](const QImage& image, QPoint twips) {
         const QPoint at = picture.ClientArea()->mapTo(
-            &picture, QPoint(qRound(twips.x() / 15), qRound(twips.y() / 15)));
+            &picture, QPoint(Twips::ToPixels(twips.x()), Twips::ToPixels(twips.y())));
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 if (qGray(image.pixel(at + QPoint(dx, dy))) < 100) {
