@@ -6,12 +6,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "Announcer.h"
+#include "AnsiText.h"
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
 #include "Prompter.h"
 #include "PuzzleEditor.h"
+#include "RowFocusAnnouncer.h"
 #include "SortedRows.h"
 
 using DialogGeometry::Place;
@@ -57,6 +60,7 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
     Place(*cancelButton_, 3300, 3240, 1695, 375);
 
     connect(categoryList_, &QListWidget::itemDoubleClicked, this, &CategoryEditor::EditPuzzles);
+    RowFocusAnnouncer::Install(*categoryList_);
     connect(addButton_, &QPushButton::clicked, this, &CategoryEditor::AddCategory);
     connect(editButton_, &QPushButton::clicked, this, &CategoryEditor::EditPuzzles);
     connect(renameButton_, &QPushButton::clicked, this, &CategoryEditor::RenameCategory);
@@ -185,6 +189,8 @@ void CategoryEditor::AddCategory() {
     const int row = AddRow(*added);
     ShowTotal();
     categoryList_->setCurrentRow(row);
+    Announcer::Of(this).Announce(QStringLiteral("Category ") + ToDisplay(*name) +
+                                 QStringLiteral(" added."));
 }
 
 void CategoryEditor::EditPuzzles() {
@@ -214,6 +220,9 @@ void CategoryEditor::RenameCategory() {
     }
     try {
         categories_.Rename(*oldName, *newName);
+        Announcer::Of(this).Announce(QStringLiteral("Category ") + ToDisplay(*oldName) +
+                                     QStringLiteral(" renamed to ") + ToDisplay(*newName) +
+                                     QStringLiteral("."));
     } catch (const std::exception& error) {
         ShowFailure(tr("Category Not Renamed"),
                     tr("The category %1 could not be renamed to %2.")
@@ -238,6 +247,8 @@ void CategoryEditor::DeleteCategory() {
     }
     try {
         categories_.Remove(*name);
+        Announcer::Of(this).Announce(QStringLiteral("Category ") + ToDisplay(*name) +
+                                     QStringLiteral(" deleted."));
     } catch (const std::exception& error) {
         // The collection drops a category whose file was already gone and reports the missing
         // file all the same; the player asked for exactly that, so only a category that is still

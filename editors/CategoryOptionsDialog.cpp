@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "Announcer.h"
 #include "CategoryLibrary.h"
 #include "CheckList.h"
 #include "DialogGeometry.h"
@@ -67,12 +68,15 @@ void CategoryOptionsDialog::Fill() {
 }
 
 bool CategoryOptionsDialog::AnyRowChecked() const {
+    return CheckedRows() > 0;
+}
+
+int CategoryOptionsDialog::CheckedRows() const {
+    int checked = 0;
     for (int row = 0; row < categoryList_->count(); ++row) {
-        if (categoryList_->item(row)->checkState() == Qt::Checked) {
-            return true;
-        }
+        checked += categoryList_->item(row)->checkState() == Qt::Checked ? 1 : 0;
     }
-    return false;
+    return checked;
 }
 
 void CategoryOptionsDialog::ApplyChecks() {
@@ -142,5 +146,10 @@ void CategoryOptionsDialog::ApplyChecks() {
         prompter_.MsgBox(this, parts.join(QStringLiteral("\n\n")), tr("Options Not Saved"),
                          Prompter::Icon::Warning, Prompter::Buttons::OK);
     }
+    // The dialog closes at once: the window it returns to says what became of the choice.
+    Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
+        .Announce(QStringLiteral("Category options saved: %1 of %2 categories in play.")
+                      .arg(CheckedRows())
+                      .arg(categoryList_->count()));
     accept();
 }

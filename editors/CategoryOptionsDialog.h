@@ -28,6 +28,7 @@ private:
     void Fill();
     void ApplyChecks();
     bool AnyRowChecked() const;
+    int CheckedRows() const;
 
     CategoryLibrary& categories_;
     Prompter& prompter_;

@@ -1,6 +1,7 @@
 #include "CheckList.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 #include "CheckListAccessible.h"
 
@@ -24,4 +25,56 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
         return true;
     }();
     (void)installed;
+    connect(this, &QListWidget::itemChanged, this, &CheckList::AnnounceMark);
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int i = first; i <= last; ++i) {
+                    marks_.insert(item(i), item(i)->checkState());
+                }
+            });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int i = first; i <= last; ++i) {
+                    marks_.remove(item(i));
+                }
+            });
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (hasFocus()) {
+            AnnounceCurrentRow();
+        }
+    });
+}
+
+void CheckList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // Qt tells of the list's own focus after this handler: the row comes after that.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) {
+            AnnounceCurrentRow();
+        }
+    });
+}
+
+void CheckList::AnnounceCurrentRow() {
+    if (!QAccessible::isActive() || currentRow() < 0) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
+}
+
+void CheckList::AnnounceMark(QListWidgetItem* item) {
+    const Qt::CheckState mark = item->checkState();
+    const auto known = marks_.constFind(item);
+    const bool changed = known != marks_.constEnd() && known.value() != mark;
+    marks_.insert(item, mark);
+    if (!changed || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessible::State states;
+    states.checked = true;
+    QAccessibleStateChangeEvent event(this, states);
+    event.setChild(row(item));
+    QAccessible::updateAccessibility(&event);
 }

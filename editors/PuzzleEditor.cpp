@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 
+#include "Announcer.h"
 #include "Category.h"
 #include "CategoryLibrary.h"
 #include "DialogGeometry.h"
@@ -170,13 +171,16 @@ void PuzzleEditor::AddPuzzle() {
         return;
     }
     if (auto puzzle = TakePuzzle(typed)) {
+        const QString shown = EditorText::ToDisplay(*puzzle);
         SelectRow(rows_->Insert(std::move(*puzzle)));
+        Announcer::Of(this).Announce(QStringLiteral("Puzzle added: ") + shown);
     }
 }
 
 void PuzzleEditor::EditPuzzle() {
     const int row = SelectedRow();
     if (row < 0) {
+        Announcer::Of(this).Announce(QStringLiteral("No puzzle is selected."));
         return;
     }
     const QString typed =
@@ -192,15 +196,20 @@ void PuzzleEditor::EditPuzzle() {
         return;
     }
     // The edited row moves to its sorted place at once and stays selected.
+    const QString shown = EditorText::ToDisplay(*puzzle);
     rows_->Remove(row);
     SelectRow(rows_->Insert(std::move(*puzzle)));
+    Announcer::Of(this).Announce(QStringLiteral("Puzzle changed to: ") + shown);
 }
 
 void PuzzleEditor::DeletePuzzle() {
     const int row = SelectedRow();
     if (row < 0) {
+        Announcer::Of(this).Announce(QStringLiteral("No puzzle is selected."));
         return;
     }
+    Announcer::Of(this).Announce(QStringLiteral("Puzzle deleted: ") +
+                                 EditorText::ToDisplay(rows_->Puzzle(row)));
     rows_->Remove(row);
     puzzleList_->setCurrentIndex(QModelIndex());
     puzzleList_->clearSelection();
@@ -248,6 +257,12 @@ void PuzzleEditor::SaveAndClose() {
         category_->SetPhrases(phrases);
         if (!category_->SavePhrases()) {
             ShowSaveFailure();
+        } else {
+            // The dialog closes at once: the category editor it returns to says it.
+            Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
+                .Announce(QStringLiteral("Puzzles saved: %1 in %2.")
+                              .arg(rows_->rowCount())
+                              .arg(EditorText::ToDisplay(category_->CategoryName())));
         }
     }
     accept();

@@ -204,5 +204,9 @@ void GallowsPicture::Describe() {
             text += tr(" Game Over.");
         }
     }
-    setAccessibleDescription(text);
+    // Qt sends a change event even for the same text, and a round's end makes many calls: a
+    // screen reader flooded with events drops the ones that matter (Orca prunes a long queue).
+    if (text != accessibleDescription()) {
+        setAccessibleDescription(text);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include "AboutDialog.h"
 #include "AnimationClip.h"
+#include "Announcer.h"
 #include "BoardFontSizes.h"
 #include "BoardSurface.h"
 #include "CategoryLibrary.h"
@@ -26,6 +27,7 @@
 #include "ProgramFiles.h"
 #include "ResourcePicture.h"
 #include "Round.h"
+#include "RoundNarrator.h"
 #include "SoftLetterButton.h"
 #include "SolveDialog.h"
 #include "SoundPlayer.h"
@@ -82,7 +84,8 @@ MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* p
     : QMainWindow(parent), categories_(categories), jukebox_(jukebox),
       fonts_(std::make_unique<BoardFontSizes>()),
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
-      round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())) {
+      round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())),
+      narrator_(std::make_unique<RoundNarrator>(*round_)) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
     // Without the customize hint X11 window managers (openbox) still get the default buttons.
@@ -117,7 +120,7 @@ void MainWindow::BuildControls() {
     solveButton_->setGeometry(Twips::ToRect(840, 3840, 3555, 345));
     solveButton_->setFont(Font(kSans, 8.25));
     solveButton_->setDefault(true);
-    connect(solveButton_, &QPushButton::clicked, this, [this] { round_->SolveClick(); });
+    connect(solveButton_, &QPushButton::clicked, this, &MainWindow::PlaySolve);
 
     const QFont italic1125 = Font(kTimes, 11.25, false, true);
     const QFont bold1125 = Font(kTimes, 11.25, true, false);
@@ -162,7 +165,7 @@ void MainWindow::BuildControls() {
         button->setGeometry(Twips::ToRect(60 + 360 * i, 120, 315, 375));
         button->SetFont(WindowMetrics::BoardFont());
         button->SetForeColour(Colours::Red);
-        button->OnClick(i, [this](int index) { round_->LetterClick(index); });
+        button->OnClick(i, [this](int index) { PlayLetter(index); });
         letterButtons_[static_cast<std::size_t>(i)] = button;
     }
 }
@@ -178,7 +181,17 @@ void MainWindow::BuildMenus() {
     QAction* newGameAction = gameMenu->addAction(tr("&New Game"));
     newGameAction->setObjectName(QStringLiteral("mnuFileNewGame"));
     newGameAction->setShortcut(Qt::Key_F2);
-    connect(newGameAction, &QAction::triggered, this, [this] { round_->NewGame(); });
+    connect(newGameAction, &QAction::triggered, this, &MainWindow::PlayNewGame);
+    // Keys for a player who hears the game: neither a letter, Enter, F1 nor F2.
+    QAction* readBoardAction = gameMenu->addAction(QStringLiteral("Read the &Board Aloud"));
+    readBoardAction->setObjectName(QStringLiteral("mnuFileReadBoard"));
+    readBoardAction->setShortcut(Qt::Key_F3);
+    connect(readBoardAction, &QAction::triggered, this, [this] { Speak(narrator_->BoardText()); });
+    QAction* readScoresAction = gameMenu->addAction(QStringLiteral("Read the &Scores Aloud"));
+    readScoresAction->setObjectName(QStringLiteral("mnuFileReadScores"));
+    readScoresAction->setShortcut(Qt::Key_F4);
+    connect(readScoresAction, &QAction::triggered, this,
+            [this] { Speak(narrator_->ScoresText()); });
     gameMenu->addSeparator();
     QAction* exitAction = gameMenu->addAction(tr("E&xit Gallowby"));
     exitAction->setObjectName(QStringLiteral("mnuFileExit"));
@@ -249,7 +262,7 @@ void MainWindow::Load() {
     setWindowTitle(tr("Gallowby"));
     const std::string notice = CategoryStartup::AddCategoryFiles(categories_);
     RefillJukebox();
-    round_->NewGame();
+    PlayNewGame();
     if (!notice.empty()) {
         // More useful than the general "nothing to play" line: it names the folder and the reason,
         // or which files were left out and why.
@@ -286,10 +299,32 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::TypeLetter(QChar typed) {
-    // The round ignores a letter whose button is disabled.
+    // A used letter is ignored by the round; the player still hears that it was used.
     if (const std::optional<int> index = LetterKey::IndexOf(typed.unicode())) {
-        round_->LetterClick(*index);
+        PlayLetter(*index);
     }
+}
+
+void MainWindow::PlayNewGame() {
+    narrator_->BeforeNewGame();
+    round_->NewGame();
+    Speak(narrator_->AfterAction());
+}
+
+void MainWindow::PlayLetter(int index) {
+    narrator_->BeforeLetter(index);
+    round_->LetterClick(index);
+    Speak(narrator_->AfterAction());
+}
+
+void MainWindow::PlaySolve() {
+    narrator_->BeforeSolve();
+    round_->SolveClick();
+    Speak(narrator_->AfterAction());
+}
+
+void MainWindow::Speak(const std::string& text) {
+    Announcer::Of(this).Announce(FromAnsi(text));
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -320,10 +355,14 @@ void MainWindow::SetCategoryCaption(const std::string& text) {
 
 void MainWindow::SetStatus(const PlayerText& text) {
     ShowStatus(InPlayerLanguage(text));
+    // The narrator's own sentences are English; the status it weaves in matches them.
+    narrator_->NoteStatus(text.English());
 }
 
 void MainWindow::ShowFolderNotice(const std::string& utf8) {
-    ShowStatus(QString::fromStdString(utf8));
+    const QString text = QString::fromStdString(utf8);
+    ShowStatus(text);
+    Announcer::Of(this).Announce(text);
 }
 
 void MainWindow::ShowStatus(const QString& text) {
@@ -346,19 +385,6 @@ void MainWindow::ShowStatus(const QString& text) {
     statusLine_->setText(shown);
     statusLine_->setToolTip(text);
     statusLine_->setAccessibleDescription(text);
-    Announce(text);
-}
-
-void MainWindow::Announce(const QString& text) {
-    // A screen reader (Orca among them) ignores changes of objects other than the one with the
-    // focus, but speaks a change of the focused object's description: the status goes there, and
-    // the widget that had it before is cleared.
-    QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
-    if (announcer_ && announcer_ != focused) {
-        announcer_->setAccessibleDescription(QString());
-    }
-    announcer_ = focused;
-    focused->setAccessibleDescription(text);
 }
 
 void MainWindow::ShowGameOver(bool visible) {

@@ -25,6 +25,7 @@ class GallowsPicture;
 class JukeboxPhraseSource;
 class LetterButton;
 class PhraseView;
+class RoundNarrator;
 class SoundPlayer;
 class HelpWindow;
 
@@ -93,8 +94,12 @@ protected:
 
 private:
     void ShowStatus(const QString& text);
-    // Has a screen reader speak a new status line.
-    void Announce(const QString& text);
+    // Has a screen reader speak `text` (Windows-1252, as the round's texts).
+    void Speak(const std::string& text);
+    // The round's actions, each followed by what a screen reader says of it.
+    void PlayNewGame();
+    void PlayLetter(int index);
+    void PlaySolve();
     void BuildControls();
     void BuildMenus();
     void Load();
@@ -109,6 +114,7 @@ private:
     std::unique_ptr<BoardFontSizes> fonts_;
     std::unique_ptr<JukeboxPhraseSource> source_;
     std::unique_ptr<Round> round_;
+    std::unique_ptr<RoundNarrator> narrator_;
     SoundPlayer* sounds_ = nullptr;
     QByteArray hitSound_;
     QByteArray missSound_;
@@ -116,7 +122,6 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<AnimationClip> winAnimation_; // from a win until the next New Game
     bool painted_ = false;
-    QPointer<QWidget> announcer_; // the widget whose description last carried the status
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
     BoardSurface* clientArea_ = nullptr; // "PhraseBoard"

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Announcer.h"
 #include "BoardFontSizes.h"
 #include "FixedDialog.h"
 #include "PhraseView.h"
 #include "ResourcePicture.h"
+#include "RoundNarrator.h"
 #include "TextMeasurer.h"
 #include "Twips.h"
 #include "WindowMetrics.h"
@@ -53,6 +55,9 @@ SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFon
     PlaceControls();
     DrawPhrase();
     ShowArrow();
+    if (!attempt_.Finished()) {
+        Speak(RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos()));
+    }
 }
 
 BoardArea SolveDialog::PhraseArea() {
@@ -183,14 +188,29 @@ void SolveDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SolveDialog::Answer(char32_t typed) {
+    const int answered = attempt_.ArrowPos();
     if (handedBack_ || !attempt_.Type(typed)) {
         return false;
     }
     cancelButton_->setText(QString::fromLatin1(attempt_.CancelButtonCaption()));
     cancelButton_->setEnabled(attempt_.Cancellable());
     DrawPhrase();
+    // Only a letter A to Z answers, so the typed character is plain ASCII here.
+    std::string spoken =
+        RoundNarrator::AnswerText(attempt_.Board(), answered, static_cast<char>(typed));
+    if (!attempt_.Finished()) {
+        spoken += ' ';
+        spoken += RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos());
+    }
+    Speak(spoken);
     ShowArrow();
     return true;
+}
+
+void SolveDialog::Speak(const std::string& text) {
+    // The last answer closes the dialog at once: the main window says it, before the outcome.
+    QWidget* speaker = attempt_.Finished() && parentWidget() != nullptr ? parentWidget() : this;
+    Announcer::Of(speaker).Announce(WindowMetrics::FromAnsi(text));
 }
 
 void SolveDialog::Describe() {

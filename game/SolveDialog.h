@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "BoardFont.h"
@@ -62,6 +63,8 @@ private:
     bool Answer(char32_t typed);
     void HandBack();
     void Describe();
+    // Has a screen reader speak `text` (Windows-1252).
+    void Speak(const std::string& text);
 
     // The rules of the attempt; the dialog shows its board and arrow.
     SolveAttempt attempt_;

@@ -18,9 +18,14 @@ for option in "$@"; do
     --tests)
         # GoogleTest; the validators of the installed desktop entry and AppStream metadata and
         # `file` for the icons' sizes (the install test); Xvfb to look at the windows; Python,
-        # hunspell and its en_US dictionary for the shipped categories' checker.
+        # hunspell and its en_US dictionary for the shipped categories' checker. The screen
+        # reader test: Orca, a silent speech-dispatcher (its ALSA plugin plays into ALSA's null
+        # device), the AT-SPI and D-Bus daemons, gdbus to wait for them, a window manager and
+        # xdotool to type.
         packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
-            file xvfb xauth python3 hunspell hunspell-en-us)
+            file xvfb xauth python3 hunspell hunspell-en-us
+            orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus
+            libglib2.0-bin openbox xdotool)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
     # cpack -G DEB: dpkg-shlibdeps, and `file` to find the programs among the files.

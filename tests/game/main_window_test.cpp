@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "AnimationClip.h"
+#include "Announcer.h"
 #include "BoardFontSizes.h"
 #include "BoardMeasurer.h"
 #include "BoardSurface.h"
@@ -379,32 +380,40 @@ TEST(MainWindowTest, CtrlQQuitsTheGame) {
     EXPECT_FALSE(game->window->isVisible());
 }
 
-// A screen reader speaks a change of the focused object's description (the toolkit sends the
-// change event itself; the test platform has no accessibility bridge that would pass it on, so the
-// description is checked where the screen reader reads it).
-TEST(MainWindowTest, AStatusChangeIsToldToAScreenReaderThroughTheFocusedControl) {
+// What a screen reader is given to speak (as Announcer messages; tests/a11y/orca_speech_test.py
+// hears them through Orca): one message a letter, with the status line and the letter's effect,
+// and none through the focused control's description, which Orca would not speak anyway.
+TEST(MainWindowTest, EachLetterIsAnnouncedOnceWithItsStatusAndEffect) {
     auto game = OnePuzzle("status-announced", "Abc Def");
     game->ShowActive();
     MainWindow& w = *game->window;
-    const auto spoken = [&] {
-        QWidget* focused = w.focusWidget() != nullptr ? w.focusWidget() : &w;
-        return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description);
+    const auto messages = [&] {
+        QCoreApplication::processEvents();
+        return w.findChildren<QWidget*>(Announcer::MessageObjectName()).size();
     };
+    const auto before = messages();
+    EXPECT_EQ(Announcer::LastMessage(w),
+              "New round. Category Tests. 2 words: 3 and 3 letters. Solve puzzle now for 1200 "
+              "points.");
     game->Type("b");
-    EXPECT_EQ(spoken(), "1 Letters found! You get 50 points.");
+    EXPECT_EQ(messages(), before + 1);
+    EXPECT_EQ(Announcer::LastMessage(w),
+              "1 Letters found! You get 50 points. B: word 1, letter 2.");
     game->Type("z");
-    EXPECT_EQ(spoken(), "Letter not found. -100 points");
+    EXPECT_EQ(messages(), before + 2);
+    EXPECT_EQ(Announcer::LastMessage(w),
+              "Letter not found. -100 points. Z is not in the puzzle. 1 miss, 5 left.");
+    QWidget* focused = w.focusWidget() != nullptr ? w.focusWidget() : &w;
+    EXPECT_EQ(focused->accessibleDescription(), "");
 
-    // Focus moved elsewhere: the new status goes there and the old carrier is cleared.
-    QWidget* before = w.focusWidget();
-    ASSERT_NE(before, nullptr);
-    Named<BoardSurface>(w, "PhraseBoard")->setFocusPolicy(Qt::StrongFocus);
-    Named<BoardSurface>(w, "PhraseBoard")->setFocus();
-    game->Type("c");
-    EXPECT_EQ(spoken(), "1 Letters found! You get 50 points.");
-    if (before != w.focusWidget()) {
-        EXPECT_EQ(before->accessibleDescription(), "");
-    }
+    game->Press(Qt::Key_F3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::LastMessage(w),
+              "Category Tests. blank B blank, blank blank blank. 1 of 6 misses. Tried B and Z.");
+    game->Press(Qt::Key_F4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::LastMessage(w),
+              "This round -50 points, total -50. Solve puzzle now for 1000 points.");
 }
 
 TEST(MainWindowTest, TheSolveDialogHasAFixedDialogsButtonsOnly) {
