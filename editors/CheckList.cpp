@@ -1,9 +1,9 @@
 #include "CheckList.h"
 
 #include <QAccessible>
-#include <QTimer>
 
 #include "CheckListAccessible.h"
+#include "RowFocusAnnouncer.h"
 
 namespace {
 
@@ -38,30 +38,7 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
                     marks_.remove(item(i));
                 }
             });
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (hasFocus()) {
-            AnnounceCurrentRow();
-        }
-    });
-}
-
-void CheckList::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    // Qt tells of the list's own focus after this handler: the row comes after that.
-    QTimer::singleShot(0, this, [this] {
-        if (hasFocus()) {
-            AnnounceCurrentRow();
-        }
-    });
-}
-
-void CheckList::AnnounceCurrentRow() {
-    if (!QAccessible::isActive() || currentRow() < 0) {
-        return;
-    }
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(currentRow());
-    QAccessible::updateAccessibility(&focus);
+    RowFocusAnnouncer::Install(*this);
 }
 
 void CheckList::AnnounceMark(QListWidgetItem* item) {

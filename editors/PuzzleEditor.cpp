@@ -15,6 +15,7 @@
 #include "EditorText.h"
 #include "Prompter.h"
 #include "PuzzleListModel.h"
+#include "RowFocusAnnouncer.h"
 
 using DialogGeometry::Place;
 
@@ -55,6 +56,7 @@ PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categ
     puzzleList_->setSelectionMode(QAbstractItemView::SingleSelection);
     puzzleList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     puzzleList_->setModel(rows_);
+    RowFocusAnnouncer::Install(*puzzleList_);
     Place(*addButton_, 4800, 840, 1575, 375);
     Place(*editButton_, 4800, 1320, 1575, 375);
     Place(*deleteButton_, 4800, 1800, 1575, 375);

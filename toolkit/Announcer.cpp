@@ -49,10 +49,16 @@ Announcer& Announcer::Of(QWidget* window) {
     return announcer != nullptr ? *announcer : *new Announcer(top);
 }
 
+const QWidget* Announcer::Newest(const QWidget& window) {
+    const auto* announcer = window.window()->findChild<const Announcer*>(
+        QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    return announcer != nullptr && !announcer->shown_.empty() ? announcer->shown_.back().data()
+                                                              : nullptr;
+}
+
 QString Announcer::LastMessage(const QWidget& window) {
-    const auto messages =
-        window.window()->findChildren<QWidget*>(MessageObjectName(), Qt::FindDirectChildrenOnly);
-    return messages.isEmpty() ? QString() : messages.last()->accessibleName();
+    const QWidget* newest = Newest(window);
+    return newest != nullptr ? newest->accessibleName() : QString();
 }
 
 void Announcer::Announce(const QString& text) {

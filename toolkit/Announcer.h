@@ -24,9 +24,11 @@ public:
     // together, in order. An empty text is not announced.
     void Announce(const QString& text);
 
-    // The object name of every message object; the newest is the last child of that name.
+    // The object name of every message object.
     static const QString& MessageObjectName();
-    // The text of the newest message object under `window`, empty when there is none. For tests.
+    // The newest message object shown from `window`'s top-level window; nullptr when none is.
+    static const QWidget* Newest(const QWidget& window);
+    // Its text, empty when there is none.
     static QString LastMessage(const QWidget& window);
 
     // The announcer of `window`'s top-level window, made on first use.

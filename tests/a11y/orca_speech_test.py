@@ -77,10 +77,7 @@ def play(session, steps, what):
 
 def category_options(session):
     """Switches the one category off, is refused, switches it on again and closes with OK."""
-    session.key("alt+c")
-    session.hear(r"^Edit Categories", "the Categories menu")
-    session.key("o")
-    session.hear(r"^Category Options", "the Category Options dialog")
+    session.choose_from_menu("c", "o", r"^Edit Categories", r"^Category Options dialog")
     session.hear(r"^Test check box checked", "the category's row and its mark")
     session.key("space")
     session.hear(r"^not checked", "the mark switched off")
@@ -94,6 +91,26 @@ def category_options(session):
     session.key("Return")
     session.hear_next(NOTE, NOTE + "Category options saved: 1 of 1 categories in play.",
                       "closing the Category Options dialog with OK")
+
+
+def edit_categories(session):
+    """Adds a category through the input box, has a bad name refused, and closes the editor."""
+    session.choose_from_menu("c", "e", r"^Edit Categories", r"^Edit Categories dialog")
+    session.hear(r"^Test \(1\)", "the selected category with its count")
+    session.key("alt+a")
+    session.hear(r"^New Category dialog", "the input box")
+    session.type_text("Sports")
+    session.key("Return")
+    session.hear_next(NOTE, NOTE + "Category Sports added.", "adding a category")
+    session.key("alt+a")
+    session.hear(r"^New Category dialog", "the input box again")
+    session.type_text("A/B")
+    session.key("Return")
+    session.hear(r"^alert Invalid Name", "the refusal's title")
+    session.hear(r"^The name you typed is invalid", "why the name was refused")
+    session.key("Return")
+    session.key("Escape")
+    session.hear(r"^Gallowby frame", "back in the game")
 
 
 def main():
@@ -129,6 +146,7 @@ def main():
         session.hear_next(NOTE, new_round(1200), "the third round")
         play(session, SOLVE, "a round solved in the solve dialog")
         category_options(session)
+        edit_categories(session)
         passed = True
     except AssertionError as error:
         print(f"FAILED: {error}")

@@ -86,6 +86,7 @@ class SpeechSession:
         self._spoken = []  # every SPEECH OUTPUT text so far
         self._heard = 0  # how many of them the caller has consumed
         self._log_lines = []
+        self._partial = None  # a SPEECH OUTPUT entry whose text goes on in the next lines
 
     # --- set-up ---------------------------------------------------------------------------------
 
@@ -258,14 +259,22 @@ class SpeechSession:
             lines.append(line)
         return lines
 
-    _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|None)?$")
+    _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|None)?$", re.DOTALL)
 
     def _collect(self):
         for line in self._read_log():
             self._log_lines.append(line)
-            match = self._SPOKEN.search(line)
+            # A text of several lines (a message box's) runs over several lines of the log.
+            if self._partial is not None:
+                self._partial += line
+            elif "SPEECH OUTPUT: '" in line:
+                self._partial = line
+            else:
+                continue
+            match = self._SPOKEN.search(self._partial.rstrip("\n"))
             if match:
                 self._spoken.append(match.group(1))
+                self._partial = None
 
     def wait_for_log(self, pattern, what):
         regex = re.compile(pattern)
@@ -323,16 +332,42 @@ class SpeechSession:
         self._collect()
         return len(self._spoken)
 
+    # What Orca's key echo says for a modifier pressed alone.
+    _MODIFIER_ECHO = {"alt": "left alt", "shift": "left shift", "ctrl": "left control"}
+
     def key(self, key):
-        """Presses and releases one key; a chord such as "alt+c" is pressed a key at a time, as a
-        person does (Qt's AT-SPI key forwarding loses a modifier that comes in the same
-        instant)."""
+        """Presses and releases one key. In a chord such as "alt+c" each modifier is held down
+        until Orca has echoed it, as a person's slower hands give it time to: Qt passes every key
+        to the screen reader and waits for its answer, and a modifier still unanswered when the
+        next key comes is applied late (Alt then closes the menu that Alt+C opened)."""
         parts = key.split("+")
         for modifier in parts[:-1]:
             self._xdotool("keydown", modifier)
+            self.hear("^" + self._MODIFIER_ECHO[modifier], f"Orca's echo of {modifier}")
         self._xdotool("key", parts[-1])
         for modifier in reversed(parts[:-1]):
             self._xdotool("keyup", modifier)
+
+    def choose_from_menu(self, menu_key, item_key, menu_speech, item_speech):
+        """Opens a menu with Alt and its access key and chooses an item by its access key while
+        Alt is still held. Let go between the two, Alt alone would reach the menu bar after Qt's
+        round trip through the screen reader and close the menu again."""
+        self._xdotool("keydown", "alt")
+        try:
+            self.hear("^" + self._MODIFIER_ECHO["alt"], "Orca's echo of alt")
+            self._xdotool("key", menu_key)
+            self.hear(menu_speech, f"the menu of Alt+{menu_key}")
+            self._xdotool("key", item_key)
+            self.hear(item_speech, f"the item {item_key} of that menu")
+        finally:
+            self._xdotool("keyup", "alt")
+
+    def type_text(self, text):
+        for character in text:
+            if character.isupper():
+                self.key("shift+" + character.lower())
+            else:
+                self.key({"/": "slash", " ": "space"}.get(character, character))
 
     def _xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=self.timeout)

@@ -1,11 +1,13 @@
 // The category editor: rows with counts and the total, and Add, Edit (through the puzzle editor),
 // Rename and Delete Category, each reaching the collection and the category files at once.
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
+#include "Announcer.h"
 #include "AnsiText.h"
 #include "CategoryEditor.h"
 #include "LibraryDialogs.h"
@@ -364,6 +366,30 @@ TEST_F(CategoryEditorTest, DeleteAsksFirstAndOnlyYesDeletes) {
             EXPECT_EQ(ListFolder(own.Path()), (Names{"Films.pz", "Songs.pz"}));
         }
     }
+}
+
+// A screen reader hears what became of each action (Announcer messages; the refusals are message
+// boxes, which it reads itself).
+TEST_F(CategoryEditorTest, AddRenameAndDeleteAreToldToAScreenReader) {
+    AddAll(categories, folder.Path(), {{"Films", kFilms}});
+    auto editor = Open();
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    const auto said = [&] {
+        QCoreApplication::processEvents();
+        return Announcer::LastMessage(*editor);
+    };
+    prompter.Type("New Category", "Sports");
+    Named<QPushButton>(*editor, "cmdAdd")->click();
+    EXPECT_EQ(said(), "Category Sports added.");
+    prompter.Type("Rename Category", "Games");
+    Named<QPushButton>(*editor, "cmdRename")->click();
+    EXPECT_EQ(said(), "Category Sports renamed to Games.");
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Games (Empty)"));
+    prompter.Press("Delete Category?", Answer::Yes);
+    Named<QPushButton>(*editor, "cmdDelete")->click();
+    EXPECT_EQ(said(), "Category Games deleted.");
 }
 
 TEST_F(CategoryEditorTest, DeletingACategoryWhoseFileIsAlreadyGoneIsNoFailure) {

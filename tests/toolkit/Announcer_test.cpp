@@ -1,7 +1,6 @@
 // What a screen reader is shown for each message: a new object of role Notification named by the
-// text, becoming visible, once the window is active and the event that made the messages is over.
-// The platform of these tests has no AT-SPI bridge: the events are caught where Qt hands them to
-// one (Orca's own reading of them is tested by tests/a11y/orca_speech_test.py).
+// text, becoming visible once the window is active and the event that made the messages is over.
+// Orca's own reading of these objects is tested by tests/a11y/orca_speech_test.py.
 #include "Announcer.h"
 
 #include <QAccessible>
@@ -14,39 +13,11 @@
 
 namespace {
 
-struct Shown {
-    QAccessible::Role role;
-    QString name;
-    bool visible;
-};
-
-std::vector<Shown>* gShown = nullptr; // where the handler below records; set only by the fixture
-
-void RecordShowing(QAccessibleEvent* event) {
-    if (gShown == nullptr || event->type() != QAccessible::ObjectShow) {
-        return;
-    }
-    QAccessibleInterface* shown = event->accessibleInterface();
-    if (shown != nullptr && shown->role() == QAccessible::Notification) {
-        gShown->push_back(
-            {shown->role(), shown->text(QAccessible::Name), !shown->state().invisible});
-    }
-}
-
 class AnnouncerTest : public testing::Test {
 protected:
     void SetUp() override {
-        gShown = &shown;
-        previous = QAccessible::installUpdateHandler(RecordShowing);
-        QAccessible::setActive(true);
         window = std::make_unique<QWidget>();
         window->resize(100, 100);
-    }
-    void TearDown() override {
-        window.reset();
-        QAccessible::installUpdateHandler(previous);
-        QAccessible::setActive(false);
-        gShown = nullptr;
     }
     void ShowActive() {
         window->show();
@@ -56,8 +27,12 @@ protected:
     // Lets the event loop run what was posted, as it does once the current event is handled.
     static void FinishEvent() { QCoreApplication::processEvents(); }
 
-    std::vector<Shown> shown;
-    QAccessible::UpdateHandler previous = nullptr;
+    // The newest message as a screen reader finds it.
+    QAccessibleInterface* Newest() const {
+        auto* newest = const_cast<QWidget*>(Announcer::Newest(*window));
+        return newest != nullptr ? QAccessible::queryAccessibleInterface(newest) : nullptr;
+    }
+
     std::unique_ptr<QWidget> window;
 };
 
@@ -67,29 +42,33 @@ TEST_F(AnnouncerTest, EachEventsMessagesAreShownAsOneNewNotification) {
     announcer.Announce(QStringLiteral("B: word 1, letter 1."));
     announcer.Announce(QString()); // nothing to say adds nothing
     announcer.Announce(QStringLiteral("Round won."));
-    EXPECT_TRUE(shown.empty()) << "shown while the event that made it was still being handled";
+    EXPECT_EQ(Newest(), nullptr) << "shown while the event that made it was still being handled";
     FinishEvent();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].name, "B: word 1, letter 1. Round won.");
-    EXPECT_TRUE(shown[0].visible);
+    QAccessibleInterface* first = Newest();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::Notification);
+    EXPECT_EQ(first->text(QAccessible::Name), "B: word 1, letter 1. Round won.");
+    EXPECT_TRUE(Announcer::Newest(*window)->isVisible());
+    EXPECT_FALSE(first->state().invisible);
 
-    // The same text again is a new object shown anew: a reader speaks it again.
+    // The same text again is a new object shown anew, so that a reader speaks it again.
     announcer.Announce(QStringLiteral("Round won."));
     FinishEvent();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].name, "Round won.");
-    EXPECT_EQ(Announcer::LastMessage(*window), "Round won.");
+    QAccessibleInterface* second = Newest();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->text(QAccessible::Name), "Round won.");
+    EXPECT_TRUE(Announcer::Newest(*window)->isVisible());
     EXPECT_EQ(&Announcer::Of(window.get()), &announcer) << "one announcer a window";
 }
 
 TEST_F(AnnouncerTest, AMessageForAnInactiveWindowWaitsUntilItIsActive) {
     Announcer::Of(window.get()).Announce(QStringLiteral("New round."));
     FinishEvent();
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Announcer::Newest(*window), nullptr);
     ShowActive();
     FinishEvent();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].name, "New round.");
+    EXPECT_EQ(Announcer::LastMessage(*window), "New round.");
 }
 
 TEST_F(AnnouncerTest, OnlyTheLastFewMessagesAreKept) {
