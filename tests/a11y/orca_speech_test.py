@@ -109,6 +109,7 @@ def edit_categories(session):
     session.hear(r"^alert Invalid Name", "the refusal's title")
     session.hear(r"^The name you typed is invalid", "why the name was refused")
     session.key("Return")
+    session.hear(r"^Edit Categories dialog", "back in the category editor")
     session.key("Escape")
     session.hear(r"^Gallowby frame", "back in the game")
 
