@@ -1,5 +1,6 @@
 #include "AnsiText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -155,6 +156,33 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+bool IsUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (!DecodeUtf8(text, pos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> UnstorableCharacters(std::string_view utf8) {
+    std::vector<std::string> found;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const auto cp = DecodeUtf8(utf8, pos);
+        if (!cp) {
+            return {};
+        }
+        std::string character(utf8.substr(start, pos - start));
+        if (!ByteOf(*cp) && std::find(found.begin(), found.end(), character) == found.end()) {
+            found.push_back(std::move(character));
+        }
+    }
+    return found;
 }
 
 } // namespace AnsiText

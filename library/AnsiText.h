@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace AnsiText {
 
@@ -34,5 +35,12 @@ std::string ToUpper(std::string_view ansi);
 
 // Equality without regard to letter case, as category names are compared.
 bool EqualNoCase(std::string_view a, std::string_view b);
+
+// True when `text` is UTF-8 throughout (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view text);
+
+// The distinct characters of the UTF-8 `utf8` that Windows-1252 has no byte for, each as UTF-8,
+// in order of first appearance; empty when `utf8` is not UTF-8.
+std::vector<std::string> UnstorableCharacters(std::string_view utf8);
 
 } // namespace AnsiText

@@ -1,0 +1,75 @@
+// A player's own list of puzzles in a plain text file (a teacher's spelling words, a family's
+// jokes), and what importing it into one category adds and refuses. One puzzle a line; UTF-8
+// with or without a byte-order mark, or Windows-1252 when the file is not UTF-8; any line ends;
+// empty lines and the spaces and tabs around a line are skipped. A line is refused, with its
+// number and why, when the category file could not hold it, when the puzzle editor would not take
+// it, or when the category already has it; the rest are added in the order of the file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class FileSystem;
+
+class PuzzleImport {
+public:
+    enum class Refusal {
+        Unstorable,        // characters Windows-1252 has no byte for
+        NotUtf8,           // a file marked as UTF-8 that is not, on this line
+        ControlCharacter,  // a tab or another control character inside the line
+        WordTooLong,       // a word longer than the puzzle editor takes
+        AlreadyInCategory, // the category has it (in any letter case)
+        RepeatsLine,       // an earlier line of the file has it (in any letter case)
+        CategoryFull,      // the category holds as many puzzles as a category can
+    };
+    struct RefusedLine {
+        int line = 0;     // from 1; CR LF, LF and CR each end one line
+        std::string text; // the line as read, without the spaces around it, in UTF-8
+        Refusal why = Refusal::Unstorable;
+        std::string detail; // Unstorable: the characters; RepeatsLine: the earlier line's number
+    };
+
+    // Why a file gave no lines at all.
+    enum class FileProblem { None, Unreadable, NotText, Utf16 };
+
+    // The most puzzles a category holds (a signed 16-bit count).
+    static constexpr std::size_t kMaxPuzzles = 32767;
+    // The report names at most this many refused lines, then how many more there were.
+    static constexpr std::size_t kMaxListed = 20;
+
+    // Sorts the lines of `bytes` (a whole file) into those added to a category that holds
+    // `existing` (Windows-1252, as stored) and those refused. A file with a NUL byte is NotText,
+    // one with a UTF-16 byte-order mark Utf16; neither adds anything.
+    static PuzzleImport FromBytes(std::string_view bytes, const std::vector<std::string>& existing);
+    // A file that could not be read; `reason` (UTF-8) names it and what the system said.
+    static PuzzleImport FromUnreadable(std::string reason);
+    // FromBytes of the file at `path`, or FromUnreadable when it cannot be read whole.
+    static PuzzleImport FromFile(FileSystem& files, const std::string& path,
+                                 const std::vector<std::string>& existing);
+
+    // The puzzles to add, in file order, as Windows-1252 bytes.
+    const std::vector<std::string>& Added() const;
+    const std::vector<RefusedLine>& Refused() const;
+    FileProblem Problem() const;
+
+    // What the player is told (UTF-8), for the category named `categoryName` (Windows-1252).
+    std::string Report(std::string_view categoryName) const;
+
+private:
+    PuzzleImport() = default;
+    void TakeLine(int number, std::string_view raw, bool utf8);
+    void Refuse(int number, std::string_view text, Refusal why, std::string detail = {});
+    static std::string WhyText(const RefusedLine& refused);
+
+    std::vector<std::string> added_;
+    std::vector<RefusedLine> refused_;
+    FileProblem problem_ = FileProblem::None;
+    std::string unreadableReason_;
+    // Upper-case puzzles already in the category, and those of earlier lines with their numbers.
+    std::unordered_set<std::string> existingKeys_;
+    std::unordered_map<std::string, int> takenKeys_;
+    std::size_t room_ = kMaxPuzzles;
+};

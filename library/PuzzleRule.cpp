@@ -1,0 +1,20 @@
+#include "PuzzleRule.h"
+
+namespace PuzzleRule {
+
+bool WordsFit(std::string_view puzzle) {
+    std::size_t wordStart = 0;
+    while (true) {
+        const std::size_t space = puzzle.find(' ', wordStart);
+        const std::size_t wordEnd = space == std::string_view::npos ? puzzle.size() : space;
+        if (wordEnd - wordStart > kMaxWordLength) {
+            return false;
+        }
+        if (space == std::string_view::npos) {
+            return true;
+        }
+        wordStart = space + 1;
+    }
+}
+
+} // namespace PuzzleRule

@@ -1,0 +1,212 @@
+// Importing a player's text file of puzzles into a category, and exporting one: what is added,
+// what is refused and the exact report, for the kinds of file players have.
+#include "PuzzleImport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "AnsiText.h"
+#include "PosixFileSystem.h"
+#include "PuzzleExport.h"
+#include "library_support.h"
+
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+
+namespace {
+
+using Puzzles = std::vector<std::string>;
+
+struct ImportCase {
+    const char* what;
+    std::string file;
+    Puzzles existing; // the category's puzzles, Windows-1252
+    Puzzles added;    // Windows-1252
+    std::string report;
+};
+
+const std::string kAnimals = "Animals";
+
+TEST(PuzzleImport, EachKindOfFileAddsAndRefusesTheRightLinesWithTheExactReport) {
+    const std::string tooLong = "Supercalifragilisticexpialidocious";
+    const ImportCase cases[] = {
+        {"UTF-8 without a mark, LF",
+         "Lion\nTiger\n",
+         {},
+         {"Lion", "Tiger"},
+         "2 puzzles were added to Animals."},
+        {"UTF-8 with a mark, CR LF, accents",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9 Cat\r\nNa\xC3\xAFve Newt\r\n",
+         {},
+         {"Caf\xE9 Cat", "Na\xEFve Newt"},
+         "2 puzzles were added to Animals."},
+        {"Windows-1252, CR LF",
+         "Caf\xE9 Cat\r\n\x93Quoted\x94 Quail\r\n",
+         {},
+         {"Caf\xE9 Cat", "\x93Quoted\x94 Quail"},
+         "2 puzzles were added to Animals."},
+        {"old Mac line ends, blank lines and spaces around",
+         "\r  Lion  \r\r\t\r Polar Bear\r",
+         {},
+         {"Lion", "Polar Bear"},
+         "2 puzzles were added to Animals."},
+        {"the last line without an end",
+         "Lion\nTiger",
+         {},
+         {"Lion", "Tiger"},
+         "2 puzzles were added to Animals."},
+        {"one puzzle", "Gnu", {}, {"Gnu"}, "1 puzzle was added to Animals."},
+        {"characters Windows-1252 lacks",
+         "Lion\nCat \xE2\x98\x95 and \xE4\xB8\xAD \xE2\x98\x95\nTiger\n",
+         {},
+         {"Lion", "Tiger"},
+         "2 puzzles were added to Animals.\n\n1 line was not imported:\n"
+         "Line 2, \"Cat \xE2\x98\x95 and \xE4\xB8\xAD \xE2\x98\x95\": a category file cannot hold "
+         "\xE2\x98\x95 \xE4\xB8\xAD"},
+        {"a word longer than the puzzle editor takes, and one just short enough",
+         "The " + tooLong + " Song\nAbcdefghijklmnopqrst\n",
+         {},
+         {"Abcdefghijklmnopqrst"},
+         "1 puzzle was added to Animals.\n\n1 line was not imported:\n"
+         "Line 1, \"The Supercalifragilisticexpialidocious S...\": a word is longer than 20 "
+         "characters"},
+        {"duplicates of the category and of earlier lines, in any case",
+         "Lion\nzebra\nLION\nTiger\n  lion \n",
+         {"Zebra", "Gnu"},
+         {"Lion", "Tiger"},
+         "2 puzzles were added to Animals.\n\n3 lines were not imported:\n"
+         "Line 2, \"zebra\": already in the category\n"
+         "Line 3, \"LION\": the same as line 1\n"
+         "Line 5, \"lion\": the same as line 1"},
+        {"a tab inside a line",
+         "Lion\tTiger\n",
+         {},
+         {},
+         "No puzzles were added to Animals.\n\n1 line was not imported:\n"
+         "Line 1, \"Lion\tTiger\": holds a tab or another control character"},
+        {"a mark, then a line that is not UTF-8",
+         "\xEF\xBB\xBFLion\nCaf\xE9\n",
+         {},
+         {"Lion"},
+         "1 puzzle was added to Animals.\n\n1 line was not imported:\n"
+         "Line 2, \"Caf\xC3\xA9\": not UTF-8 text"},
+        {"an empty file", "", {}, {}, "The file holds no puzzles, so nothing was imported."},
+        {"only blank lines and a mark",
+         "\xEF\xBB\xBF\r\n  \r\n\t\n",
+         {},
+         {},
+         "The file holds no puzzles, so nothing was imported."},
+        {"a binary file",
+         std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         {},
+         {},
+         "This is not a text file, so nothing was imported."},
+        {"UTF-16",
+         "\xFF\xFEL\0i\0o\0n\0",
+         {},
+         {},
+         "This file is UTF-16 text, which cannot be imported. Save it as UTF-8 and try again."},
+    };
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PuzzleImport result = PuzzleImport::FromBytes(c.file, c.existing);
+        EXPECT_EQ(result.Added(), c.added);
+        EXPECT_EQ(result.Report(kAnimals), c.report);
+    }
+}
+
+TEST(PuzzleImport, AMissingOrUnreadableFileAddsNothingAndSaysWhy) {
+    TempFolder folder;
+    PosixFileSystem files;
+    std::filesystem::create_directory(folder / "a folder.txt");
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {folder / "missing.txt", folder / "missing.txt: No such file or directory"},
+        {folder / "a folder.txt", folder / "a folder.txt: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const PuzzleImport result = PuzzleImport::FromFile(files, c.path, {});
+        EXPECT_EQ(result.Problem(), PuzzleImport::FileProblem::Unreadable);
+        EXPECT_TRUE(result.Added().empty());
+        EXPECT_EQ(result.Report(kAnimals),
+                  "The file could not be read, so nothing was imported.\n\n" + c.why);
+    }
+}
+
+TEST(PuzzleImport, AFullCategoryTakesNoMoreAndTheReportListsTwentyRefusalsThenCounts) {
+    Puzzles existing;
+    for (std::size_t i = 0; i + 1 < PuzzleImport::kMaxPuzzles; ++i) {
+        existing.push_back(std::to_string(i) + "P");
+    }
+    std::string file;
+    for (int i = 0; i < 25; ++i) {
+        file += "New " + std::to_string(i) + "\n";
+    }
+    const PuzzleImport result = PuzzleImport::FromBytes(file, existing);
+    EXPECT_EQ(result.Added(), Puzzles{"New 0"});
+    ASSERT_EQ(result.Refused().size(), 24u);
+    EXPECT_EQ(result.Refused().front().why, PuzzleImport::Refusal::CategoryFull);
+    const std::string report = result.Report(kAnimals);
+    EXPECT_TRUE(report.starts_with("1 puzzle was added to Animals.\n\n24 lines were not imported:\n"
+                                   "Line 2, \"New 1\": the category is full (32767 puzzles)\n"))
+        << report;
+    EXPECT_NE(report.find("\nLine 21, \"New 20\": the category is full (32767 puzzles)\n... and "
+                          "4 more lines."),
+              std::string::npos);
+    EXPECT_EQ(report.find("Line 22,"), std::string::npos);
+}
+
+TEST(PuzzleExport, ExportThenImportGivesTheSamePuzzles) {
+    const Puzzles puzzles = {"Caf\xE9 Cat", "\x93Quoted\x94 Quail", "Na\xEFve Newt",
+                             "Lion",        "\x80uro Eel",          "It's a Wonderful Life"};
+    const std::string text = PuzzleExport::Text(puzzles);
+    EXPECT_EQ(text.substr(0, 10), "Caf\xC3\xA9 Cat\n") << "UTF-8, one puzzle a line";
+    EXPECT_TRUE(AnsiText::IsUtf8(text));
+    EXPECT_EQ(PuzzleImport::FromBytes(text, {}).Added(), puzzles);
+    EXPECT_EQ(PuzzleExport::Text({""}), "") << "an emptied category has no puzzle line";
+}
+
+TEST(PuzzleExport, NeverWritesOverACategoryFile) {
+    TempFolder top;
+    std::filesystem::create_directories(top / "categories");
+    std::filesystem::create_directories(top / "desktop");
+    const std::string categories = top / "categories";
+    const std::string file = categories + "/Animals.pz";
+    WriteFile(file, "Lion\r\nCATEGORY=ON\r\n");
+    std::filesystem::create_symlink(file, top / "desktop/link.txt");
+    std::filesystem::create_hard_link(file, top / "desktop/hard.txt");
+    const struct {
+        std::string target;
+        bool hits;
+    } cases[] = {
+        {file, true},
+        {top / "desktop/../categories/./Animals.pz", true},
+        {top / "desktop/link.txt", true},
+        {top / "desktop/hard.txt", true},
+        {categories + "/Birds.pz", true}, // would become a category
+        {categories + "/Birds.PZ", true},
+        {categories + "/Animals.txt", false},
+        {top / "desktop/Animals.pz", false},
+        {top / "desktop/Animals.txt", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PuzzleExport::HitsCategoryFile(c.target, file, categories), c.hits) << c.target;
+    }
+}
+
+TEST(AnsiText, TellsUtf8AndTheCharactersWindows1252Lacks) {
+    EXPECT_TRUE(AnsiText::IsUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80"));
+    EXPECT_FALSE(AnsiText::IsUtf8("Caf\xE9"));
+    EXPECT_EQ(
+        AnsiText::UnstorableCharacters("a\xF0\x9F\x98\x80 \xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x98\x80"),
+        (Puzzles{"\xF0\x9F\x98\x80", "\xE4\xB8\xAD"}));
+    EXPECT_TRUE(AnsiText::UnstorableCharacters("Caf\xC3\xA9").empty());
+}
+
+} // namespace
