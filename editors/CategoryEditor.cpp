@@ -15,6 +15,7 @@
 #include "Prompter.h"
 #include "PuzzleEditor.h"
 #include "RowFocusAnnouncer.h"
+#include "PuzzleFileTransfer.h"
 #include "SortedRows.h"
 
 using DialogGeometry::Place;
@@ -34,11 +35,14 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
       editButton_(new QPushButton(tr("&Edit Category"), this)),
       renameButton_(new QPushButton(tr("&Rename Category"), this)),
       deleteButton_(new QPushButton(tr("&Delete Category"), this)),
+      importButton_(new QPushButton(QStringLiteral("&Import..."), this)),
+      exportButton_(new QPushButton(QStringLiteral("E&xport..."), this)),
       okButton_(new QPushButton(tr("&OK"), this)),
       cancelButton_(new QPushButton(tr("Cancel"), this)), categories_(categories),
       prompter_(prompter) {
     setWindowTitle(tr("Edit Categories"));
-    DialogGeometry::MakeFixedDialog(*this, 5055, 3885);
+    // One button row taller than the original design, for Import and Export.
+    DialogGeometry::MakeFixedDialog(*this, 5055, 4365);
     // The names by which tests and tools find the controls.
     categoryList_->setObjectName(QStringLiteral("lstCategories"));
     totalLabel_->setObjectName(QStringLiteral("lblTotal"));
@@ -46,18 +50,22 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
     editButton_->setObjectName(QStringLiteral("cmdEdit"));
     renameButton_->setObjectName(QStringLiteral("cmdRename"));
     deleteButton_->setObjectName(QStringLiteral("cmdDelete"));
+    importButton_->setObjectName(QStringLiteral("cmdImport"));
+    exportButton_->setObjectName(QStringLiteral("cmdExport"));
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
 
-    Place(*categoryList_, 180, 240, 2895, 3375);
-    Place(*totalLabel_, 240, 3660, 2775, 255);
+    Place(*categoryList_, 180, 240, 2895, 3855);
+    Place(*totalLabel_, 240, 4140, 2775, 255);
     totalLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(*addButton_, 3300, 240, 1695, 375);
     Place(*editButton_, 3300, 720, 1695, 375);
     Place(*renameButton_, 3300, 1200, 1695, 375);
     Place(*deleteButton_, 3300, 1680, 1695, 375);
-    Place(*okButton_, 3300, 2760, 1695, 375);
-    Place(*cancelButton_, 3300, 3240, 1695, 375);
+    Place(*importButton_, 3300, 2160, 1695, 375);
+    Place(*exportButton_, 3300, 2640, 1695, 375);
+    Place(*okButton_, 3300, 3240, 1695, 375);
+    Place(*cancelButton_, 3300, 3720, 1695, 375);
 
     connect(categoryList_, &QListWidget::itemDoubleClicked, this, &CategoryEditor::EditPuzzles);
     RowFocusAnnouncer::Install(*categoryList_);
@@ -65,6 +73,8 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
     connect(editButton_, &QPushButton::clicked, this, &CategoryEditor::EditPuzzles);
     connect(renameButton_, &QPushButton::clicked, this, &CategoryEditor::RenameCategory);
     connect(deleteButton_, &QPushButton::clicked, this, &CategoryEditor::DeleteCategory);
+    connect(importButton_, &QPushButton::clicked, this, &CategoryEditor::ImportPuzzles);
+    connect(exportButton_, &QPushButton::clicked, this, &CategoryEditor::ExportPuzzles);
     // Every change is already in force: OK and Cancel (and Esc) only close.
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -259,4 +269,61 @@ void CategoryEditor::DeleteCategory() {
         }
     }
     LoadCategoryList();
+}
+
+void CategoryEditor::ImportPuzzles() {
+    PuzzleFileTransfer transfer(categories_, prompter_, this);
+    if (!transfer.ChooseImportFile()) {
+        return;
+    }
+    const auto target = ImportTarget(transfer.SuggestedName());
+    if (!target) {
+        return;
+    }
+    const bool exists = transfer.ImportInto(target->first, target->second);
+    LoadCategoryList();
+    if (exists) {
+        SelectName(target->first);
+    }
+}
+
+std::optional<std::pair<std::string, bool>>
+CategoryEditor::ImportTarget(const std::string& suggested) {
+    const QString title = QStringLiteral("Import Puzzles");
+    if (const auto selected = SelectedName()) {
+        const Prompter::Answer answer = prompter_.MsgBox(
+            this,
+            QStringLiteral("Add the puzzles to the ") + ToDisplay(*selected) +
+                QStringLiteral(" category?\n\nChoose No to put them in a new category."),
+            title, Prompter::Icon::Question, Prompter::Buttons::YesNo);
+        if (answer == Prompter::Answer::Yes) {
+            return std::make_pair(*selected, false);
+        }
+    }
+    const QString typed = prompter_.InputBox(
+        this, QStringLiteral("Enter the name of the new category for the puzzles"), title,
+        ToDisplay(suggested));
+    if (typed.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto name = TakeCategoryName(typed);
+    if (!name || RefuseNameInUse(*name, std::string())) {
+        return std::nullopt;
+    }
+    return std::make_pair(*name, true);
+}
+
+void CategoryEditor::SelectName(const std::string& name) {
+    for (int row = 0; row < categoryList_->count(); ++row) {
+        if (categoryList_->item(row)->data(Qt::UserRole).toByteArray().toStdString() == name) {
+            categoryList_->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void CategoryEditor::ExportPuzzles() {
+    if (const auto name = SelectedName()) {
+        PuzzleFileTransfer(categories_, prompter_, this).Export(*name);
+    }
 }

@@ -38,6 +38,8 @@ private:
     QPushButton* const editButton_;
     QPushButton* const renameButton_;
     QPushButton* const deleteButton_;
+    QPushButton* const importButton_;
+    QPushButton* const exportButton_;
     QPushButton* const okButton_;
     QPushButton* const cancelButton_;
 
@@ -45,6 +47,12 @@ private:
     void EditPuzzles();
     void RenameCategory();
     void DeleteCategory();
+    void ImportPuzzles();
+    void ExportPuzzles();
+    // Where imported puzzles go: the selected category (false) or a new one (true) whose name the
+    // player confirms or types, starting from `suggested`; nothing when the player cancels.
+    std::optional<std::pair<std::string, bool>> ImportTarget(const std::string& suggested);
+    void SelectName(const std::string& name);
 
     int AddRow(const Category& category);
     std::optional<std::string> SelectedName() const;

@@ -25,4 +25,19 @@ public:
     // closed any other way).
     virtual Answer MsgBox(QWidget* owner, const QString& text, const QString& title, Icon icon,
                           Buttons buttons) = 0;
+
+    // The desktop's modal file dialog over `owner`, for a file to read: the chosen path, or the
+    // empty text when the player cancels (as a prompter that cannot show one does). `filter` as
+    // Qt's file dialogs take it ("Text files (*.txt);;All files (*)").
+    virtual QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
+        (void)owner, (void)title, (void)filter;
+        return QString();
+    }
+    // The same for a file to write, starting at `suggested`; the dialog itself asks before it
+    // answers with a file that exists.
+    virtual QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                 const QString& filter) {
+        (void)owner, (void)title, (void)suggested, (void)filter;
+        return QString();
+    }
 };

@@ -16,14 +16,9 @@
 #include "Prompter.h"
 #include "PuzzleListModel.h"
 #include "RowFocusAnnouncer.h"
+#include "PuzzleRule.h"
 
 using DialogGeometry::Place;
-
-namespace {
-
-constexpr std::size_t kMaxWordLength = 20;
-
-} // namespace
 
 PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName,
                            Prompter& prompter, QWidget* parent)
@@ -76,18 +71,7 @@ PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categ
 }
 
 bool PuzzleEditor::IsValidPuzzle(std::string_view puzzle) {
-    std::size_t wordStart = 0;
-    while (true) {
-        const std::size_t space = puzzle.find(' ', wordStart);
-        const std::size_t wordEnd = space == std::string_view::npos ? puzzle.size() : space;
-        if (wordEnd - wordStart > kMaxWordLength) {
-            return false;
-        }
-        if (space == std::string_view::npos) {
-            return true;
-        }
-        wordStart = space + 1;
-    }
+    return PuzzleRule::WordsFit(puzzle);
 }
 
 void PuzzleEditor::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "QtPrompter.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,4 +63,13 @@ Prompter::Answer QtPrompter::MsgBox(QWidget* owner, const QString& text, const Q
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString QtPrompter::OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+}
+
+QString QtPrompter::SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                 const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }

@@ -9,4 +9,7 @@ public:
                      const QString& defaultText) override;
     Answer MsgBox(QWidget* owner, const QString& text, const QString& title, Icon icon,
                   Buttons buttons) override;
+    QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) override;
+    QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                         const QString& filter) override;
 };

@@ -8,7 +8,15 @@ namespace editortest {
 namespace {
 
 const char* KindName(Box::Kind kind) {
-    return kind == Box::Kind::Input ? "input box" : "message box";
+    switch (kind) {
+    case Box::Kind::Input:
+        return "input box";
+    case Box::Kind::File:
+        return "file dialog";
+    case Box::Kind::Message:
+        break;
+    }
+    return "message box";
 }
 
 } // namespace
@@ -26,6 +34,35 @@ ScriptedPrompter& ScriptedPrompter::Type(const QString& title, const QString& ty
 ScriptedPrompter& ScriptedPrompter::Press(const QString& title, Answer answer) {
     script_.push_back({Box::Kind::Message, title, QString(), answer});
     return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::Choose(const QString& title, const QString& path) {
+    script_.push_back({Box::Kind::File, title, path, Answer::OK});
+    return *this;
+}
+
+QString ScriptedPrompter::OpenFileName(QWidget* owner, const QString& title,
+                                       const QString& filter) {
+    return FileDialog(owner, title, QString(), filter);
+}
+
+QString ScriptedPrompter::SaveFileName(QWidget* owner, const QString& title,
+                                       const QString& suggested, const QString& filter) {
+    return FileDialog(owner, title, suggested, filter);
+}
+
+QString ScriptedPrompter::FileDialog(QWidget* owner, const QString& title, const QString& suggested,
+                                     const QString& filter) {
+    shown.push_back(
+        {Box::Kind::File, filter, title, suggested, Icon::Information, Buttons::OK, owner});
+    if (script_.empty() || script_.front().kind != Box::Kind::File ||
+        script_.front().title != title) {
+        ADD_FAILURE() << "unexpected " << shown.back();
+        return QString();
+    }
+    const QString path = script_.front().typed;
+    script_.pop_front();
+    return path;
 }
 
 QString ScriptedPrompter::InputBox(QWidget* owner, const QString& prompt, const QString& title,

@@ -41,11 +41,11 @@ using testsupport::WriteFile;
 
 // One box as the prompter was asked to show it.
 struct Box {
-    enum class Kind { Input, Message };
+    enum class Kind { Input, Message, File };
     Kind kind;
-    QString text; // the prompt of an input box, the text of a message box
+    QString text; // the prompt of an input box, the text of a message box, a file dialog's filter
     QString title;
-    QString defaultText; // input boxes only
+    QString defaultText; // input boxes; the suggested file of a file dialog for writing
     Prompter::Icon icon = Prompter::Icon::Information;
     Prompter::Buttons buttons = Prompter::Buttons::OK;
     QWidget* owner = nullptr;
@@ -61,11 +61,16 @@ public:
     ScriptedPrompter& Type(const QString& title, const QString& typed);
     // The next box is a message box titled `title`; the player presses `answer`.
     ScriptedPrompter& Press(const QString& title, Answer answer = Answer::OK);
+    // The next box is a file dialog titled `title`; the player picks `path` (empty: Cancel).
+    ScriptedPrompter& Choose(const QString& title, const QString& path);
 
     QString InputBox(QWidget* owner, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     Answer MsgBox(QWidget* owner, const QString& text, const QString& title, Icon icon,
                   Buttons buttons) override;
+    QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) override;
+    QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                         const QString& filter) override;
 
     // Every box shown, in order.
     std::vector<Box> shown;
@@ -77,6 +82,9 @@ public:
     std::vector<Box> TakeMessages();
 
 private:
+    QString FileDialog(QWidget* owner, const QString& title, const QString& suggested,
+                       const QString& filter);
+
     struct Step {
         Box::Kind kind;
         QString title;

@@ -1,0 +1,43 @@
+// Import... and Export... of the category editor: a player's plain text list of puzzles into a
+// category, and a category's puzzles out to a text file, through the desktop's file dialog. The
+// lines and the report come from the library (PuzzleImport, PuzzleExport); this class asks,
+// writes the category file once, and tells.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QString>
+
+class CategoryLibrary;
+class Prompter;
+class QWidget;
+
+class PuzzleFileTransfer {
+public:
+    PuzzleFileTransfer(CategoryLibrary& categories, Prompter& prompter, QWidget* owner);
+
+    // Asks for the file and reads it; tells the player and answers false when it cannot be read
+    // or holds nothing to import.
+    bool ChooseImportFile();
+    // A category name made from the chosen file's name (empty when none can be).
+    std::string SuggestedName() const;
+    // Adds the file's puzzles to the category `name` (Windows-1252), which `isNew` says to add to
+    // the collection first (only when at least one puzzle is added), and reports. True when the
+    // category exists afterwards.
+    bool ImportInto(const std::string& name, bool isNew);
+
+    // Asks where to and writes the puzzles of the category `name` there as UTF-8 text.
+    void Export(const std::string& name);
+
+private:
+    void Tell(const QString& title, const QString& text, bool warning = false);
+    bool SaveImported(const std::string& name, const std::vector<std::string>& existing,
+                      const std::vector<std::string>& added);
+
+    CategoryLibrary& categories_;
+    Prompter& prompter_;
+    QWidget* owner_;
+    std::string path_;
+    std::string bytes_;
+};

@@ -1,0 +1,183 @@
+// Import... and Export... of the category editor: a player's text file into the selected category
+// or a new one named after the file, the category file replaced once; a category out to a UTF-8
+// file anywhere but over a category file.
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "CategoryEditor.h"
+#include "editors_support.h"
+
+using namespace editortest;
+using Answer = Prompter::Answer;
+
+namespace {
+
+const QString kImport = QStringLiteral("Import Puzzles");
+const QString kExport = QStringLiteral("Export Puzzles");
+
+class PuzzleFileTransferTest : public EditorTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(desktop);
+        AddAll(categories, folder.Path(),
+               {{"Animals", FileOf({"Lion", "Zebra"})}, {"Films", kFilms}});
+    }
+    std::unique_ptr<CategoryEditor> Open() {
+        return std::make_unique<CategoryEditor>(categories, editCategoryName, prompter);
+    }
+    QString Desktop(const std::string& name) const {
+        return QString::fromStdString(desktop + "/" + name);
+    }
+    void Select(CategoryEditor& editor, const char* row) {
+        ASSERT_TRUE(SelectRow(*editor.lstCategories, QString::fromUtf8(row)));
+    }
+
+    const std::string kFilms = FileOf({"Jaws", "Alien"}, false);
+    const std::string desktop = folder / "desktop";
+    CategoryLibrary categories{folder.Path()};
+};
+
+TEST_F(PuzzleFileTransferTest, ImportIntoTheSelectedCategoryAddsTheGoodLinesAndReportsTheRest) {
+    WriteFile(desktop + "/big cats.txt", "\xEF\xBB\xBFTiger\r\nlion\r\n\r\n Caf\xC3\xA9 Cat \r\n"
+                                         "Cat \xE2\x98\x95\r\n");
+    auto editor = Open();
+    Select(*editor, "Animals (2)");
+    prompter.Choose(kImport, Desktop("big cats.txt")).Press(kImport, Answer::Yes).Press(kImport);
+
+    editor->cmdImport->click();
+
+    EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra", "Tiger", "Caf\xE9 Cat"}));
+    EXPECT_EQ(prompter.Last().text,
+              QString::fromUtf8("2 puzzles were added to Animals.\n\n2 lines were not imported:\n"
+                                "Line 2, \"lion\": already in the category\n"
+                                "Line 5, \"Cat \xE2\x98\x95\": a category file cannot hold "
+                                "\xE2\x98\x95"));
+    EXPECT_EQ(CurrentText(*editor->lstCategories), "Animals (4)");
+    EXPECT_EQ(editor->lblTotal->text(), "6 Total Puzzles");
+    EXPECT_EQ(prompter.Pending(), 0u);
+}
+
+TEST_F(PuzzleFileTransferTest, ImportIntoANewCategoryNamedAfterTheFileOnceConfirmed) {
+    WriteFile(desktop + "/Spelling: Week 1.txt", "because\nfriend\nwhich\n");
+    auto editor = Open();
+    prompter.Choose(kImport, Desktop("Spelling: Week 1.txt"))
+        .Press(kImport, Answer::No)
+        .Type(kImport, "Spelling Week 1")
+        .Press(kImport);
+
+    editor->cmdImport->click();
+
+    EXPECT_EQ(prompter.shown[2].defaultText, "Spelling Week 1") << "the ':' a name cannot hold";
+    EXPECT_EQ(ReadFile(folder / "Spelling Week 1.pz"), FileOf({"because", "friend", "which"}));
+    EXPECT_EQ(prompter.Last().text, "3 puzzles were added to Spelling Week 1.");
+    EXPECT_EQ(CurrentText(*editor->lstCategories), "Spelling Week 1 (3)");
+    EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
+}
+
+TEST_F(PuzzleFileTransferTest, AnImportThatChangesNothingAsksNothingOrMakesNoCategory) {
+    WriteFile(desktop + "/empty.txt", "");
+    WriteFile(desktop + "/picture.png", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+    WriteFile(desktop + "/known.txt", "LION\n");
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        QString report; // empty: none
+    };
+    const Case cases[] = {
+        {"the file dialog cancelled", [&] { prompter.Choose(kImport, QString()); }, QString()},
+        {"a missing file", [&] { prompter.Choose(kImport, Desktop("gone.txt")).Press(kImport); },
+         QString::fromStdString("The file could not be read, so nothing was imported.\n\n" +
+                                desktop + "/gone.txt: No such file or directory")},
+        {"an empty file", [&] { prompter.Choose(kImport, Desktop("empty.txt")).Press(kImport); },
+         "The file holds no puzzles, so nothing was imported."},
+        {"a binary file", [&] { prompter.Choose(kImport, Desktop("picture.png")).Press(kImport); },
+         "This is not a text file, so nothing was imported."},
+        {"the new category's name cancelled",
+         [&] {
+             prompter.Choose(kImport, Desktop("known.txt"))
+                 .Press(kImport, Answer::No)
+                 .Type(kImport, QString());
+         },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto editor = Open();
+        Select(*editor, "Animals (2)");
+        c.script();
+        editor->cmdImport->click();
+        EXPECT_EQ(prompter.Pending(), 0u);
+        const auto messages = prompter.TakeMessages();
+        if (!c.report.isEmpty()) {
+            EXPECT_EQ(messages.back().text, c.report);
+        }
+        EXPECT_EQ(ListFolder(folder.Path()),
+                  (std::vector<std::string>{"Animals.pz", "Films.pz", "desktop"}));
+        EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
+    }
+}
+
+TEST_F(PuzzleFileTransferTest, AnImportWhoseSaveFailsKeepsTheOldFileAndPuzzles) {
+    WriteFile(desktop + "/more.txt", "Tiger\n");
+    auto editor = Open();
+    Select(*editor, "Animals (2)");
+    prompter.Choose(kImport, Desktop("more.txt")).Press(kImport, Answer::Yes).Press(kImport);
+    ImmutableFolder frozen(folder.Path());
+    if (!frozen.Supported()) {
+        GTEST_SKIP() << "no immutable folders here";
+    }
+
+    editor->cmdImport->click();
+
+    EXPECT_TRUE(prompter.Last().text.startsWith(
+        "The puzzles could not be saved in the file of the Animals category, so nothing was "
+        "imported."))
+        << prompter.Last().text.toStdString();
+    EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
+    EXPECT_EQ(categories.Item("Animals")->Count(), 2);
+    EXPECT_EQ(CurrentText(*editor->lstCategories), "Animals (2)");
+}
+
+TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuzzles) {
+    AddAll(categories, folder.Path(),
+           {{"Caf\xE9s", FileOf({"Caf\xE9 Cr\xE8me", "\x93Quoted\x94"})}});
+    auto editor = Open();
+    Select(*editor, "Cafés (2)");
+    prompter.Choose(kExport, Desktop("cafes.txt")).Press(kExport);
+
+    editor->cmdExport->click();
+
+    EXPECT_EQ(prompter.shown[0].defaultText, QDir::home().filePath(QString::fromUtf8("Cafés.txt")));
+    EXPECT_EQ(ReadFile(desktop + "/cafes.txt"),
+              "Caf\xC3\xA9 Cr\xC3\xA8me\n\xE2\x80\x9CQuoted\xE2\x80\x9D\n");
+    EXPECT_EQ(prompter.Last().text,
+              QString::fromUtf8("2 puzzles of the Cafés category were exported to ") +
+                  Desktop("cafes.txt") + ".");
+
+    prompter.Choose(kImport, Desktop("cafes.txt"))
+        .Press(kImport, Answer::No)
+        .Type(kImport, "Copy")
+        .Press(kImport);
+    editor->cmdImport->click();
+    EXPECT_EQ(categories.Item("Copy")->GetPhrases(), categories.Item("Caf\xE9s")->GetPhrases());
+}
+
+TEST_F(PuzzleFileTransferTest, ExportNeverWritesOverACategoryFile) {
+    for (const std::string& target :
+         {folder / "Animals.pz", folder / "Films.pz", folder / "New.pz"}) {
+        SCOPED_TRACE(target);
+        auto editor = Open();
+        Select(*editor, "Animals (2)");
+        prompter.Choose(kExport, QString::fromStdString(target)).Press(kExport);
+        editor->cmdExport->click();
+        EXPECT_TRUE(prompter.Last().text.contains("would write over a category file"));
+        EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
+        EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
+        EXPECT_EQ(ReadFile(folder / "New.pz"), "<missing>");
+    }
+}
+
+} // namespace
