@@ -3,6 +3,8 @@
 #include "CategoryEditor.h"
 #include "CategoryOptionsDialog.h"
 #include "QtPrompter.h"
+#include "ShippedCategories.h"
+#include "ShippedCategoriesDialog.h"
 
 namespace LibraryDialogs {
 
@@ -23,6 +25,25 @@ void CategoryOptions(QWidget* owner, CategoryLibrary& categories) {
 
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories, Prompter& prompter) {
     CategoryOptionsDialog dialog(categories, prompter, owner);
+    dialog.exec();
+}
+
+void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
+                          const std::string& shippedFolder) {
+    QtPrompter prompter;
+    AddShippedCategories(owner, categories, shippedFolder, prompter);
+}
+
+void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
+                          const std::string& shippedFolder, Prompter& prompter) {
+    std::vector<std::string> missing = ShippedCategories(shippedFolder, categories).Missing();
+    if (missing.empty()) {
+        prompter.MsgBox(owner, QStringLiteral("Your folder already has every shipped category."),
+                        QStringLiteral("Add Shipped Categories"), Prompter::Icon::Information,
+                        Prompter::Buttons::OK);
+        return;
+    }
+    ShippedCategoriesDialog dialog(shippedFolder, std::move(missing), categories, prompter, owner);
     dialog.exec();
 }
 

@@ -17,4 +17,11 @@ void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& promp
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories);
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories, Prompter& prompter);
 
+// "Add &Shipped Categories...": the shipped categories (the files of `shippedFolder`) that the
+// collection lacks, to add; when it lacks none, only a message says so.
+void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
+                          const std::string& shippedFolder);
+void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
+                          const std::string& shippedFolder, Prompter& prompter);
+
 } // namespace LibraryDialogs

@@ -207,6 +207,15 @@ void MainWindow::BuildMenus() {
     QAction* categoryOptionsAction = categoriesMenu->addAction(tr("Category &Options..."));
     categoryOptionsAction->setObjectName(QStringLiteral("mnuCatOptions"));
     connect(categoryOptionsAction, &QAction::triggered, this, &MainWindow::ChooseCategories);
+    // The folder is filled once; categories shipped by a later version reach it only from here.
+    QAction* addShippedAction =
+        categoriesMenu->addAction(QStringLiteral("Add &Shipped Categories..."));
+    addShippedAction->setObjectName(QStringLiteral("mnuCatAddShipped"));
+    connect(addShippedAction, &QAction::triggered, this, [this] {
+        LibraryDialogs::AddShippedCategories(this, categories_,
+                                             ProgramFiles::ShippedCategoriesFolder());
+        RefillJukebox();
+    });
 
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction* helpContentsAction = helpMenu->addAction(tr("&Contents..."));

@@ -2,6 +2,7 @@
 // refilled however they close, with the round on the board left alone; help, about and shutdown.
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -12,6 +13,7 @@
 #include "HelpWindow.h"
 #include "LetterButton.h"
 #include "ProgramFiles.h"
+#include "ShippedCategoriesDialog.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -103,6 +105,76 @@ TEST(MainWindowMenus, ACategorySwitchedOffInOptionsIsNotDrawnByTheNextNewGame) {
     }
     EXPECT_NE(ReadFile(game->categories.Folder() + "/Birds.pz").find("CATEGORY=OFF"),
               std::string::npos);
+}
+
+TEST(MainWindowMenus, AddShippedCategoriesBringsTheNewOnesToAnOldFolderAndChangesNoneOfItsFiles) {
+    namespace fs = std::filesystem;
+    const std::string shipped = ProgramFiles::ShippedCategoriesFolder();
+    // A folder an earlier version filled: Animals edited and switched off, Movies as shipped then,
+    // and the player's own category.
+    const std::string folder = FreshFolder("menu-add-shipped");
+    WriteCategory(folder, "Animals.pz", {"Gnu", "Yak"}, false);
+    fs::copy_file(shipped + "/Movies.pz", folder + "/Movies.pz");
+    WriteCategory(folder, "Mine.pz", {"Our Cat Tom"});
+    std::map<std::string, std::string> own;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        own[entry.path().filename().string()] = ReadFile(entry.path().string());
+    }
+    std::vector<std::string> expected;
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        const std::string name = entry.path().filename().string();
+        if (!own.contains(name) && name != "Weather.pz") {
+            expected.push_back(name);
+        }
+    }
+    Game game(folder);
+    game.ShowActive();
+    QAction* item = game.window->findChild<QAction*>("mnuCatAddShipped");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Add &Shipped Categories...");
+
+    bool reached = false;
+    QString report;
+    WhenDialogOpens<ShippedCategoriesDialog>(
+        [&](ShippedCategoriesDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>("categories");
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->count(), static_cast<int>(expected.size()) + 1);
+            const auto weather = list->findItems("Weather", Qt::MatchExactly);
+            ASSERT_EQ(weather.size(), 1);
+            weather.front()->setCheckState(Qt::Unchecked);
+            // The report comes in its own box once the dialog has added the categories.
+            QTimer::singleShot(0, [&report] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    report = box->text();
+                    box->accept();
+                }
+            });
+            dialog.findChild<QPushButton*>("ok")->click();
+        },
+        &reached);
+    item->trigger();
+    ASSERT_TRUE(reached);
+
+    EXPECT_TRUE(report.startsWith(QString("%1 categories were added:\n").arg(expected.size())))
+        << report.toStdString();
+    for (const auto& [name, bytes] : own) {
+        EXPECT_EQ(ReadFile(folder + "/" + name), bytes) << name << " changed";
+    }
+    int puzzles = 0; // of the added categories
+    for (const std::string& name : expected) {
+        EXPECT_EQ(ReadFile(folder + "/" + name), ReadFile(shipped + "/" + name)) << name;
+        puzzles += game.categories.Item(name.substr(0, name.size() - 3))->Count();
+    }
+    EXPECT_FALSE(fs::exists(folder + "/Weather.pz")) << "unchecked, so not added";
+    EXPECT_EQ(game.categories.Count(), static_cast<int>(own.size() + expected.size()));
+    // Refilled: the pool holds every puzzle of the enabled categories, the new ones among them.
+    int enabled = 0;
+    for (const auto& category : game.categories) {
+        enabled += category->Enabled() ? category->Count() : 0;
+    }
+    EXPECT_GT(enabled, puzzles / 2);
+    EXPECT_EQ(game.jukebox.PoolSize(), enabled);
 }
 
 TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {

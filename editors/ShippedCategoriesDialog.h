@@ -1,0 +1,34 @@
+// Add Shipped Categories: the shipped categories the player's folder lacks, each with a check mark;
+// OK adds the checked ones (never over a file already in the folder) and tells what was added.
+// Tests find the list by its object name "categories" and the buttons by "ok" and "cancel".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+class CategoryLibrary;
+class Prompter;
+class QListWidget;
+class QPushButton;
+
+class ShippedCategoriesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `missing`: the names (Windows-1252) of the shipped categories the collection lacks.
+    ShippedCategoriesDialog(const std::string& shippedFolder, std::vector<std::string> missing,
+                            CategoryLibrary& categories, Prompter& prompter,
+                            QWidget* parent = nullptr);
+
+private:
+    void OkClicked();
+    std::vector<std::string> CheckedNames() const;
+
+    QListWidget* const list_;
+    QPushButton* const ok_;
+    QPushButton* const cancel_;
+    std::string shippedFolder_;
+    CategoryLibrary& categories_;
+    Prompter& prompter_;
+};

@@ -1,0 +1,39 @@
+// The categories that ship with the game, for a player whose folder was filled by an earlier
+// version: the folder is filled only once, so new shipped categories reach it only through here.
+// Which shipped categories the player's collection lacks (by name, without regard to letter
+// case), and adding the chosen ones without replacing or changing anything already in the folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CategoryLibrary;
+
+class ShippedCategories {
+public:
+    struct Outcome {
+        std::vector<std::string> added;  // category names (Windows-1252), in the order asked
+        std::vector<std::string> failed; // UTF-8: the category and why it was not added
+    };
+
+    // `shippedFolder` holds the shipped category files; `categories` is the player's collection.
+    ShippedCategories(std::string shippedFolder, CategoryLibrary& categories);
+
+    // The names (Windows-1252) of the shipped categories that no category of the collection has,
+    // in the order of their file names.
+    std::vector<std::string> Missing() const;
+
+    // Copies each named shipped category's file into the collection's folder as a new file (never
+    // over anything there) and adds the category to the collection.
+    Outcome Add(const std::vector<std::string>& names);
+
+    // What the player is told (UTF-8).
+    static std::string Report(const Outcome& outcome);
+
+private:
+    bool Holds(const std::string& name) const;
+    std::string AddOne(const std::string& name);
+
+    std::string shippedFolder_;
+    CategoryLibrary& categories_;
+};
