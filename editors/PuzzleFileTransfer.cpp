@@ -77,41 +77,42 @@ std::string PuzzleFileTransfer::SuggestedName() const {
 }
 
 bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
-    std::shared_ptr<Category> category;
-    if (!isNew) {
-        category = categories_.Item(name);
-        if (category->Unreadable()) {
+    if (isNew) {
+        // A new category is made only for puzzles to put in it.
+        const PuzzleImport result = PuzzleImport::FromBytes(bytes_, {});
+        if (result.Added().empty()) {
+            Tell(kImportTitle, EditorText::FromSystemText(result.Report(name)));
+            return false;
+        }
+        try {
+            categories_.Add(categories_.ProgramFolder() + "/" + AnsiText::NameOnDisk(name) + ".pz",
+                            name);
+        } catch (const std::exception& error) {
             Tell(kImportTitle,
-                 QStringLiteral("The file of the ") + EditorText::ToDisplay(name) +
-                     QStringLiteral(" category cannot be read, so nothing was imported.\n\n") +
-                     EditorText::FromSystemText(category->UnreadableReason()),
+                 QStringLiteral("The category ") + EditorText::ToDisplay(name) +
+                     QStringLiteral(" could not be added, so nothing was imported.\n\n") +
+                     EditorText::FromSystemText(error.what()),
                  true);
-            return true;
+            return false;
         }
     }
-    const std::vector<std::string> existing =
-        category ? PuzzlesOf(*category) : std::vector<std::string>();
+    // A stray file of a new category's name keeps its puzzles, as Add Category shows them.
+    const auto category = categories_.Item(name);
+    if (category->Unreadable()) {
+        Tell(kImportTitle,
+             QStringLiteral("The file of the ") + EditorText::ToDisplay(name) +
+                 QStringLiteral(" category cannot be read, so nothing was imported.\n\n") +
+                 EditorText::FromSystemText(category->UnreadableReason()),
+             true);
+        return true;
+    }
+    const std::vector<std::string> existing = PuzzlesOf(*category);
     const PuzzleImport result = PuzzleImport::FromBytes(bytes_, existing);
-    if (!result.Added().empty()) {
-        if (isNew) {
-            try {
-                categories_.Add(
-                    categories_.ProgramFolder() + "/" + AnsiText::NameOnDisk(name) + ".pz", name);
-            } catch (const std::exception& error) {
-                Tell(kImportTitle,
-                     QStringLiteral("The category ") + EditorText::ToDisplay(name) +
-                         QStringLiteral(" could not be added, so nothing was imported.\n\n") +
-                         EditorText::FromSystemText(error.what()),
-                     true);
-                return false;
-            }
-        }
-        if (!SaveImported(name, existing, result.Added())) {
-            return true;
-        }
+    if (!result.Added().empty() && !SaveImported(name, existing, result.Added())) {
+        return true;
     }
     Tell(kImportTitle, EditorText::FromSystemText(result.Report(name)));
-    return !isNew || !result.Added().empty();
+    return true;
 }
 
 bool PuzzleFileTransfer::SaveImported(const std::string& name,
@@ -144,6 +145,14 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
 
 void PuzzleFileTransfer::Export(const std::string& name) {
     const auto category = categories_.Item(name);
+    if (category->Unreadable()) {
+        Tell(kExportTitle,
+             QStringLiteral("The file of the ") + EditorText::ToDisplay(name) +
+                 QStringLiteral(" category cannot be read, so there is nothing to export.\n\n") +
+                 EditorText::FromSystemText(category->UnreadableReason()),
+             true);
+        return;
+    }
     const QString suggested =
         QDir::home().filePath(EditorText::ToDisplay(name) + QStringLiteral(".txt"));
     const QString chosen = prompter_.SaveFileName(owner_, kExportTitle, suggested, kFilter);

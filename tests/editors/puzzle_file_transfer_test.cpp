@@ -180,4 +180,20 @@ TEST_F(PuzzleFileTransferTest, ExportNeverWritesOverACategoryFile) {
     }
 }
 
+TEST_F(PuzzleFileTransferTest, ANewCategoryOverAStrayFileKeepsThePuzzlesTheFileHolds) {
+    WriteFile(folder / "Birds.pz", FileOf({"Robin"}));
+    WriteFile(desktop + "/birds.txt", "Wren\nrobin\n");
+    auto editor = Open();
+    prompter.Choose(kImport, Desktop("birds.txt"))
+        .Press(kImport, Answer::No)
+        .Type(kImport, "Birds")
+        .Press(kImport);
+
+    editor->cmdImport->click();
+
+    EXPECT_EQ(ReadFile(folder / "Birds.pz"), FileOf({"Robin", "Wren"}));
+    EXPECT_EQ(prompter.Last().text, "1 puzzle was added to Birds.\n\n1 line was not imported:\n"
+                                    "Line 2, \"robin\": already in the category");
+}
+
 } // namespace
