@@ -3,6 +3,8 @@
 // refills the jukebox, because the enabled categories and their puzzles may have changed.
 #pragma once
 
+#include <string>
+
 class CategoryLibrary;
 class Prompter;
 class QWidget;

@@ -26,13 +26,14 @@ protected:
                {{"Animals", FileOf({"Lion", "Zebra"})}, {"Films", kFilms}});
     }
     std::unique_ptr<CategoryEditor> Open() {
-        return std::make_unique<CategoryEditor>(categories, editCategoryName, prompter);
+        return std::make_unique<CategoryEditor>(categories, prompter);
     }
     QString Desktop(const std::string& name) const {
         return QString::fromStdString(desktop + "/" + name);
     }
     void Select(CategoryEditor& editor, const char* row) {
-        ASSERT_TRUE(SelectRow(*editor.lstCategories, QString::fromUtf8(row)));
+        ASSERT_TRUE(
+            SelectRow(*Named<QListWidget>(editor, "lstCategories"), QString::fromUtf8(row)));
     }
 
     const std::string kFilms = FileOf({"Jaws", "Alien"}, false);
@@ -47,7 +48,7 @@ TEST_F(PuzzleFileTransferTest, ImportIntoTheSelectedCategoryAddsTheGoodLinesAndR
     Select(*editor, "Animals (2)");
     prompter.Choose(kImport, Desktop("big cats.txt")).Press(kImport, Answer::Yes).Press(kImport);
 
-    editor->cmdImport->click();
+    Named<QPushButton>(*editor, "cmdImport")->click();
 
     EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra", "Tiger", "Caf\xE9 Cat"}));
     EXPECT_EQ(prompter.Last().text,
@@ -55,8 +56,8 @@ TEST_F(PuzzleFileTransferTest, ImportIntoTheSelectedCategoryAddsTheGoodLinesAndR
                                 "Line 2, \"lion\": already in the category\n"
                                 "Line 5, \"Cat \xE2\x98\x95\": a category file cannot hold "
                                 "\xE2\x98\x95"));
-    EXPECT_EQ(CurrentText(*editor->lstCategories), "Animals (4)");
-    EXPECT_EQ(editor->lblTotal->text(), "6 Total Puzzles");
+    EXPECT_EQ(CurrentText(*Named<QListWidget>(*editor, "lstCategories")), "Animals (4)");
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "6 Total Puzzles");
     EXPECT_EQ(prompter.Pending(), 0u);
 }
 
@@ -68,12 +69,12 @@ TEST_F(PuzzleFileTransferTest, ImportIntoANewCategoryNamedAfterTheFileOnceConfir
         .Type(kImport, "Spelling Week 1")
         .Press(kImport);
 
-    editor->cmdImport->click();
+    Named<QPushButton>(*editor, "cmdImport")->click();
 
     EXPECT_EQ(prompter.shown[2].defaultText, "Spelling Week 1") << "the ':' a name cannot hold";
     EXPECT_EQ(ReadFile(folder / "Spelling Week 1.pz"), FileOf({"because", "friend", "which"}));
     EXPECT_EQ(prompter.Last().text, "3 puzzles were added to Spelling Week 1.");
-    EXPECT_EQ(CurrentText(*editor->lstCategories), "Spelling Week 1 (3)");
+    EXPECT_EQ(CurrentText(*Named<QListWidget>(*editor, "lstCategories")), "Spelling Week 1 (3)");
     EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
 }
 
@@ -108,7 +109,7 @@ TEST_F(PuzzleFileTransferTest, AnImportThatChangesNothingAsksNothingOrMakesNoCat
         auto editor = Open();
         Select(*editor, "Animals (2)");
         c.script();
-        editor->cmdImport->click();
+        Named<QPushButton>(*editor, "cmdImport")->click();
         EXPECT_EQ(prompter.Pending(), 0u);
         const auto messages = prompter.TakeMessages();
         if (!c.report.isEmpty()) {
@@ -130,7 +131,7 @@ TEST_F(PuzzleFileTransferTest, AnImportWhoseSaveFailsKeepsTheOldFileAndPuzzles) 
         GTEST_SKIP() << "no immutable folders here";
     }
 
-    editor->cmdImport->click();
+    Named<QPushButton>(*editor, "cmdImport")->click();
 
     EXPECT_TRUE(prompter.Last().text.startsWith(
         "The puzzles could not be saved in the file of the Animals category, so nothing was "
@@ -138,7 +139,7 @@ TEST_F(PuzzleFileTransferTest, AnImportWhoseSaveFailsKeepsTheOldFileAndPuzzles) 
         << prompter.Last().text.toStdString();
     EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
     EXPECT_EQ(categories.Item("Animals")->Count(), 2);
-    EXPECT_EQ(CurrentText(*editor->lstCategories), "Animals (2)");
+    EXPECT_EQ(CurrentText(*Named<QListWidget>(*editor, "lstCategories")), "Animals (2)");
 }
 
 TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuzzles) {
@@ -148,7 +149,7 @@ TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuz
     Select(*editor, "Cafés (2)");
     prompter.Choose(kExport, Desktop("cafes.txt")).Press(kExport);
 
-    editor->cmdExport->click();
+    Named<QPushButton>(*editor, "cmdExport")->click();
 
     EXPECT_EQ(prompter.shown[0].defaultText, QDir::home().filePath(QString::fromUtf8("Cafés.txt")));
     EXPECT_EQ(ReadFile(desktop + "/cafes.txt"),
@@ -161,7 +162,7 @@ TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuz
         .Press(kImport, Answer::No)
         .Type(kImport, "Copy")
         .Press(kImport);
-    editor->cmdImport->click();
+    Named<QPushButton>(*editor, "cmdImport")->click();
     EXPECT_EQ(categories.Item("Copy")->GetPhrases(), categories.Item("Caf\xE9s")->GetPhrases());
 }
 
@@ -172,7 +173,7 @@ TEST_F(PuzzleFileTransferTest, ExportNeverWritesOverACategoryFile) {
         auto editor = Open();
         Select(*editor, "Animals (2)");
         prompter.Choose(kExport, QString::fromStdString(target)).Press(kExport);
-        editor->cmdExport->click();
+        Named<QPushButton>(*editor, "cmdExport")->click();
         EXPECT_TRUE(prompter.Last().text.contains("would write over a category file"));
         EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
         EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
@@ -189,7 +190,7 @@ TEST_F(PuzzleFileTransferTest, ANewCategoryOverAStrayFileKeepsThePuzzlesTheFileH
         .Type(kImport, "Birds")
         .Press(kImport);
 
-    editor->cmdImport->click();
+    Named<QPushButton>(*editor, "cmdImport")->click();
 
     EXPECT_EQ(ReadFile(folder / "Birds.pz"), FileOf({"Robin", "Wren"}));
     EXPECT_EQ(prompter.Last().text, "1 puzzle was added to Birds.\n\n1 line was not imported:\n"
