@@ -14,8 +14,8 @@
 #include "EditorText.h"
 #include "Prompter.h"
 #include "PuzzleEditor.h"
-#include "RowFocusAnnouncer.h"
 #include "PuzzleFileTransfer.h"
+#include "RowFocusAnnouncer.h"
 #include "SortedRows.h"
 
 using DialogGeometry::Place;

@@ -15,8 +15,8 @@
 #include "EditorText.h"
 #include "Prompter.h"
 #include "PuzzleListModel.h"
-#include "RowFocusAnnouncer.h"
 #include "PuzzleRule.h"
+#include "RowFocusAnnouncer.h"
 
 using DialogGeometry::Place;
 

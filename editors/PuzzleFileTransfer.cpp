@@ -7,11 +7,12 @@
 #include "AnsiText.h"
 #include "CategoryEditor.h"
 #include "CategoryLibrary.h"
+#include "CategoryName.h"
 #include "EditorText.h"
-#include "FileSystem.h"
 #include "Prompter.h"
 #include "PuzzleExport.h"
 #include "PuzzleImport.h"
+#include "SafeFiles.h"
 
 namespace {
 
@@ -47,17 +48,16 @@ bool PuzzleFileTransfer::ChooseImportFile() {
         return false;
     }
     path_ = QFile::encodeName(chosen).toStdString();
-    std::string reason;
-    auto bytes = categories_.FileSystemInUse()->ReadAll(path_, nullptr, &reason);
+    auto content = SafeFiles(categories_.FileSystemInUse()).ReadAll(path_);
     // Problems of the whole file are told before anything is asked about where its puzzles go.
-    const PuzzleImport probe =
-        bytes ? PuzzleImport::FromBytes(*bytes, {}) : PuzzleImport::FromUnreadable(reason);
+    const PuzzleImport probe = content ? PuzzleImport::FromBytes(content.Value().bytes, {})
+                                       : PuzzleImport::FromUnreadable(content.Error().Reason());
     if (probe.Problem() != PuzzleImport::FileProblem::None ||
         (probe.Added().empty() && probe.Refused().empty())) {
         Tell(kImportTitle, EditorText::FromSystemText(probe.Report({})), true);
         return false;
     }
-    bytes_ = std::move(*bytes);
+    bytes_ = std::move(content.Value().bytes);
     return true;
 }
 
@@ -66,13 +66,14 @@ std::string PuzzleFileTransfer::SuggestedName() const {
     std::string name;
     for (const QChar c : base) {
         const auto ansi = AnsiText::FromUtf8(QString(c).toStdString());
-        if (ansi && ansi->size() == 1 && CategoryEditor::IsValidNameChar((*ansi)[0]) &&
+        if (ansi && ansi->size() == 1 && CategoryName::IsValidTypedCharacter((*ansi)[0]) &&
             static_cast<unsigned char>((*ansi)[0]) >= 0x20) {
             name += *ansi;
         }
     }
     const auto first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? std::string() : name.substr(first, 20);
+    name = first == std::string::npos ? std::string()
+                                      : name.substr(first, CategoryName::kMaxTypedLength);
     return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
@@ -85,8 +86,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
             return false;
         }
         try {
-            categories_.Add(categories_.ProgramFolder() + "/" + AnsiText::NameOnDisk(name) + ".pz",
-                            name);
+            categories_.Add(categories_.Folder() + "/" + AnsiText::NameOnDisk(name) + ".pz", name);
         } catch (const std::exception& error) {
             Tell(kImportTitle,
                  QStringLiteral("The category ") + EditorText::ToDisplay(name) +
@@ -160,7 +160,7 @@ void PuzzleFileTransfer::Export(const std::string& name) {
         return;
     }
     const std::string path = QFile::encodeName(chosen).toStdString();
-    if (PuzzleExport::HitsCategoryFile(path, category->Path(), categories_.ProgramFolder())) {
+    if (PuzzleExport::HitsCategoryFile(path, category->Path(), categories_.Folder())) {
         Tell(kExportTitle,
              QStringLiteral("The puzzles cannot be exported to ") + chosen +
                  QStringLiteral(": that would write over a category file, or make a new one "
@@ -169,12 +169,12 @@ void PuzzleFileTransfer::Export(const std::string& name) {
         return;
     }
     const std::vector<std::string> puzzles = PuzzlesOf(*category);
-    const ReplaceResult written =
-        categories_.FileSystemInUse()->ReplaceAtomically(path, PuzzleExport::Text(puzzles));
-    if (written.outcome == ReplaceResult::Outcome::NotReplaced) {
+    const auto written =
+        SafeFiles(categories_.FileSystemInUse()).Replace(path, PuzzleExport::Text(puzzles));
+    if (!written) {
         Tell(kExportTitle,
              QStringLiteral("The puzzles could not be exported.\n\n") +
-                 EditorText::FromSystemText(written.reason),
+                 EditorText::FromSystemText(written.Error().Reason()),
              true);
         return;
     }

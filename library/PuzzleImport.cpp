@@ -1,8 +1,8 @@
 #include "PuzzleImport.h"
 
 #include "AnsiText.h"
-#include "FileSystem.h"
 #include "PuzzleRule.h"
+#include "SafeFiles.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ PuzzleImport PuzzleImport::FromUnreadable(std::string reason) {
     return result;
 }
 
-PuzzleImport PuzzleImport::FromFile(FileSystem& files, const std::string& path,
+PuzzleImport PuzzleImport::FromFile(const SafeFiles& files, const std::string& path,
                                     const std::vector<std::string>& existing) {
-    std::string reason;
-    const auto bytes = files.ReadAll(path, nullptr, &reason);
-    return bytes ? FromBytes(*bytes, existing) : FromUnreadable(reason);
+    const auto content = files.ReadAll(path);
+    return content ? FromBytes(content.Value().bytes, existing)
+                   : FromUnreadable(content.Error().Reason());
 }
 
 PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,

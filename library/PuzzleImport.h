@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-class FileSystem;
+class SafeFiles;
 
 class PuzzleImport {
 public:
@@ -47,7 +47,7 @@ public:
     // A file that could not be read; `reason` (UTF-8) names it and what the system said.
     static PuzzleImport FromUnreadable(std::string reason);
     // FromBytes of the file at `path`, or FromUnreadable when it cannot be read whole.
-    static PuzzleImport FromFile(FileSystem& files, const std::string& path,
+    static PuzzleImport FromFile(const SafeFiles& files, const std::string& path,
                                  const std::vector<std::string>& existing);
 
     // The puzzles to add, in file order, as Windows-1252 bytes.

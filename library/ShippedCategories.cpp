@@ -2,36 +2,26 @@
 
 #include "AnsiText.h"
 #include "CategoryLibrary.h"
+#include "CategoryName.h"
 #include "FileSystem.h"
-
-namespace {
-
-constexpr std::string_view kExtension = ".pz";
-
-std::string FileNameOf(const std::string& name) {
-    return AnsiText::NameOnDisk(name) + std::string(kExtension);
-}
-
-} // namespace
+#include "SafeFiles.h"
 
 ShippedCategories::ShippedCategories(std::string shippedFolder, CategoryLibrary& categories)
     : shippedFolder_(std::move(shippedFolder)), categories_(categories) {}
 
 bool ShippedCategories::Holds(const std::string& name) const {
-    for (const auto& category : categories_) {
-        if (AnsiText::EqualNoCase(category->CategoryName(), name)) {
-            return true;
-        }
-    }
-    return false;
+    return categories_.Find(name) != nullptr;
 }
 
 std::vector<std::string> ShippedCategories::Missing() const {
     std::vector<std::string> missing;
-    for (const std::string& file :
-         categories_.FileSystemInUse()->ListCategoryFiles(shippedFolder_)) {
-        const std::string name =
-            AnsiText::NameFromDisk(file.substr(0, file.size() - kExtension.size()));
+    const auto files =
+        CategoryLibrary::ListCategoryFiles(*categories_.FileSystemInUse(), shippedFolder_);
+    if (!files) {
+        return missing;
+    }
+    for (const std::string& file : files.Value()) {
+        const std::string name = CategoryName::FromFileName(file).Text();
         if (!name.empty() && !Holds(name)) {
             missing.push_back(name);
         }
@@ -56,22 +46,24 @@ std::string ShippedCategories::AddOne(const std::string& name) {
     if (Holds(name)) {
         return "your folder has a category of that name";
     }
-    FileSystem& files = *categories_.FileSystemInUse();
-    std::string reason;
-    const auto content = files.ReadAll(shippedFolder_ + "/" + FileNameOf(name), nullptr, &reason);
+    const SafeFiles files(categories_.FileSystemInUse());
+    const auto content = files.ReadAll(CategoryName(name).PathIn(shippedFolder_));
     if (!content) {
-        return reason;
+        return content.Error().Reason();
     }
-    const std::string path = categories_.ProgramFolder() + "/" + FileNameOf(name);
+    const std::string path = CategoryName(name).PathIn(categories_.Folder());
     // A new file or none: whatever is at that path (a file the game could not read, another
     // program's) stays exactly as it is.
-    if (!files.CreateNew(path, *content, &reason)) {
-        return files.Exists(path) ? "a file of that name is already in your folder" : reason;
+    const auto created = files.CreateNew(path, content.Value().bytes);
+    if (!created) {
+        return created.Error().Is(std::errc::file_exists) || files.Exists(path)
+                   ? "a file of that name is already in your folder"
+                   : created.Error().Reason();
     }
     try {
         categories_.Add(path, name);
     } catch (const std::exception& error) {
-        files.Remove(path, nullptr);
+        (void)files.Remove(path);
         return error.what();
     }
     return {};

@@ -10,6 +10,7 @@
 #include "AnsiText.h"
 #include "PosixFileSystem.h"
 #include "PuzzleExport.h"
+#include "SafeFiles.h"
 #include "library_support.h"
 
 using testsupport::TempFolder;
@@ -120,7 +121,7 @@ TEST(PuzzleImport, EachKindOfFileAddsAndRefusesTheRightLinesWithTheExactReport) 
 
 TEST(PuzzleImport, AMissingOrUnreadableFileAddsNothingAndSaysWhy) {
     TempFolder folder;
-    PosixFileSystem files;
+    const SafeFiles files(std::make_shared<PosixFileSystem>());
     std::filesystem::create_directory(folder / "a folder.txt");
     const struct {
         std::string path;
