@@ -19,6 +19,11 @@ namespace {
 
 constexpr int kPositionRole = Qt::UserRole + 1;
 
+// How often a choice is made again when the file keeps changing while it is saved.
+constexpr int kSaveAttempts = 3;
+
+using Kind = Category::SaveFailure::Kind;
+
 } // namespace
 
 CategoryOptionsDialog::CategoryOptionsDialog(CategoryLibrary& categories, Prompter& prompter,
@@ -79,77 +84,135 @@ int CategoryOptionsDialog::CheckedRows() const {
     return checked;
 }
 
+int CategoryOptionsDialog::EnabledCategories() const {
+    int enabled = 0;
+    for (int position = 1; position <= categories_.Count(); ++position) {
+        enabled += categories_.Item(position)->Enabled() ? 1 : 0;
+    }
+    return enabled;
+}
+
 void CategoryOptionsDialog::ApplyChecks() {
     if (!AnyRowChecked()) {
         prompter_.MsgBox(this, tr("At least one category needs to be checked."),
                          tr("Nothing Checked"), Prompter::Icon::Information, Prompter::Buttons::OK);
         return;
     }
-    QStringList unsaved;
-    QStringList changedElsewhere;
-    QStringList unsynced;
+    Outcomes outcomes;
+    std::vector<std::shared_ptr<Category>> removed;
     for (int row = 0; row < categoryList_->count(); ++row) {
         const QListWidgetItem* item = categoryList_->item(row);
-        const std::string key = item->data(Qt::UserRole).toByteArray().toStdString();
-        const QString name = EditorText::ToDisplay(key);
-        try {
-            // A category without a name (a file named ".pz" alone) has no key to look it up by;
-            // the collection cannot change while this modal dialog is open, so its position holds.
-            const auto category = key.empty() ? categories_.Item(item->data(kPositionRole).toInt())
-                                              : categories_.Item(key);
-            const bool checked = item->checkState() == Qt::Checked;
-            // Only the marks the player changed are written: every other file may have been
-            // changed meanwhile by another copy of the game or another program.
-            if (category->Enabled() == checked) {
-                continue;
-            }
-            category->SetEnabled(checked);
-            if (category->SavePhrases()) {
-                continue;
-            }
-            const auto& failure = category->LastSaveFailure();
-            const QString line = name + QStringLiteral(" (") +
-                                 EditorText::FromSystemText(failure.reason) + QStringLiteral(")");
-            if (failure.kind == Category::SaveFailure::Kind::ChangedElsewhere) {
-                changedElsewhere << line;
-            } else if (failure.kind == Category::SaveFailure::Kind::WrittenUnsynced) {
-                unsynced << line;
-            } else {
-                unsaved << line;
-            }
-        } catch (const std::exception&) {
-            unsaved << name;
+        // The row's position, not its name: a look-up by name per row made OK quadratic in the
+        // number of categories. Nothing changes the collection while this modal dialog is open
+        // until the removed categories are dropped below.
+        const auto category = categories_.Item(item->data(kPositionRole).toInt());
+        if (Apply(*category, item->checkState() == Qt::Checked, outcomes)) {
+            removed.push_back(category);
         }
     }
+    for (const auto& category : removed) {
+        Drop(*category);
+    }
+    Tell(outcomes);
+    // The dialog closes at once: the window it returns to says what became of the choice.
+    Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
+        .Announce(QStringLiteral("Category options saved: %1 of %2 categories in play.")
+                      .arg(EnabledCategories())
+                      .arg(categories_.Count()));
+    accept();
+}
+
+bool CategoryOptionsDialog::Apply(Category& category, bool checked, Outcomes& outcomes) {
+    // Only the marks the player changed are written: every other file may have been changed
+    // meanwhile by another copy of the game or another program.
+    if (category.Enabled() == checked) {
+        return false;
+    }
+    const QString name = EditorText::ToDisplay(category.CategoryName());
+    bool changedElsewhere = false;
+    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+        // A refused save reads the file again, the mark included: the choice is made again on
+        // the version another program left.
+        category.SetEnabled(checked);
+        if (category.SavePhrases()) {
+            if (changedElsewhere) {
+                outcomes.savedOnTheirs << name;
+            }
+            return false;
+        }
+        changedElsewhere = category.LastSaveFailure().kind == Kind::ChangedElsewhere;
+        if (!changedElsewhere) {
+            break;
+        }
+    }
+    const auto& failure = category.LastSaveFailure();
+    const QString line = name + QStringLiteral(" (") + EditorText::FromSystemText(failure.reason) +
+                         QStringLiteral(")");
+    switch (failure.kind) {
+    case Kind::Removed:
+        outcomes.removed << line;
+        return true;
+    case Kind::ChangedElsewhere:
+        outcomes.changedElsewhere << line;
+        break;
+    case Kind::WrittenUnsynced:
+        outcomes.unsynced << line;
+        break;
+    default:
+        outcomes.unsaved << line;
+        break;
+    }
+    return false;
+}
+
+void CategoryOptionsDialog::Drop(const Category& category) {
+    if (category.CategoryName().empty()) {
+        return;
+    }
+    try {
+        categories_.Remove(category.CategoryName());
+    } catch (const std::exception&) {
+        // The file being gone is what Remove reports here, and the category is dropped; a file
+        // that came back meanwhile is kept, and so is its category.
+    }
+}
+
+void CategoryOptionsDialog::Tell(const Outcomes& outcomes) {
     QStringList parts;
-    if (!unsaved.isEmpty()) {
+    if (!outcomes.unsaved.isEmpty()) {
         // The choice holds for this run all the same; the player must know it will not last.
         parts << tr("Your choice could not be saved in the files of these "
                     "categories:\n\n") +
-                     unsaved.join(QStringLiteral("\n")) +
+                     outcomes.unsaved.join(QStringLiteral("\n")) +
                      tr("\n\nIt applies until you quit the game; their files are "
                         "unchanged.");
     }
-    if (!changedElsewhere.isEmpty()) {
-        parts << tr("Another program changed the files of these categories since "
-                    "the game read them, so your choice was not saved in them:\n\n") +
-                     changedElsewhere.join(QStringLiteral("\n")) +
+    if (!outcomes.removed.isEmpty()) {
+        parts << tr("Another program removed the files of these categories, so they "
+                    "have left the game:\n\n") +
+                     outcomes.removed.join(QStringLiteral("\n"));
+    }
+    if (!outcomes.changedElsewhere.isEmpty()) {
+        parts << tr("Another program kept changing the files of these categories, so "
+                    "your choice was not saved in them:\n\n") +
+                     outcomes.changedElsewhere.join(QStringLiteral("\n")) +
                      tr("\n\nThe files stay as that program left them, and the game "
                         "now uses what they hold.");
     }
-    if (!unsynced.isEmpty()) {
+    if (!outcomes.unsynced.isEmpty()) {
         parts << tr("The files of these categories hold your choice, but the system "
                     "could not confirm that it is safely on disk:\n\n") +
-                     unsynced.join(QStringLiteral("\n"));
+                     outcomes.unsynced.join(QStringLiteral("\n"));
     }
     if (!parts.isEmpty()) {
         prompter_.MsgBox(this, parts.join(QStringLiteral("\n\n")), tr("Options Not Saved"),
                          Prompter::Icon::Warning, Prompter::Buttons::OK);
     }
-    // The dialog closes at once: the window it returns to says what became of the choice.
-    Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
-        .Announce(QStringLiteral("Category options saved: %1 of %2 categories in play.")
-                      .arg(CheckedRows())
-                      .arg(categoryList_->count()));
-    accept();
+    if (!outcomes.savedOnTheirs.isEmpty()) {
+        prompter_.MsgBox(this,
+                         tr("Another program changed the files of these categories while the "
+                            "game ran. Your choice was saved in the versions it left:\n\n") +
+                             outcomes.savedOnTheirs.join(QStringLiteral("\n")),
+                         tr("Options Saved"), Prompter::Icon::Information, Prompter::Buttons::OK);
+    }
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
+class Category;
 class CategoryLibrary;
 class Prompter;
 class QLabel;
@@ -25,10 +27,27 @@ private:
     QPushButton* const okButton_;
     QPushButton* const cancelButton_;
 
+    // The lines of the message after OK: one per category whose mark could not be saved as asked.
+    struct Outcomes {
+        QStringList unsaved;
+        QStringList removed;
+        QStringList changedElsewhere;
+        QStringList unsynced;
+        QStringList savedOnTheirs; // saved, on a version another program wrote meanwhile
+    };
+
     void Fill();
     void ApplyChecks();
     bool AnyRowChecked() const;
     int CheckedRows() const;
+    // The categories in play once the choice is made, those whose file was removed not counted.
+    int EnabledCategories() const;
+    // Sets the category's mark and saves it; true when its file is gone, so that it leaves the
+    // game once every row is done.
+    bool Apply(Category& category, bool checked, Outcomes& outcomes);
+    // A category whose file another program removed leaves the collection; its file stays gone.
+    void Drop(const Category& category);
+    void Tell(const Outcomes& outcomes);
 
     CategoryLibrary& categories_;
     Prompter& prompter_;

@@ -1,5 +1,8 @@
 #include "PuzzleEditor.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <QFont>
@@ -19,6 +22,25 @@
 #include "RowFocusAnnouncer.h"
 
 using DialogGeometry::Place;
+
+namespace {
+
+// How often the changes are made again when the file keeps changing while they are saved.
+constexpr int kMergeAttempts = 3;
+
+// The puzzles as SetPhrases takes them: a category without puzzles is one empty entry.
+std::vector<std::string> ForSaving(std::vector<std::string> phrases) {
+    if (phrases.empty()) {
+        phrases.emplace_back();
+    }
+    return phrases;
+}
+
+QString Quoted(const std::string& puzzle) {
+    return QStringLiteral("\u201C") + EditorText::ToDisplay(puzzle) + QStringLiteral("\u201D");
+}
+
+} // namespace
 
 PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName,
                            Prompter& prompter, QWidget* parent)
@@ -183,8 +205,7 @@ void PuzzleEditor::EditPuzzle() {
     }
     // The edited row moves to its sorted place at once and stays selected.
     const QString shown = EditorText::ToDisplay(*puzzle);
-    rows_->Remove(row);
-    SelectRow(rows_->Insert(std::move(*puzzle)));
+    SelectRow(rows_->Replace(row, std::move(*puzzle)));
     Announcer::Of(this).Announce(QStringLiteral("Puzzle changed to: ") + shown);
 }
 
@@ -236,20 +257,105 @@ void PuzzleEditor::ShowSaveFailure() {
 
 void PuzzleEditor::SaveAndClose() {
     if (category_) {
-        std::vector<std::string> phrases = rows_->Puzzles();
-        if (phrases.empty()) {
-            phrases.emplace_back();
-        }
-        category_->SetPhrases(phrases);
-        if (!category_->SavePhrases()) {
-            ShowSaveFailure();
-        } else {
+        if (Save()) {
             // The dialog closes at once: the category editor it returns to says it.
             Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
                 .Announce(QStringLiteral("Puzzles saved: %1 in %2.")
-                              .arg(rows_->rowCount())
+                              .arg(category_->Count())
                               .arg(EditorText::ToDisplay(category_->CategoryName())));
         }
     }
     accept();
+}
+
+bool PuzzleEditor::Save() {
+    category_->SetPhrases(ForSaving(rows_->Puzzles()));
+    if (category_->SavePhrases()) {
+        return true;
+    }
+    switch (category_->LastSaveFailure().kind) {
+    case Category::SaveFailure::Kind::ChangedElsewhere:
+        return SaveOntoTheirs();
+    case Category::SaveFailure::Kind::Removed:
+        return OfferNewFile();
+    default:
+        ShowSaveFailure();
+        return false;
+    }
+}
+
+bool PuzzleEditor::SaveOntoTheirs() {
+    const PuzzleChanges changes = rows_->Changes();
+    // The player's answer for each edit that could not be made, by its texts, so that a further
+    // change elsewhere while saving does not ask again.
+    std::map<std::pair<std::string, std::string>, bool> kept;
+    for (int attempt = 0; attempt < kMergeAttempts; ++attempt) {
+        PuzzleChanges::Result merged = changes.ApplyTo(category_->GetPhrases());
+        for (const PuzzleChanges::Edit& lost : merged.lost) {
+            const auto key = std::make_pair(lost.from, lost.to);
+            auto answer = kept.find(key);
+            if (answer == kept.end()) {
+                answer = kept.emplace(key, KeepLostEdit(lost.from, lost.to)).first;
+            }
+            if (answer->second) {
+                merged.phrases.push_back(lost.to);
+            }
+        }
+        // Saved in the order the editor lists them, as every save from it is.
+        std::stable_sort(merged.phrases.begin(), merged.phrases.end(),
+                         PuzzleListModel::SortsBefore);
+        category_->SetPhrases(ForSaving(std::move(merged.phrases)));
+        if (category_->SavePhrases()) {
+            prompter_.MsgBox(this,
+                             tr("Another program changed the file of the %1 category while you "
+                                "edited it. Your changes were made to the version it left and "
+                                "saved.")
+                                 .arg(EditorText::ToDisplay(category_->CategoryName())),
+                             tr("Puzzles Saved"), Prompter::Icon::Information,
+                             Prompter::Buttons::OK);
+            return true;
+        }
+        const auto kind = category_->LastSaveFailure().kind;
+        if (kind == Category::SaveFailure::Kind::Removed) {
+            return OfferNewFile();
+        }
+        if (kind != Category::SaveFailure::Kind::ChangedElsewhere) {
+            break;
+        }
+    }
+    ShowSaveFailure();
+    return false;
+}
+
+bool PuzzleEditor::KeepLostEdit(const std::string& from, const std::string& to) {
+    const QString text = tr("Another program removed or changed the puzzle %1, which you changed "
+                            "to:\n\n%2\n\nKeep your text as a new puzzle?")
+                             .arg(Quoted(from), Quoted(to));
+    return prompter_.MsgBox(this, text, tr("Puzzle Changed Elsewhere"), Prompter::Icon::Question,
+                            Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+}
+
+bool PuzzleEditor::OfferNewFile() {
+    const std::string name = category_->CategoryName();
+    const QString text =
+        tr("Another program removed the file of the %1 category while you "
+           "edited it.\n\n%2\n\nKeep the puzzles shown in the editor in a new "
+           "file? If you choose No, the category leaves the game.")
+            .arg(EditorText::ToDisplay(name), EditorText::FromSystemText(category_->Path()));
+    if (prompter_.MsgBox(this, text, tr("Category File Removed"), Prompter::Icon::Question,
+                         Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
+        category_->SetPhrases(ForSaving(rows_->Puzzles()));
+        if (!category_->SaveAsNewFile()) {
+            ShowSaveFailure();
+            return false;
+        }
+        return true;
+    }
+    try {
+        categories_.Remove(name);
+    } catch (const std::exception&) {
+        // The file being gone is what Remove reports here, and the category is dropped; a file
+        // that came back meanwhile is kept, and so is its category.
+    }
+    return false;
 }

@@ -47,6 +47,14 @@ private:
     void DeletePuzzle();
     void ShowSaveFailure();
     void SaveAndClose();
+    // Each returns true when the file now holds the puzzles (after any merge).
+    bool Save();
+    // The file changed elsewhere: the player's changes are made again to the version it left.
+    bool SaveOntoTheirs();
+    // Whether to keep the typed text of an edit whose puzzle the other version no longer holds.
+    bool KeepLostEdit(const std::string& from, const std::string& to);
+    // The file was removed elsewhere: keep the rows in a new file, or drop the category.
+    bool OfferNewFile();
 
     std::optional<std::string> TakePuzzle(const QString& typed);
     void SelectRow(int row);

@@ -129,7 +129,8 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
         return true;
     }
     const Category::SaveFailure failure = category->LastSaveFailure();
-    if (failure.kind != Category::SaveFailure::Kind::ChangedElsewhere) {
+    if (failure.kind != Category::SaveFailure::Kind::ChangedElsewhere &&
+        failure.kind != Category::SaveFailure::Kind::Removed) {
         // The category is read again as its file still is: nothing of the import stays.
         category->SetPhrases(existing.empty() ? std::vector<std::string>{""} : existing);
         category->SetCategoryChanged(false);

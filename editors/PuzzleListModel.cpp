@@ -78,24 +78,72 @@ void PuzzleListModel::Reset(std::vector<std::string> puzzles) {
     if (!std::is_sorted(rows_.begin(), rows_.end(), SortsBefore)) {
         std::stable_sort(rows_.begin(), rows_.end(), SortsBefore);
     }
+    origins_.assign(rows_.size(), kFromFile);
+    editedFrom_.clear();
+    deleted_.clear();
     endResetModel();
 }
 
 int PuzzleListModel::Insert(std::string puzzle) {
-    const auto at = std::upper_bound(rows_.begin(), rows_.end(), puzzle, SortsBefore);
-    const int position = static_cast<int>(at - rows_.begin());
-    beginInsertRows(QModelIndex(), position, position);
-    rows_.insert(at, std::move(puzzle));
-    endInsertRows();
-    return position;
+    return InsertRow(std::move(puzzle), kAdded);
+}
+
+int PuzzleListModel::Replace(int row, std::string puzzle) {
+    if (row < 0 || row >= rowCount()) {
+        return -1;
+    }
+    std::int32_t origin = origins_[static_cast<std::size_t>(row)];
+    if (origin == kFromFile) {
+        origin = static_cast<std::int32_t>(editedFrom_.size());
+        editedFrom_.push_back(rows_[static_cast<std::size_t>(row)]);
+    }
+    RemoveRow(row);
+    return InsertRow(std::move(puzzle), origin);
 }
 
 void PuzzleListModel::Remove(int row) {
     if (row < 0 || row >= rowCount()) {
         return;
     }
+    const std::int32_t origin = origins_[static_cast<std::size_t>(row)];
+    if (origin == kFromFile) {
+        deleted_.push_back(rows_[static_cast<std::size_t>(row)]);
+    } else if (origin >= 0) {
+        deleted_.push_back(editedFrom_[static_cast<std::size_t>(origin)]);
+    }
+    RemoveRow(row);
+}
+
+PuzzleChanges PuzzleListModel::Changes() const {
+    PuzzleChanges changes;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const std::int32_t origin = origins_[row];
+        if (origin == kAdded) {
+            changes.Added(rows_[row]);
+        } else if (origin >= 0 && editedFrom_[static_cast<std::size_t>(origin)] != rows_[row]) {
+            changes.Edited(editedFrom_[static_cast<std::size_t>(origin)], rows_[row]);
+        }
+    }
+    for (const std::string& puzzle : deleted_) {
+        changes.Deleted(puzzle);
+    }
+    return changes;
+}
+
+int PuzzleListModel::InsertRow(std::string puzzle, std::int32_t origin) {
+    const auto at = std::upper_bound(rows_.begin(), rows_.end(), puzzle, SortsBefore);
+    const int position = static_cast<int>(at - rows_.begin());
+    beginInsertRows(QModelIndex(), position, position);
+    rows_.insert(at, std::move(puzzle));
+    origins_.insert(origins_.begin() + position, origin);
+    endInsertRows();
+    return position;
+}
+
+void PuzzleListModel::RemoveRow(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows_.erase(rows_.begin() + row);
+    origins_.erase(origins_.begin() + row);
     endRemoveRows();
 }
 

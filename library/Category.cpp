@@ -127,7 +127,13 @@ bool Category::SavePhrases() {
     // Another copy of the game, an editor or a sync tool may have written the file meanwhile;
     // replacing it from memory would throw their work away.
     if (ChangedOnDisk()) {
-        return Fail(SaveFailure::Kind::ChangedElsewhere, Path());
+        return Fail(missing_ ? SaveFailure::Kind::Removed : SaveFailure::Kind::ChangedElsewhere,
+                    Path());
+    }
+    // A file removed since the game read it stays removed: writing now would bring back a
+    // category holding nothing but the marker line. SaveAsNewFile does that only when asked.
+    if (missing_) {
+        return Fail(SaveFailure::Kind::Removed, Path());
     }
     const auto replaced = files_.Replace(Path(), Format(phrases_.get(), enabled_));
     if (!replaced) {
@@ -140,6 +146,24 @@ bool Category::SavePhrases() {
         return Fail(SaveFailure::Kind::WrittenUnsynced, replaced.Value().unsynced);
     }
     changed_ = false;
+    return true;
+}
+
+bool Category::SaveAsNewFile() {
+    lastFailure_ = {};
+    if (!::CategoryName::IsSafeFileName(fileName_)) {
+        return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
+    }
+    const auto created = files_.CreateNew(Path(), Format(phrases_.get(), enabled_));
+    if (!created) {
+        // Another program may have put a file there meanwhile; it is read, never replaced.
+        if (files_.Exists(Path())) {
+            ChangedOnDisk();
+            return Fail(SaveFailure::Kind::ChangedElsewhere, Path());
+        }
+        return Fail(SaveFailure::Kind::NotWritten, created.Error().Reason());
+    }
+    Take(files_.ReadAll(Path()));
     return true;
 }
 
@@ -171,12 +195,19 @@ bool Category::ChangedOnDisk() {
     bool same = false;
     if (read) {
         const FileStamp& now = read.Value().stamp;
-        same = stamp_ && stamp_->size == now.size && stamp_->modifiedNs == now.modifiedNs;
         HashLoadedBytes();
-        // A stamp without a hash (a large file read as nothing but empty lines) goes by size and
-        // time alone.
+        same = stamp_ && stamp_->size == now.size;
         if (same && stamp_->hashed) {
+            // The bytes decide: a quick edit can keep the time, and a touch, a backup restored
+            // or a sync tool changes the time alone.
             same = stamp_->hash == FileStamp::HashOf(read.Value().bytes);
+            if (same) {
+                stamp_->modifiedNs = now.modifiedNs;
+            }
+        } else if (same) {
+            // A stamp without a hash (a large file read as nothing but empty lines) goes by size
+            // and time alone.
+            same = stamp_->modifiedNs == now.modifiedNs;
         }
     } else {
         same = !stamp_ && !unreadable_ && !files_.Exists(Path());

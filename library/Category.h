@@ -30,8 +30,10 @@ public:
             None,
             CannotBeRead,     // the file could not be read at load time, so it is never written
             BadName,          // the name cannot be a file name in the folder
-            ChangedElsewhere, // another program changed or removed the file since the game read
-                              // it: nothing was written, and the category now holds the file
+            ChangedElsewhere, // another program changed the file since the game read it:
+                              // nothing was written, and the category now holds the file
+            Removed,          // the file is gone (removed by another program): nothing was
+                              // written, and the category holds no puzzles
             NotWritten,       // the file is as it was
             WrittenUnsynced,  // the new content is in place but could not be flushed to disk
         };
@@ -71,9 +73,13 @@ public:
     // changed), including when the file could not be read at load time and so must not be
     // overwritten. A file that another program changed or removed since the game last read or
     // wrote it is never replaced: the save is refused and the category is read again from the
-    // file as it is now (changed flag clear). LastSaveFailure says why a save failed. True when
-    // the file now matches the category.
+    // file as it is now (changed flag clear); a file that is gone is never made again here.
+    // LastSaveFailure says why a save failed. True when the file now matches the category.
     bool SavePhrases();
+    // For a category whose file was removed elsewhere and whose puzzles the player chose to
+    // keep: writes them into a new file at the path, never over anything that is there (which is
+    // then read, ChangedElsewhere). The category then holds the new file.
+    bool SaveAsNewFile();
     const SaveFailure& LastSaveFailure() const;
 
     // Reads the file; creates it holding "CATEGORY=ON" when nothing is at its path. The loaded

@@ -176,10 +176,10 @@ It applies until you quit the game; their files are unchanged.</source>
 Sie gilt, bis du das Spiel beendest; ihre Dateien bleiben unverändert.</translation>
     </message>
     <message>
-        <source>Another program changed the files of these categories since the game read them, so your choice was not saved in them:
+        <source>Another program kept changing the files of these categories, so your choice was not saved in them:
 
 </source>
-        <translation>Ein anderes Programm hat die Dateien dieser Kategorien geändert, seit das Spiel sie gelesen hat; deine Auswahl wurde darin daher nicht gespeichert:
+        <translation>Ein anderes Programm hat die Dateien dieser Kategorien immer wieder geändert; deine Auswahl wurde darin daher nicht gespeichert:
 
 </translation>
     </message>
@@ -202,6 +202,26 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
     <message>
         <source>Options Not Saved</source>
         <translation>Optionen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Another program removed the files of these categories, so they have left the game:
+
+</source>
+        <translation>Ein anderes Programm hat die Dateien dieser Kategorien entfernt; sie sind daher nicht mehr im Spiel:
+
+</translation>
+    </message>
+    <message>
+        <source>Another program changed the files of these categories while the game ran. Your choice was saved in the versions it left:
+
+</source>
+        <translation>Ein anderes Programm hat die Dateien dieser Kategorien geändert, während das Spiel lief. Deine Auswahl wurde in den Fassungen gespeichert, die es hinterlassen hat:
+
+</translation>
+    </message>
+    <message>
+        <source>Options Saved</source>
+        <translation>Optionen gespeichert</translation>
     </message>
 </context>
 <context>
@@ -445,6 +465,46 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <message>
         <source>Puzzles Not Saved</source>
         <translation>Rätsel nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Another program changed the file of the %1 category while you edited it. Your changes were made to the version it left and saved.</source>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 geändert, während du sie bearbeitet hast. Deine Änderungen wurden an der Fassung vorgenommen, die es hinterlassen hat, und gespeichert.</translation>
+    </message>
+    <message>
+        <source>Puzzles Saved</source>
+        <translation>Rätsel gespeichert</translation>
+    </message>
+    <message>
+        <source>Another program removed or changed the puzzle %1, which you changed to:
+
+%2
+
+Keep your text as a new puzzle?</source>
+        <translation>Ein anderes Programm hat das Rätsel %1 entfernt oder geändert, das du so geändert hast:
+
+%2
+
+Deinen Text als neues Rätsel behalten?</translation>
+    </message>
+    <message>
+        <source>Puzzle Changed Elsewhere</source>
+        <translation>Rätsel anderswo geändert</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category while you edited it.
+
+%2
+
+Keep the puzzles shown in the editor in a new file? If you choose No, the category leaves the game.</source>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 entfernt, während du sie bearbeitet hast.
+
+%2
+
+Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein wählst, verlässt die Kategorie das Spiel.</translation>
+    </message>
+    <message>
+        <source>Category File Removed</source>
+        <translation>Kategoriedatei entfernt</translation>
     </message>
 </context>
 <context>

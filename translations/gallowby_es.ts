@@ -176,10 +176,10 @@ It applies until you quit the game; their files are unchanged.</source>
 Se aplica hasta que salgas del juego; sus archivos no cambian.</translation>
     </message>
     <message>
-        <source>Another program changed the files of these categories since the game read them, so your choice was not saved in them:
+        <source>Another program kept changing the files of these categories, so your choice was not saved in them:
 
 </source>
-        <translation>Otro programa cambió los archivos de estas categorías después de que el juego los leyera, así que tu elección no se guardó en ellos:
+        <translation>Otro programa siguió cambiando los archivos de estas categorías, así que tu elección no se guardó en ellos:
 
 </translation>
     </message>
@@ -202,6 +202,26 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
     <message>
         <source>Options Not Saved</source>
         <translation>Opciones no guardadas</translation>
+    </message>
+    <message>
+        <source>Another program removed the files of these categories, so they have left the game:
+
+</source>
+        <translation>Otro programa eliminó los archivos de estas categorías, así que han salido del juego:
+
+</translation>
+    </message>
+    <message>
+        <source>Another program changed the files of these categories while the game ran. Your choice was saved in the versions it left:
+
+</source>
+        <translation>Otro programa cambió los archivos de estas categorías mientras el juego estaba abierto. Tu elección se guardó en las versiones que dejó:
+
+</translation>
+    </message>
+    <message>
+        <source>Options Saved</source>
+        <translation>Opciones guardadas</translation>
     </message>
 </context>
 <context>
@@ -445,6 +465,46 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <message>
         <source>Puzzles Not Saved</source>
         <translation>Acertijos no guardados</translation>
+    </message>
+    <message>
+        <source>Another program changed the file of the %1 category while you edited it. Your changes were made to the version it left and saved.</source>
+        <translation>Otro programa cambió el archivo de la categoría %1 mientras la editabas. Tus cambios se aplicaron a la versión que dejó y se guardaron.</translation>
+    </message>
+    <message>
+        <source>Puzzles Saved</source>
+        <translation>Acertijos guardados</translation>
+    </message>
+    <message>
+        <source>Another program removed or changed the puzzle %1, which you changed to:
+
+%2
+
+Keep your text as a new puzzle?</source>
+        <translation>Otro programa eliminó o cambió el acertijo %1, que tú cambiaste a:
+
+%2
+
+¿Conservar tu texto como un acertijo nuevo?</translation>
+    </message>
+    <message>
+        <source>Puzzle Changed Elsewhere</source>
+        <translation>Acertijo cambiado en otro lugar</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category while you edited it.
+
+%2
+
+Keep the puzzles shown in the editor in a new file? If you choose No, the category leaves the game.</source>
+        <translation>Otro programa eliminó el archivo de la categoría %1 mientras la editabas.
+
+%2
+
+¿Conservar los acertijos que muestra el editor en un archivo nuevo? Si eliges No, la categoría sale del juego.</translation>
+    </message>
+    <message>
+        <source>Category File Removed</source>
+        <translation>Archivo de categoría eliminado</translation>
     </message>
 </context>
 <context>

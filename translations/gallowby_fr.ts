@@ -176,10 +176,10 @@ It applies until you quit the game; their files are unchanged.</source>
 Il s'applique jusqu'à ce que vous quittiez le jeu ; leurs fichiers restent inchangés.</translation>
     </message>
     <message>
-        <source>Another program changed the files of these categories since the game read them, so your choice was not saved in them:
+        <source>Another program kept changing the files of these categories, so your choice was not saved in them:
 
 </source>
-        <translation>Un autre programme a modifié les fichiers de ces catégories depuis que le jeu les a lus ; votre choix n'y a donc pas été enregistré :
+        <translation>Un autre programme n'a cessé de modifier les fichiers de ces catégories ; votre choix n'y a donc pas été enregistré :
 
 </translation>
     </message>
@@ -202,6 +202,26 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
     <message>
         <source>Options Not Saved</source>
         <translation>Options non enregistrées</translation>
+    </message>
+    <message>
+        <source>Another program removed the files of these categories, so they have left the game:
+
+</source>
+        <translation>Un autre programme a supprimé les fichiers de ces catégories ; elles ont donc quitté le jeu :
+
+</translation>
+    </message>
+    <message>
+        <source>Another program changed the files of these categories while the game ran. Your choice was saved in the versions it left:
+
+</source>
+        <translation>Un autre programme a modifié les fichiers de ces catégories pendant que le jeu tournait. Votre choix a été enregistré dans les versions qu'il a laissées :
+
+</translation>
+    </message>
+    <message>
+        <source>Options Saved</source>
+        <translation>Options enregistrées</translation>
     </message>
 </context>
 <context>
@@ -445,6 +465,46 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <message>
         <source>Puzzles Not Saved</source>
         <translation>Énigmes non enregistrées</translation>
+    </message>
+    <message>
+        <source>Another program changed the file of the %1 category while you edited it. Your changes were made to the version it left and saved.</source>
+        <translation>Un autre programme a modifié le fichier de la catégorie %1 pendant que vous la modifiiez. Vos modifications ont été appliquées à la version qu'il a laissée, puis enregistrées.</translation>
+    </message>
+    <message>
+        <source>Puzzles Saved</source>
+        <translation>Énigmes enregistrées</translation>
+    </message>
+    <message>
+        <source>Another program removed or changed the puzzle %1, which you changed to:
+
+%2
+
+Keep your text as a new puzzle?</source>
+        <translation>Un autre programme a supprimé ou modifié l'énigme %1, que vous aviez changée en :
+
+%2
+
+Garder votre texte comme nouvelle énigme ?</translation>
+    </message>
+    <message>
+        <source>Puzzle Changed Elsewhere</source>
+        <translation>Énigme modifiée ailleurs</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category while you edited it.
+
+%2
+
+Keep the puzzles shown in the editor in a new file? If you choose No, the category leaves the game.</source>
+        <translation>Un autre programme a supprimé le fichier de la catégorie %1 pendant que vous la modifiiez.
+
+%2
+
+Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous choisissez Non, la catégorie quitte le jeu.</translation>
+    </message>
+    <message>
+        <source>Category File Removed</source>
+        <translation>Fichier de catégorie supprimé</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 // Category Options: a check list of the categories; OK writes each mark into its category and the
 // marker line of its file, Cancel changes nothing.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
@@ -270,20 +273,59 @@ TEST_F(CategoryOptions, OkKeepsWhatAnotherCopyOfTheGameDidMeanwhile) {
     EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu", "Ox"}));
     EXPECT_EQ(File("zoo"), "<missing>");
 
-    // A mark the player changes on such a file is refused, and the file stays as it is.
+    // A mark the player changes on such a file is made on the version the other copy left.
+    WriteFile(folder / "Animals.pz", FileOf({"Yak", "Gnu", "Ox", "Elk"}));
     CategoryOptionsDialog options(categories, prompter);
     SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
-    prompter.Press("Options Not Saved");
+    prompter.Press("Options Saved");
     Named<QPushButton>(options, "cmdOK")->click();
     EXPECT_EQ(prompter.Last().text.toStdString(),
-              "Another program changed the files of these categories since the game read them, "
-              "so your choice was not saved in them:\n\nAnimals (" +
-                  folder / "Animals.pz" +
-                  ")\n\nThe files stay as that program left them, and the game now uses what "
-                  "they hold.");
-    EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu", "Ox"}));
-    EXPECT_TRUE(categories.Item("Animals")->Enabled());
-    EXPECT_EQ(categories.Item("Animals")->Count(), 3);
+              "Another program changed the files of these categories while the game ran. Your "
+              "choice was saved in the versions it left:\n\nAnimals");
+    EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
+    EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu", "Ox", "Elk"}, false));
+    EXPECT_FALSE(categories.Item("Animals")->Enabled());
+    EXPECT_EQ(categories.Item("Animals")->Count(), 4);
+}
+
+TEST_F(CategoryOptions, ANewTimeAloneIsNoChangeAndTheMarkIsSavedWithoutAWord) {
+    LoadFour();
+    const std::string path = folder / "Animals.pz";
+    const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 30, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    CategoryOptionsDialog options(categories, prompter);
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
+    Named<QPushButton>(options, "cmdOK")->click();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu"}, false));
+}
+
+// The file went away while the game ran: the category leaves the game, and no later choice
+// brings the file back holding nothing but its marker line.
+TEST_F(CategoryOptions, ACategoryWhoseFileWasRemovedIsToldAndLeavesTheGame) {
+    LoadFour();
+    std::filesystem::remove(folder / "Animals.pz");
+    {
+        CategoryOptionsDialog options(categories, prompter);
+        SetMark(*Named<QListWidget>(options, "lstCategories"), "Animals", false);
+        prompter.Press("Options Not Saved");
+        Named<QPushButton>(options, "cmdOK")->click();
+        EXPECT_EQ(options.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(prompter.Last().text.toStdString(),
+              "Another program removed the files of these categories, so they have left the "
+              "game:\n\nAnimals (" +
+                  folder / "Animals.pz" + ")");
+    EXPECT_EQ(File("Animals"), "<missing>");
+    EXPECT_EQ(categories.Count(), 3);
+
+    CategoryOptionsDialog options(categories, prompter);
+    EXPECT_EQ(Marks(*Named<QListWidget>(options, "lstCategories")),
+              QStringList({"birds:1", "Café:1", "zoo:0"}));
+    SetMark(*Named<QListWidget>(options, "lstCategories"), "zoo", true);
+    Named<QPushButton>(options, "cmdOK")->click();
+    EXPECT_EQ(File("Animals"), "<missing>");
+    EXPECT_EQ(File("zoo"), "Lion\r\nTiger\r\nCATEGORY=ON\r\n");
 }
 
 TEST_F(CategoryOptions, AnUnreadableCategorySaysSoInItsRow) {

@@ -1,10 +1,14 @@
 // The puzzle editor: one category's puzzles as a sorted list; OK writes them into the category and
 // its file, Cancel throws every change away.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <cstring>
+#include <filesystem>
 
 #include "EditorText.h"
 #include "PuzzleEditor.h"
@@ -427,4 +431,148 @@ TEST(PuzzleListOrder, IsTheShownTextsOrderWithoutRegardToCase) {
         }
     }
     EXPECT_EQ(compared, 522 * 522);
+}
+
+// Another program (a text editor, or a second copy of the game that only switched the category
+// off) writes the file while the puzzle editor is open: nothing the player typed is lost.
+namespace {
+
+struct WhileEditing {
+    const char* what;
+    void (*player)(PuzzleEditor& editor, ScriptedPrompter& prompter);
+    std::string theirs; // the file the other program leaves; "" for a new time alone
+    std::string saved;  // the file after OK
+    bool told;          // the player is told that the changes went onto the other version
+};
+
+void PrintTo(const WhileEditing& c, std::ostream* out) {
+    *out << c.what;
+}
+
+void AddTypedWork(PuzzleEditor& editor, ScriptedPrompter& prompter) {
+    prompter.Type("New Puzzle", "TYPED WORK TWO");
+    Named<QPushButton>(editor, "cmdAdd")->click();
+}
+
+void EditJawsDeleteAlien(PuzzleEditor& editor, ScriptedPrompter& prompter) {
+    ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Jaws"));
+    prompter.Type("Edit Puzzle", "Jaws 2");
+    Named<QPushButton>(editor, "cmdEdit")->click();
+    ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Alien"));
+    Named<QPushButton>(editor, "cmdDeletePuzzle")->click();
+}
+
+const WhileEditing kWhileEditing[] = {
+    {"a touch: a new time, the same bytes", AddTypedWork, "",
+     FileOf({"Alien", "Jaws", "TYPED WORK TWO"}), false},
+    {"a second copy switched the category off", AddTypedWork, FileOf({"Jaws", "Alien"}, false),
+     FileOf({"Alien", "Jaws", "TYPED WORK TWO"}, false), true},
+    {"another program added a puzzle", AddTypedWork, FileOf({"Jaws", "Alien", "Heat"}),
+     FileOf({"Alien", "Heat", "Jaws", "TYPED WORK TWO"}), true},
+    {"another program added one, the player edited and deleted others", EditJawsDeleteAlien,
+     FileOf({"Jaws", "Alien", "Heat"}), FileOf({"Heat", "Jaws 2"}), true},
+    {"another program deleted the puzzle the player deleted", EditJawsDeleteAlien, FileOf({"Jaws"}),
+     FileOf({"Jaws 2"}), true},
+};
+
+class PuzzleEditorWhileEditing : public PuzzleEditorTest,
+                                 public ::testing::WithParamInterface<WhileEditing> {};
+
+} // namespace
+
+TEST_P(PuzzleEditorWhileEditing, OkMakesThePlayersChangesOnTheOtherVersion) {
+    const WhileEditing& c = GetParam();
+    Load(FileOf({"Jaws", "Alien"}));
+    PuzzleEditor editor(categories, "Films", prompter);
+    c.player(editor, prompter);
+    const std::string path = folder / "Films.pz";
+    if (c.theirs.empty()) {
+        const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 30, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    } else {
+        WriteFile(path, c.theirs);
+    }
+    if (c.told) {
+        prompter.Press("Puzzles Saved");
+    }
+    Named<QPushButton>(editor, "cmdOK")->click();
+
+    EXPECT_EQ(FilmsFile(), c.saved);
+    if (c.told) {
+        EXPECT_EQ(prompter.Last().text, "Another program changed the file of the Films category "
+                                        "while you edited it. Your changes were made to the "
+                                        "version it left and saved.");
+        EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Information);
+    } else {
+        EXPECT_TRUE(prompter.shown.size() == 1) << "only the New Puzzle box";
+    }
+    // The category is the file's again: a second save needs no merge.
+    EXPECT_FALSE(categories.Item("Films")->CategoryChanged());
+    categories.Item("Films")->SetEnabled(!categories.Item("Films")->Enabled());
+    EXPECT_TRUE(categories.Item("Films")->SavePhrases());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PuzzleEditorWhileEditing, ::testing::ValuesIn(kWhileEditing));
+
+// An edit of a puzzle that the other version no longer holds cannot be made; the player sees
+// the typed text and decides whether to keep it.
+TEST_F(PuzzleEditorTest, AnEditWhosePuzzleIsGoneIsShownAndKeptOnlyIfThePlayerSaysSo) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "kept" : "dropped");
+        ProgramFolder own;
+        CategoryLibrary library(own.Path());
+        AddAll(library, own.Path(), {{"Films", FileOf({"Jaws", "Alien"})}});
+        PuzzleEditor editor(library, "Films", prompter);
+        ASSERT_TRUE(SelectRow(*Named<QListView>(editor, "lstPhrases"), "Jaws"));
+        prompter.Type("Edit Puzzle", "Jaws: The Revenge");
+        Named<QPushButton>(editor, "cmdEdit")->click();
+        WriteFile(own / "Films.pz", FileOf({"JAWS", "Alien"}));
+        prompter.Press("Puzzle Changed Elsewhere", answer).Press("Puzzles Saved");
+        Named<QPushButton>(editor, "cmdOK")->click();
+
+        const Box& asked = prompter.shown[prompter.shown.size() - 2];
+        EXPECT_EQ(asked.text, "Another program removed or changed the puzzle \u201CJaws\u201D, "
+                              "which you changed to:\n\n\u201CJaws: The Revenge\u201D\n\nKeep "
+                              "your text as a new puzzle?");
+        EXPECT_EQ(asked.buttons, Prompter::Buttons::YesNo);
+        EXPECT_EQ(ReadFile(own / "Films.pz"), answer == Answer::Yes
+                                                  ? FileOf({"Alien", "JAWS", "Jaws: The Revenge"})
+                                                  : FileOf({"Alien", "JAWS"}));
+        prompter.shown.clear();
+    }
+}
+
+// The file was removed while the editor was open: the player keeps the puzzles in a new file,
+// or lets the category go; the file is never made again without asking.
+TEST_F(PuzzleEditorTest, AFileRemovedWhileEditingIsMadeAgainOnlyIfThePlayerSaysSo) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "kept" : "dropped");
+        ProgramFolder own;
+        CategoryLibrary library(own.Path());
+        AddAll(library, own.Path(),
+               {{"Films", FileOf({"Jaws", "Alien"}, false)}, {"Songs", FileOf({"Help"})}});
+        PuzzleEditor editor(library, "Films", prompter);
+        prompter.Type("New Puzzle", "TYPED WORK TWO");
+        Named<QPushButton>(editor, "cmdAdd")->click();
+        std::filesystem::remove(own / "Films.pz");
+        prompter.Press("Category File Removed", answer);
+        Named<QPushButton>(editor, "cmdOK")->click();
+
+        EXPECT_EQ(prompter.Last().text.toStdString(),
+                  "Another program removed the file of the Films category while you edited "
+                  "it.\n\n" +
+                      own / "Films.pz" +
+                      "\n\nKeep the puzzles shown in the editor in a new file? If you choose No, "
+                      "the category leaves the game.");
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(ReadFile(own / "Films.pz"),
+                      FileOf({"Alien", "Jaws", "TYPED WORK TWO"}, false));
+            EXPECT_EQ(library.Item("Films")->Count(), 3);
+        } else {
+            EXPECT_EQ(ReadFile(own / "Films.pz"), "<missing>");
+            EXPECT_EQ(library.Count(), 1);
+            EXPECT_EQ(library.Item(1)->CategoryName(), "Songs");
+        }
+        prompter.shown.clear();
+    }
 }

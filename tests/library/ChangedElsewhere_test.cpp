@@ -37,6 +37,7 @@ struct OtherProgram {
     void (*change)(const std::string& path);
     std::string left; // the file as the other program leaves it; "<missing>" when removed
     Phrases phrases;  // what the category holds when read again
+    Kind refusal;     // why the save is refused
 };
 
 void PrintTo(const OtherProgram& c, std::ostream* out) {
@@ -47,15 +48,18 @@ const OtherProgram kChanges[] = {
     {"adds a puzzle",
      [](const std::string& path) { WriteFile(path, "Jaws\r\nAlien\r\nHeat\r\nCATEGORY=ON\r\n"); },
      "Jaws\r\nAlien\r\nHeat\r\nCATEGORY=ON\r\n",
-     {"Jaws", "Alien", "Heat"}},
+     {"Jaws", "Alien", "Heat"},
+     Kind::ChangedElsewhere},
     {"changes one letter within the same second and size",
      [](const std::string& path) { RewriteKeepingTime(path, "Jaws\r\nAlieN\r\nCATEGORY=ON\r\n"); },
      "Jaws\r\nAlieN\r\nCATEGORY=ON\r\n",
-     {"Jaws", "AlieN"}},
+     {"Jaws", "AlieN"},
+     Kind::ChangedElsewhere},
     {"deletes the file",
      [](const std::string& path) { std::filesystem::remove(path); },
      "<missing>",
-     {}},
+     {},
+     Kind::Removed},
 };
 
 class ChangedElsewhere : public ::testing::TestWithParam<OtherProgram> {
@@ -79,7 +83,7 @@ TEST_P(ChangedElsewhere, ASaveIsRefusedTheFileStaysAndTheCategoryShowsTheFile) {
     c.change(folder / "Films.pz");
 
     EXPECT_FALSE(films->SavePhrases());
-    EXPECT_EQ(films->LastSaveFailure().kind, Kind::ChangedElsewhere);
+    EXPECT_EQ(films->LastSaveFailure().kind, c.refusal);
     EXPECT_EQ(films->LastSaveFailure().reason, folder / "Films.pz");
     EXPECT_EQ(ReadFile(folder / "Films.pz"), c.left);
     EXPECT_EQ(films->GetPhrases(), c.phrases) << "the category is read again from the file";
@@ -87,10 +91,78 @@ TEST_P(ChangedElsewhere, ASaveIsRefusedTheFileStaysAndTheCategoryShowsTheFile) {
     EXPECT_EQ(ListFolder(folder.Path()).size(), c.left == "<missing>" ? 1U : 2U)
         << "no temporary file is left";
 
-    // What the game read again is its own now: the next edit saves normally.
+    // What the game read again is its own now: the next edit saves normally. A removed file
+    // stays removed: a save never brings it back holding only what the game has left.
     films->SetPhrases({"Ran"});
-    EXPECT_TRUE(films->SavePhrases());
-    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Ran\r\nCATEGORY=ON\r\n");
+    films->SetEnabled(false);
+    if (c.refusal == Kind::Removed) {
+        EXPECT_FALSE(films->SavePhrases());
+        EXPECT_EQ(films->LastSaveFailure().kind, Kind::Removed);
+        EXPECT_EQ(ReadFile(folder / "Films.pz"), "<missing>");
+    } else {
+        EXPECT_TRUE(films->SavePhrases());
+        EXPECT_EQ(ReadFile(folder / "Films.pz"), "Ran\r\nCATEGORY=OFF\r\n");
+    }
+}
+
+TEST(ChangedElsewhereRemoved, KeepingThePuzzlesMakesANewFileButNeverReplacesOne) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", kOurs);
+    CategoryLibrary categories(folder.Path());
+    auto films = categories.Add("Films.pz", "Films");
+    std::filesystem::remove(folder / "Films.pz");
+    films->SetPhrases({"Jaws", "Ran"});
+    ASSERT_FALSE(films->SavePhrases());
+
+    films->SetPhrases({"Jaws", "Ran"});
+    EXPECT_TRUE(films->SaveAsNewFile());
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Jaws\r\nRan\r\nCATEGORY=ON\r\n");
+    EXPECT_FALSE(films->Missing());
+    films->SetEnabled(false);
+    EXPECT_TRUE(films->SavePhrases()) << "the new file is the game's own";
+
+    films->SetPhrases({"Heat"});
+    EXPECT_FALSE(films->SaveAsNewFile()) << "a file is there";
+    EXPECT_EQ(films->LastSaveFailure().kind, Kind::ChangedElsewhere);
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Jaws\r\nRan\r\nCATEGORY=OFF\r\n");
+}
+
+// A touch, a backup program or a copy that keeps the bytes gives the file a new time only; that
+// is no change, and nothing the player does may be refused for it.
+TEST(ChangedElsewhereTouch, ANewTimeAloneRefusesNoSaveRenameOrDelete) {
+    struct Operation {
+        const char* name;
+        void (*run)(CategoryLibrary& categories);
+        const char* films;  // Films.pz afterwards
+        const char* movies; // Movies.pz afterwards
+    };
+    const Operation operations[] = {
+        {"save",
+         [](CategoryLibrary& categories) {
+             auto films = categories.Item("Films");
+             films->SetPhrases({"Jaws", "Alien", "TYPED WORK TWO"});
+             EXPECT_TRUE(films->SavePhrases()) << films->LastSaveFailure().reason;
+         },
+         "Jaws\r\nAlien\r\nTYPED WORK TWO\r\nCATEGORY=ON\r\n", "<missing>"},
+        {"rename", [](CategoryLibrary& categories) { categories.Rename("Films", "Movies"); },
+         "<missing>", "Jaws\r\nAlien\r\nCATEGORY=ON\r\n"},
+        {"delete", [](CategoryLibrary& categories) { categories.Remove("Films"); }, "<missing>",
+         "<missing>"},
+    };
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        TempFolder folder;
+        WriteFile(folder / "Films.pz", kOurs);
+        CategoryLibrary categories(folder.Path());
+        categories.Add("Films.pz", "Films");
+        const std::string path = folder / "Films.pz";
+        const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 30, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+
+        EXPECT_NO_THROW(operation.run(categories));
+        EXPECT_EQ(ReadFile(folder / "Films.pz"), operation.films);
+        EXPECT_EQ(ReadFile(folder / "Movies.pz"), operation.movies);
+    }
 }
 
 TEST_P(ChangedElsewhere, DeleteIsRefusedAndTheFileStays) {
