@@ -54,8 +54,11 @@ void BM_LoadFolderAndRefill(benchmark::State& state) {
     RandomSource random(1);
     for (auto _ : state) {
         CategoryLibrary categories(folder);
-        for (const auto& name :
-             CategoryLibrary::ListCategoryFiles(*categories.FileSystemInUse(), folder).Value()) {
+        // The listing is kept in a variable: a range-for over .Value() of the temporary result
+        // would walk a vector already destroyed.
+        const auto names =
+            CategoryLibrary::ListCategoryFiles(*categories.FileSystemInUse(), folder);
+        for (const auto& name : names.Value()) {
             categories.Add(name, name.substr(0, name.size() - 3));
         }
         Jukebox jukebox(categories, random);
@@ -142,8 +145,11 @@ void BM_StartupManyFiles(benchmark::State& state) {
 #if defined(GALLOWBY_BENCH_STARTUP)
         benchmark::DoNotOptimize(CategoryStartup::AddCategoryFiles(categories));
 #else
-        for (const auto& name :
-             CategoryLibrary::ListCategoryFiles(*categories.FileSystemInUse(), folder).Value()) {
+        // The listing is kept in a variable: a range-for over .Value() of the temporary result
+        // would walk a vector already destroyed.
+        const auto names =
+            CategoryLibrary::ListCategoryFiles(*categories.FileSystemInUse(), folder);
+        for (const auto& name : names.Value()) {
             categories.Add(name, name.substr(0, name.size() - 3));
         }
 #endif
