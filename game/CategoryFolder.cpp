@@ -1,6 +1,5 @@
 #include "CategoryFolder.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "FileSystem.h"
 #include "PosixFileSystem.h"
 #include "SafeFiles.h"
+#include "XdgFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -27,15 +27,6 @@ constexpr std::string_view kFillPrefix = ".gallowby-fill-";
 
 // A fill folder younger than this may belong to another copy of the game filling right now.
 constexpr int kStaleFillSeconds = 10 * 60;
-
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
-}
 
 std::string CannotCreate(const std::string& folder, const SystemError& error) {
     return "Cannot create " + CategoryStartup::Quoted(folder) + " (" + error.text +
@@ -87,29 +78,6 @@ FileResult<> RemoveAll(FileSystem& files, const std::string& path) {
         return result;
     }
     return files.RemoveFolder(path);
-}
-
-// `folder` and the folders above it that are missing, as a shell's mkdir -p makes them.
-FileResult<> MakeFolderAndParents(FileSystem& files, const fs::path& folder) {
-    if (folder.empty()) {
-        return {}; // the current folder
-    }
-    auto made = files.MakeFolder(folder.string(), 0777);
-    if (!made && made.Error().Is(std::errc::no_such_file_or_directory) &&
-        folder.has_relative_path() && folder.parent_path() != folder) {
-        if (auto parent = MakeFolderAndParents(files, folder.parent_path()); !parent) {
-            return parent;
-        }
-        made = files.MakeFolder(folder.string(), 0777);
-    }
-    if (made || !made.Error().Is(std::errc::file_exists)) {
-        return made;
-    }
-    const auto there = files.Inspect(folder.string(), Links::Follow);
-    if (there && there.Value().kind == FileKind::Folder) {
-        return {};
-    }
-    return SystemError::Of(std::errc::not_a_directory, folder.string());
 }
 
 // The category files of `programFolder` when it holds any, else those of `shippedFolder`, and a
@@ -194,11 +162,7 @@ FileResult<> MoveIntoPlace(FileSystem& files, const std::string& filled,
 namespace CategoryFolder {
 
 std::string PlayerFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const std::string base = dataHome != nullptr && dataHome[0] == '/'
-                                 ? std::string(dataHome)
-                                 : HomeFolder() + "/.local/share";
-    return (fs::path(base) / "gallowby").lexically_normal().string();
+    return XdgFolders::Data();
 }
 
 std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& parent) {
@@ -261,7 +225,7 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
                           CategoryStartup::Quoted(programFolder) + " nor in " +
                           CategoryStartup::Quoted(shippedFolder) + ": no puzzles to play.");
     }
-    if (const auto made = MakeFolderAndParents(files, parent); !made) {
+    if (const auto made = SafeFiles(fileSystem).MakeFolders(parent.string(), 0777); !made) {
         return withNotice(CannotCreate(folder, made.Error()));
     }
     // Private to the player from the start, as the unique folder is made.

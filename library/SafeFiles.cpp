@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <new>
 #include <random>
 
@@ -160,6 +161,29 @@ FileResult<> SafeFiles::RenameNoReplace(const std::string& from, const std::stri
         fileSystem_->SyncFolder(FolderOf(from));
     }
     return {};
+}
+
+FileResult<> SafeFiles::MakeFolders(const std::string& folder, unsigned mode) const {
+    const std::filesystem::path path(folder);
+    if (path.empty()) {
+        return {}; // the current folder
+    }
+    auto made = fileSystem_->MakeFolder(folder, mode);
+    if (!made && made.Error().Is(std::errc::no_such_file_or_directory) &&
+        path.has_relative_path() && path.parent_path() != path) {
+        if (auto parent = MakeFolders(path.parent_path().string(), mode); !parent) {
+            return parent;
+        }
+        made = fileSystem_->MakeFolder(folder, mode);
+    }
+    if (made || !made.Error().Is(std::errc::file_exists)) {
+        return made;
+    }
+    const auto there = fileSystem_->Inspect(folder, Links::Follow);
+    if (there && there.Value().kind == FileKind::Folder) {
+        return {};
+    }
+    return SystemError::Of(std::errc::not_a_directory, folder);
 }
 
 FileResult<> SafeFiles::Remove(const std::string& path) const {

@@ -67,6 +67,11 @@ public:
     // systems without a rename that promises so.
     FileResult<> RenameNoReplace(const std::string& from, const std::string& to) const;
 
+    // Makes `folder` with `mode` (as far as the umask lets it) and every missing folder above it
+    // with the same mode; succeeds when a folder is already there, fails (ENOTDIR) when something
+    // else is.
+    FileResult<> MakeFolders(const std::string& folder, unsigned mode) const;
+
     // Deletes the file at `path`; refuses a folder (EISDIR).
     FileResult<> Remove(const std::string& path) const;
 
