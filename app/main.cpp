@@ -3,18 +3,16 @@
 // folder, the random source seeded from the clock, the jukebox) and shows the main window over
 // them; closing the window ends the program.
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QProxyStyle>
 
 #include <csignal>
-#include <cstring>
-#include <optional>
 
 #include "CategoryFolder.h"
 #include "CategoryLibrary.h"
 #include "CategoryStartup.h"
+#include "CommandLine.h"
 #include "FillProgressWindow.h"
 #include "FirstPaintReport.h"
 #include "Jukebox.h"
@@ -42,32 +40,6 @@ public:
     }
 };
 
-const QCommandLineOption& CategoriesOption() {
-    static const QCommandLineOption option(
-        QStringLiteral("categories"),
-        QStringLiteral("Play from and edit the category files (*.pz) of <folder> instead of your "
-                       "own category folder, which is then neither made nor filled."),
-        QStringLiteral("folder"));
-    return option;
-}
-
-// Reads the command line of `app`; prints the help, the version or what is wrong and ends the
-// program where the command line asks for that. Returns the --categories folder, if given.
-std::optional<QString> ReadCommandLine(const QCoreApplication& app) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A word-guessing gallows game. Your categories are kept in %1.")
-            .arg(QFile::decodeName(CategoryFolder::PlayerFolder().c_str())));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(CategoriesOption());
-    parser.process(app);
-    if (!parser.isSet(CategoriesOption())) {
-        return std::nullopt;
-    }
-    return QDir(parser.value(CategoriesOption())).absolutePath();
-}
-
 // Makes and fills the player's folder `folder` at its first start; a long fill shows its progress.
 std::string FillPlayerFolder(const std::string& folder) {
     FillProgressWindow progress(QFile::decodeName(CategoryStartup::Quoted(folder).c_str()));
@@ -75,19 +47,6 @@ std::string FillPlayerFolder(const std::string& folder) {
         folder, ProgramFiles::ExecutableFolder(), ProgramFiles::ShippedCategoriesFolder(),
         std::make_shared<PosixFileSystem>(),
         [&progress](std::size_t done, std::size_t total) { progress.Report(done, total); });
-}
-
-// --help and --version open no window, so they need no window system: they are answered by a
-// plain core application, before the widgets' one would connect to a display.
-bool AsksForHelpOrVersion(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -98,10 +57,10 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Gallowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GALLOWBY_VERSION));
-    if (AsksForHelpOrVersion(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        ReadCommandLine(core);
-        return 0;
+    const CommandLine::Request request = CommandLine::Read(
+        argc, argv, QFile::decodeName(CategoryFolder::PlayerFolder().c_str()));
+    if (request.exitStatus) {
+        return *request.exitStatus;
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
@@ -110,8 +69,8 @@ int main(int argc, char** argv) {
     Translations::Install(app);
     std::string folder;
     std::string notice;
-    if (const auto named = ReadCommandLine(app)) {
-        folder = QFile::encodeName(*named).toStdString();
+    if (request.categories) {
+        folder = QFile::encodeName(*request.categories).toStdString();
     } else {
         folder = CategoryFolder::PlayerFolder();
         notice = FillPlayerFolder(folder);

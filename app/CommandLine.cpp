@@ -1,0 +1,101 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// The options that QGuiApplication and QApplication take from the command line themselves. Those
+// with a value are listed first.
+constexpr const char* QtValueOptions[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowtitle",
+                                          "title",
+                                          "qwindowicon",
+                                          "icon",
+                                          "session",
+                                          "display",
+                                          "name",
+                                          "style",
+                                          "stylesheet"};
+constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "testability"};
+
+void AddQtOptions(QCommandLineParser& parser) {
+    for (const char* name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QCommandLineOption CategoriesOption() {
+    return QCommandLineOption(
+        QStringLiteral("categories"),
+        Translated("Play from and edit the category files (*.pz) of <folder> instead of your own "
+                   "category folder, which is then neither made nor filled."),
+        Translated("folder"));
+}
+
+int Fail(const QString& what) {
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                 qPrintable(what), qPrintable(Translated("Try --help for the options.")));
+    return 1;
+}
+
+int Print(const QString& text) {
+    std::fputs(qPrintable(text), stdout);
+    return 0;
+}
+
+} // namespace
+
+namespace CommandLine {
+
+Request Read(int argc, char** argv, const QString& playerFolder) {
+    // A core application needs no display; it gives the parser the program's name and Qt's own
+    // options for --help-all, and is gone before the widgets' application is made.
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        Translated("A word-guessing gallows game. Your categories are kept in %1.")
+            .arg(playerFolder));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption categories = CategoriesOption();
+    parser.addOption(categories);
+    AddQtOptions(parser);
+
+    Request request;
+    if (!parser.parse(core.arguments())) {
+        request.exitStatus = Fail(parser.errorText());
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        request.exitStatus = Print(parser.helpText());
+    } else if (parser.isSet(version)) {
+        request.exitStatus = Print(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                   QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        request.exitStatus = Fail(
+            Translated("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    } else if (parser.isSet(categories)) {
+        request.categories = QDir(parser.value(categories)).absolutePath();
+    }
+    return request;
+}
+
+} // namespace CommandLine
