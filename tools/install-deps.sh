@@ -9,7 +9,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+    qt6-base-dev qt6-base-dev-tools libpulse-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2
 )
@@ -18,12 +18,13 @@ for option in "$@"; do
     --tests)
         # GoogleTest; the validators of the installed desktop entry and AppStream metadata and
         # `file` for the icons' sizes (the install test); Xvfb to look at the windows; Python,
-        # hunspell and its en_US dictionary for the shipped categories' checker. The screen
-        # reader test: Orca, a silent speech-dispatcher (its ALSA plugin plays into ALSA's null
-        # device), the AT-SPI and D-Bus daemons, gdbus to wait for them, a window manager and
-        # xdotool to type.
+        # hunspell and its en_US dictionary for the shipped categories' checker; dpkg-dev to make
+        # the Debian package whose fields a test reads; a PulseAudio server and parec to record
+        # the sounds. The screen reader test: Orca, a silent speech-dispatcher (its ALSA plugin
+        # plays into ALSA's null device), the AT-SPI and D-Bus daemons, gdbus to wait for them, a
+        # window manager and xdotool to type.
         packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
-            file xvfb xauth python3 hunspell hunspell-en-us
+            file xvfb xauth python3 hunspell hunspell-en-us dpkg-dev pulseaudio pulseaudio-utils
             orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus
             libglib2.0-bin openbox xdotool)
         ;;

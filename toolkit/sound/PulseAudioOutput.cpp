@@ -1,0 +1,191 @@
+// The sound module: plays PCM samples through the desktop's PulseAudio service (or PipeWire's
+// PulseAudio service). Built as a module of its own and loaded on the first sound, so that
+// starting the game never waits for the audio libraries.
+//
+// Each sound is one playback stream that is handed all of its samples at once and then drained.
+// The drain makes the server start playing even when the sound is shorter than the stream's
+// pre-buffer: a stream fed only as the server asks for data, as Qt Multimedia's audio sink feeds
+// it, holds a short sound back until the pre-buffer fills, which it never does, and the next
+// sound's stop then throws the held sound away. Nothing here waits for the server: the stream is
+// opened and written from the server's own callbacks.
+#include <pulse/pulseaudio.h>
+
+#include <QByteArray>
+#include <optional>
+
+#include "AudioOutput.h"
+
+namespace {
+
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) {
+        pa_threaded_mainloop_lock(loop_);
+    }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* loop_;
+};
+
+class PulseAudioOutput : public AudioOutput {
+public:
+    PulseAudioOutput() {
+        loop_ = pa_threaded_mainloop_new();
+        if (loop_ == nullptr) {
+            return;
+        }
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Gallowby");
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "com.example.gallowby");
+        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+        context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Gallowby",
+                                                properties);
+        pa_proplist_free(properties);
+        if (context_ == nullptr) {
+            return;
+        }
+        pa_context_set_state_callback(context_, &PulseAudioOutput::ContextChanged, this);
+        // Never starts a sound server of its own: with none running, nothing plays.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+            pa_threaded_mainloop_start(loop_) < 0) {
+            pa_context_unref(context_);
+            context_ = nullptr;
+        }
+    }
+
+    ~PulseAudioOutput() override {
+        if (loop_ == nullptr) {
+            return;
+        }
+        if (context_ != nullptr) {
+            {
+                LoopLock lock(loop_);
+                DropStream();
+                pa_context_set_state_callback(context_, nullptr, nullptr);
+                pa_context_disconnect(context_);
+            }
+            pa_threaded_mainloop_stop(loop_);
+            pa_context_unref(context_);
+        }
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    PulseAudioOutput(const PulseAudioOutput&) = delete;
+    PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
+
+    bool Start(const WaveImage& wave, const QByteArray& samples) override {
+        if (context_ == nullptr) {
+            return false;
+        }
+        LoopLock lock(loop_);
+        DropStream();
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
+            return false;
+        }
+        pa_sample_spec spec{};
+        spec.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        spec.rate = static_cast<uint32_t>(wave.sampleRate);
+        spec.channels = static_cast<uint8_t>(wave.channels);
+        if (!pa_sample_spec_valid(&spec)) {
+            return false;
+        }
+        pending_ = Sound{spec, samples};
+        if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
+            OpenStream();
+        }
+        return true;
+    }
+
+    void Stop() override {
+        if (context_ == nullptr) {
+            return;
+        }
+        LoopLock lock(loop_);
+        DropStream();
+    }
+
+private:
+    static constexpr pa_usec_t TargetLatencyUsec = 20000;
+
+    struct Sound {
+        pa_sample_spec spec;
+        QByteArray samples;
+    };
+
+    // The callbacks run on the loop's thread with its lock held.
+    static void ContextChanged(pa_context* context, void* self) {
+        auto* output = static_cast<PulseAudioOutput*>(self);
+        if (pa_context_get_state(context) == PA_CONTEXT_READY && output->pending_ &&
+            output->stream_ == nullptr) {
+            output->OpenStream();
+        }
+    }
+
+    static void StreamChanged(pa_stream* stream, void* self) {
+        auto* output = static_cast<PulseAudioOutput*>(self);
+        if (stream != output->stream_ || pa_stream_get_state(stream) != PA_STREAM_READY ||
+            !output->pending_) {
+            return;
+        }
+        const QByteArray& samples = output->pending_->samples;
+        // The server copies the samples; all of them go in one write, far below the stream's
+        // maximum length, and the drain starts the playing whatever the pre-buffer.
+        if (pa_stream_write(stream, samples.constData(), static_cast<size_t>(samples.size()),
+                            nullptr, 0, PA_SEEK_RELATIVE) == 0) {
+            if (pa_operation* drain = pa_stream_drain(stream, nullptr, nullptr)) {
+                pa_operation_unref(drain);
+            }
+        }
+        output->pending_.reset();
+    }
+
+    void OpenStream() {
+        stream_ = pa_stream_new(context_, "Gallowby sound", &pending_->spec, nullptr);
+        if (stream_ == nullptr) {
+            pending_.reset();
+            return;
+        }
+        pa_stream_set_state_callback(stream_, &PulseAudioOutput::StreamChanged, this);
+        // A short target latency: the server's default of two seconds lets the server hold a
+        // sound that long before it is heard, and a next sound within that time would cut it.
+        pa_buffer_attr buffer{};
+        buffer.maxlength = static_cast<uint32_t>(-1);
+        buffer.tlength =
+            static_cast<uint32_t>(pa_usec_to_bytes(TargetLatencyUsec, &pending_->spec));
+        buffer.prebuf = static_cast<uint32_t>(-1);
+        buffer.minreq = static_cast<uint32_t>(-1);
+        buffer.fragsize = static_cast<uint32_t>(-1);
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                       nullptr) < 0) {
+            DropStream();
+        }
+    }
+
+    // Cuts off the sound still playing, if any, and forgets one not yet handed over.
+    void DropStream() {
+        pending_.reset();
+        if (stream_ == nullptr) {
+            return;
+        }
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) {
+            pa_stream_disconnect(stream_);
+        }
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    std::optional<Sound> pending_;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT AudioOutput* GallowbyCreateAudioOutput() {
+    return new PulseAudioOutput();
+}
