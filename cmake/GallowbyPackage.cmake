@@ -60,8 +60,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # shows: the metric twin of Times New Roman that the windows are laid out with. The Qt plugins in
 # use come with the linked libraries' packages: the GIF reader of the win clip and the window
 # system's platform plugin with libqt6gui6; the sound goes to PulseAudio (or PipeWire's
-# PulseAudio service) through libqt6multimedia6's own client, with no media back-end plugin.
+# PulseAudio service) through libpulse0, which the sound module links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's Wayland platform plugin: without it a Wayland session runs the game through Xwayland, or,
+# with no X server, not at all. Recommended, not required: X11 desktops do without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
