@@ -32,10 +32,12 @@ install(FILES ${generated}/${GALLOWBY_APP_ID}.metainfo.xml DESTINATION share/met
 install(FILES ${generated}/gallowby.6.gz DESTINATION share/man/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${generated}/changelog.gz
     DESTINATION share/doc/gallowby)
-foreach(size 16 24 32 48 64 128 256)
+foreach(size 16 24 32 48 64 128 256 512)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/media/icons/${size}.png
         DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${GALLOWBY_APP_ID}.png)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/media/icons/scalable.svg
+    DESTINATION share/icons/hicolor/scalable/apps RENAME ${GALLOWBY_APP_ID}.svg)
 
 # The Debian package: gallowby_<version>_<arch>.deb, laid out as an install to /usr.
 set(CPACK_GENERATOR DEB)

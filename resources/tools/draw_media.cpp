@@ -9,6 +9,7 @@
 // Usage: draw_media <media folder> <frames folder> [<preview folder>]
 // Everything is drawn from fixed seeds, so two runs give the same pictures.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -367,7 +368,7 @@ QImage drawIcon(int size) {
 // would only blur: the brace below 24 pixels, the wood's grain below 64, the head's ring and the
 // smoothing of strokes below 32.
 
-constexpr std::array<int, 7> kLauncherIconSizes = {16, 24, 32, 48, 64, 128, 256};
+constexpr std::array<int, 8> kLauncherIconSizes = {16, 24, 32, 48, 64, 128, 256, 512};
 
 QImage drawLauncherIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32);
@@ -446,6 +447,83 @@ QImage drawLauncherIcon(int size) {
     p.drawLine(QPointF(centre, at(158)), QPointF(at(78), at(190)));
     p.drawLine(QPointF(centre, at(158)), QPointF(at(114), at(190)));
     return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scalable launcher icon (share/icons/hicolor/scalable): the launcher icon's design at 256
+// units, written as SVG from the same coordinates, for software centres and large displays.
+
+QString svgLine(qreal x1, qreal y1, qreal x2, qreal y2) {
+    return QString("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/>\n")
+        .arg(x1)
+        .arg(y1)
+        .arg(x2)
+        .arg(y2);
+}
+
+QString drawScalableIcon() {
+    const QString border = "#603a1c", paper = "#f8e8c4", wood = "#8c562a", woodDark = "#623a1a",
+                  ink = "#191414";
+    QString svg;
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+           "viewBox=\"0 0 256 256\">\n";
+    svg += "  <title>Gallowby</title>\n";
+    // The tile, as in drawLauncherIcon at 256 pixels.
+    svg += QString("  <rect x=\"14\" y=\"14\" width=\"228\" height=\"228\" rx=\"40\" ry=\"40\" "
+                   "fill=\"%1\" stroke=\"%2\" stroke-width=\"8\"/>\n")
+               .arg(paper, border);
+    // The brace under the post and the beam.
+    svg += QString("  <g stroke=\"%1\" stroke-width=\"18\">\n").arg(woodDark);
+    svg += "  " + svgLine(188, 112, 124, 52);
+    svg += "  </g>\n";
+    // Base, post and beam: bars with a darker rim and two grain lines along each.
+    const std::array<QRectF, 3> bars = {QRectF(64, 200, 152, 28), QRectF(170, 40, 28, 174),
+                                        QRectF(56, 38, 148, 28)};
+    for (const QRectF& bar : bars) {
+        svg += QString("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" "
+                       "stroke=\"%6\" stroke-width=\"3\"/>\n")
+                   .arg(bar.x())
+                   .arg(bar.y())
+                   .arg(bar.width())
+                   .arg(bar.height())
+                   .arg(wood, woodDark);
+        svg += QString("  <g stroke=\"%1\" stroke-width=\"1\">\n").arg(woodDark);
+        const bool across = bar.width() > bar.height();
+        for (int i = 1; i <= 2; ++i) {
+            if (across) {
+                const qreal y = bar.top() + bar.height() * i / 3;
+                svg += "  " + svgLine(bar.left() + 2, y, bar.right() - 2, y);
+            } else {
+                const qreal x = bar.left() + bar.width() * i / 3;
+                svg += "  " + svgLine(x, bar.top() + 2, x, bar.bottom() - 2);
+            }
+        }
+        svg += "  </g>\n";
+    }
+    // The hanging figure.
+    svg += QString("  <g fill=\"none\" stroke=\"%1\" stroke-width=\"11\" stroke-linecap=\"round\" "
+                   "stroke-linejoin=\"round\">\n")
+               .arg(ink);
+    svg += "  " + svgLine(96.5, 66, 96.5, 83);
+    svg += "    <circle cx=\"96.5\" cy=\"98\" r=\"15\"/>\n";
+    svg += "  " + svgLine(96.5, 114, 96.5, 158);
+    svg += "  " + svgLine(96.5, 126, 74, 146);
+    svg += "  " + svgLine(96.5, 126, 118, 146);
+    svg += "  " + svgLine(96.5, 158, 78, 190);
+    svg += "  " + svgLine(96.5, 158, 114, 190);
+    svg += "  </g>\n";
+    svg += "</svg>\n";
+    return svg;
+}
+
+bool saveText(const QString& text, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -719,6 +797,7 @@ int main(int argc, char** argv) {
     for (const int size : kLauncherIconSizes) {
         ok &= save(drawLauncherIcon(size), QString("%1/icons/%2.png").arg(media).arg(size));
     }
+    ok &= saveText(drawScalableIcon(), media + "/icons/scalable.svg");
     const std::vector<Confetto> confetti = makeConfetti();
     for (int scale = 1; scale <= 3; ++scale) {
         const QString at = scale == 1 ? QString() : QString("@%1x").arg(scale);

@@ -33,18 +33,22 @@ id=com.example.gallowby
     for file in "$source"/translations/gallowby_*.ts; do
         echo "share/games/gallowby/translations/$(basename "$file" .ts).qm"
     done
-    for size in 16 24 32 48 64 128 256; do
+    for size in 16 24 32 48 64 128 256 512; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
+    echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo share/man/man6/gallowby.6.gz
     echo share/metainfo/$id.metainfo.xml
 } | LC_ALL=C sort >"$work/expected"
 (cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "the installed files differ from the list"
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256 512; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
         fail "the ${size}x${size} icon is not $size pixels"
 done
+# The scalable icon as the desktop draws it: gdk-pixbuf's SVG loader (librsvg).
+gdk-pixbuf-thumbnailer -s 512 "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$work/svg.png" &&
+    file "$work/svg.png" | grep -q "512 x 512" || fail "the scalable icon does not render"
 
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"

@@ -6,7 +6,8 @@
 set -euo pipefail
 build=$1 temp=$2
 rm -rf "$temp" && mkdir -p "$temp"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$temp" >"$temp/cpack.log" 2>&1 ||
+# gzip instead of xz: the fields are the same, the test is much quicker.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$temp" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$temp/cpack.log" 2>&1 ||
     { cat "$temp/cpack.log"; exit 1; }
 deb=$(ls "$temp"/gallowby_*.deb)
 failures=0
