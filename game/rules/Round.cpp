@@ -208,6 +208,9 @@ bool Round::LayOut() {
 }
 
 void Round::NewGame() {
+    if (!RoundOver() && !currentCategory_.empty() && LetterTaken()) {
+        TellRoundEnded(PlayRecord::Outcome::GivenUp, false);
+    }
     startFailure_.reset();
     phase_ = RoundPhase::Playing;
     RunStep([&] { view_.StopWinAnimation(); });
@@ -310,12 +313,28 @@ void Round::LetterClick(int index) {
     }
 }
 
+void Round::TellRoundEnded(PlayRecord::Outcome outcome, bool solved) {
+    if (roundEnded_) {
+        roundEnded_(currentCategory_, outcome, solved, totalScore_);
+    }
+}
+
+bool Round::LetterTaken() const {
+    for (const bool enabled : letterEnabled_) {
+        if (!enabled) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Round::WinByLetter() {
     AddPoints(SolveBonus);
     SetStatus({QT_TRANSLATE_NOOP(
         "Round", "Way to GO! You get an extra 200 points for solving the puzzle!")});
     ShowScores();
     ShowWin();
+    TellRoundEnded(PlayRecord::Outcome::Won, false);
 }
 
 void Round::LoseByMisses() {
@@ -326,6 +345,7 @@ void Round::LoseByMisses() {
     ShowScores();
     EnterPhase(RoundPhase::Lost);
     ShowLoss();
+    TellRoundEnded(PlayRecord::Outcome::Lost, false);
     // Pending events may hold F2 or Enter on the Solve button; they run only once the loss is
     // complete, so they can never start a round that the rest of this loss then scores.
     view_.ProcessPendingEvents();
@@ -377,6 +397,7 @@ void Round::JudgeSolve(std::int32_t stake) {
         ShowScores();
         ShowLoss();
         DisableAllLetters();
+        TellRoundEnded(PlayRecord::Outcome::Lost, false);
     } else {
         AddPoints(static_cast<std::int64_t>(stake) + SolveBonus);
         SetStatus({QT_TRANSLATE_NOOP("Round", "Way to GO! You get %1 points and an extra 200 "
@@ -385,6 +406,7 @@ void Round::JudgeSolve(std::int32_t stake) {
                    {std::to_string(stake)}});
         ShowScores();
         ShowWin();
+        TellRoundEnded(PlayRecord::Outcome::Won, true);
     }
     view_.ActivateMainWindow();
     view_.FocusSolve();

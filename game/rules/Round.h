@@ -14,6 +14,7 @@
 #include "BoardFont.h"
 #include "MissLimit.h"
 #include "PhraseBoard.h"
+#include "PlayRecord.h"
 #include "PlayerText.h"
 
 class PhraseSource;
@@ -45,6 +46,13 @@ public:
     // Lays phrases out within `area`, at the largest size of `font` at which they fit. All three
     // must outlive the round.
     Round(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area);
+
+    // Told of every round that ends: won, lost, or given up by a New Game once a letter was
+    // taken; `solved` when the solve dialog won it, `runTotal` the total after it.
+    using RoundEndListener =
+        std::function<void(const std::string& category, PlayRecord::Outcome outcome, bool solved,
+                           std::int64_t runTotal)>;
+    void SetRoundEndListener(RoundEndListener listener) { roundEnded_ = std::move(listener); }
 
     // Shows the scores and an empty status line, as at program start. Call once before the first
     // NewGame.
@@ -116,6 +124,8 @@ private:
     bool DrawPair();
     bool LayOut();
     void RunStep(const std::function<void()>& step);
+    void TellRoundEnded(PlayRecord::Outcome outcome, bool solved);
+    bool LetterTaken() const;
 
     PhraseSource& source_;
     RoundView& view_;
@@ -135,4 +145,5 @@ private:
     std::array<bool, 26> letterEnabled_{};
     std::string solveCaption_;
     bool solveEnabled_ = false;
+    RoundEndListener roundEnded_;
 };
