@@ -17,11 +17,15 @@
 #include "FirstPaintReport.h"
 #include "Jukebox.h"
 #include "MainWindow.h"
+#include "PlayRecordKeeper.h"
+#include "PlayerSettings.h"
 #include "PosixFileSystem.h"
 #include "ProgramFiles.h"
 #include "RandomSource.h"
 #include "ResourcePicture.h"
 #include "Translations.h"
+#include "WindowPlacement.h"
+#include "XdgFolders.h"
 
 namespace {
 
@@ -57,10 +61,17 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Gallowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GALLOWBY_VERSION));
-    const CommandLine::Request request = CommandLine::Read(
-        argc, argv, QFile::decodeName(CategoryFolder::PlayerFolder().c_str()));
+    const CommandLine::Request request =
+        CommandLine::Read(argc, argv, QFile::decodeName(CategoryFolder::PlayerFolder().c_str()));
     if (request.exitStatus) {
         return *request.exitStatus;
+    }
+    // The size the player chose scales every window from the start: Qt reads it as the
+    // application is made, on top of any scale the desktop session set.
+    PlayerSettings settings;
+    if (settings.SizePercent() != 100) {
+        qputenv("QT_SCALE_FACTOR", WindowPlacement::ScaleFactorSetting(settings.SizePercent(),
+                                                                       qgetenv("QT_SCALE_FACTOR")));
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
@@ -79,10 +90,12 @@ int main(int argc, char** argv) {
     // Seeded from the clock, so that each run draws a different sequence of puzzles.
     RandomSource random(RandomSource::ClockSeed());
     Jukebox jukebox(categories, random);
+    PlayRecordKeeper record(std::make_shared<PosixFileSystem>(), XdgFolders::State());
     MainWindow window(categories, jukebox);
     if (!notice.empty()) {
         window.ShowFolderNotice(notice);
     }
+    window.UsePlayerFiles(settings, record);
     // Only the start-up benchmark sets this: it times the run up to the first painted window.
     if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {
         QObject::connect(&window, &MainWindow::FirstPainted, &app,

@@ -23,7 +23,10 @@
 #include "LetterKey.h"
 #include "LibraryDialogs.h"
 #include "PhraseView.h"
+#include "PlayRecordKeeper.h"
 #include "PlayerLanguage.h"
+#include "PlayerMenu.h"
+#include "PlayerSettings.h"
 #include "ProgramFiles.h"
 #include "ResourcePicture.h"
 #include "Round.h"
@@ -31,6 +34,7 @@
 #include "SoftLetterButton.h"
 #include "SolveDialog.h"
 #include "SoundPlayer.h"
+#include "StatisticsDialog.h"
 #include "Twips.h"
 #include "WebLink.h"
 #include "WindowMetrics.h"
@@ -178,6 +182,7 @@ void MainWindow::BuildMenus() {
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
     QMenu* gameMenu = menuBar()->addMenu(tr("&Game"));
+    gameMenu_ = gameMenu;
     QAction* newGameAction = gameMenu->addAction(tr("&New Game"));
     newGameAction->setObjectName(QStringLiteral("mnuFileNewGame"));
     newGameAction->setShortcut(Qt::Key_F2);
@@ -195,6 +200,7 @@ void MainWindow::BuildMenus() {
     gameMenu->addSeparator();
     QAction* exitAction = gameMenu->addAction(tr("E&xit Gallowby"));
     exitAction->setObjectName(QStringLiteral("mnuFileExit"));
+    exitAction_ = exitAction;
     // Ctrl+Q as on every desktop, whatever key scheme the platform theme names.
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
@@ -258,6 +264,9 @@ void MainWindow::ShowAbout() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Unloading releases the help object, which closes its window with the game.
     help_.reset();
+    if (playerMenu_ != nullptr) {
+        playerMenu_->SaveWindowPosition();
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -374,6 +383,35 @@ void MainWindow::ShowFolderNotice(const std::string& utf8) {
     Announcer::Of(this).Announce(text);
 }
 
+void MainWindow::UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& record) {
+    playerMenu_ = new PlayerMenu(*this, *gameMenu_, exitAction_, settings, record,
+                                 [this](const QString& note) { AddNote(note); });
+    playerMenu_->RestoreWindowPosition();
+    round_->SetRoundEndListener([this, &record](const std::string& category,
+                                                PlayRecord::Outcome outcome, bool solved,
+                                                std::int64_t runTotal) {
+        const QString note =
+            StatisticsDialog::Note(record.CountRound(category, outcome, solved, runTotal));
+        // Told once a run: a folder that refuses every write would say so after every round.
+        if (!note.isEmpty() && !recordNoteShown_) {
+            recordNoteShown_ = true;
+            AddNote(note);
+        }
+    });
+    for (const QString& note :
+         {settings.ProblemNote(), StatisticsDialog::Note(record.LoadReport())}) {
+        if (!note.isEmpty()) {
+            AddNote(note);
+        }
+    }
+}
+
+void MainWindow::AddNote(const QString& note) {
+    const QString now = statusLine_->toolTip();
+    ShowStatus(now.isEmpty() ? note : now + QLatin1Char(' ') + note);
+    Announcer::Of(this).Announce(note);
+}
+
 void MainWindow::ShowStatus(const QString& text) {
     // Quoted text (a folder's path) is kept whole on one line: a word joiner after each of its
     // characters leaves the line no place to break it. Tool tip and screen readers get the text
@@ -468,11 +506,15 @@ void MainWindow::SetSoundPlayer(SoundPlayer* player) {
 }
 
 void MainWindow::PlayHitSound() {
-    sounds_->Play(hitSound_);
+    if (playerMenu_ == nullptr || playerMenu_->SoundOn()) {
+        sounds_->Play(hitSound_);
+    }
 }
 
 void MainWindow::PlayMissSound() {
-    sounds_->Play(missSound_);
+    if (playerMenu_ == nullptr || playerMenu_->SoundOn()) {
+        sounds_->Play(missSound_);
+    }
 }
 
 void MainWindow::ClearBoard() {

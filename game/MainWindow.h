@@ -25,6 +25,9 @@ class GallowsPicture;
 class JukeboxPhraseSource;
 class LetterButton;
 class PhraseView;
+class PlayerMenu;
+class PlayerSettings;
+class PlayRecordKeeper;
 class RoundNarrator;
 class SoundPlayer;
 class HelpWindow;
@@ -53,6 +56,11 @@ public:
     // Shows a notice about the category folder on the status line (UTF-8, as the system spells
     // paths); the main window itself shows those of its startup.
     void ShowFolderNotice(const std::string& utf8);
+
+    // The player's settings and record of play: the Game menu gets Statistics..., Sound and Size,
+    // the window goes back where it was, every round that ends is counted, and what went wrong
+    // with their files is noted on the status line. Both must outlive the window.
+    void UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& record);
 
     // RoundView
     void SetTotalScoreCaption(const std::string& text) override;
@@ -100,6 +108,8 @@ private:
     void PlayNewGame();
     void PlayLetter(int index);
     void PlaySolve();
+    // Adds `note` after what the status line says.
+    void AddNote(const QString& note);
     void BuildControls();
     void BuildMenus();
     void Load();
@@ -122,6 +132,10 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<AnimationClip> winAnimation_; // from a win until the next New Game
     bool painted_ = false;
+    QMenu* gameMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    PlayerMenu* playerMenu_ = nullptr; // with the player's files only
+    bool recordNoteShown_ = false;
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
     BoardSurface* clientArea_ = nullptr; // "PhraseBoard"

@@ -1,7 +1,7 @@
 #include "PlayRecordKeeper.h"
 
-PlayRecordKeeper::PlayRecordKeeper(FileSystem& files, std::string folder)
-    : store_(files, std::move(folder)) {
+PlayRecordKeeper::PlayRecordKeeper(std::shared_ptr<FileSystem> fileSystem, std::string folder)
+    : store_(std::move(fileSystem), std::move(folder)) {
     record_ = store_.Load(loadReport_);
 }
 

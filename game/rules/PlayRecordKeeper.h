@@ -2,17 +2,16 @@
 // saved at once, so that a run that ends in a crash has lost nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "PlayRecord.h"
 #include "PlayRecordStore.h"
 
-class FileSystem;
-
 class PlayRecordKeeper {
 public:
     // Loads the record from `folder`; LoadReport() says what happened to its file.
-    PlayRecordKeeper(FileSystem& files, std::string folder);
+    PlayRecordKeeper(std::shared_ptr<FileSystem> fileSystem, std::string folder);
 
     const PlayRecord& Record() const { return record_; }
     const PlayRecordStore::Report& LoadReport() const { return loadReport_; }

@@ -1,0 +1,120 @@
+#include "PlayerSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+
+#include "XdgFolders.h"
+
+namespace {
+
+const QString PositionXKey = QStringLiteral("window/x");
+const QString PositionYKey = QStringLiteral("window/y");
+const QString SoundKey = QStringLiteral("sound/on");
+const QString SizeKey = QStringLiteral("view/size");
+
+// The value of `key` as a whole number; nullopt when it is missing. `damaged` is set when it is
+// there but no whole number.
+std::optional<int> ReadInt(const QSettings& settings, const QString& key, bool& damaged) {
+    if (!settings.contains(key)) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = settings.value(key).toString().toInt(&ok);
+    if (!ok) {
+        damaged = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+PlayerSettings::PlayerSettings(QString file) : file_(std::move(file)) {
+    Load();
+}
+
+QString PlayerSettings::DefaultFile() {
+    return QFile::decodeName(XdgFolders::Config().c_str()) + QStringLiteral("/settings.ini");
+}
+
+const std::vector<int>& PlayerSettings::SizePercents() {
+    static const std::vector<int> sizes = {100, 125, 150, 200};
+    return sizes;
+}
+
+void PlayerSettings::SetSizePercent(int percent) {
+    const auto& sizes = SizePercents();
+    if (std::find(sizes.begin(), sizes.end(), percent) != sizes.end()) {
+        sizePercent_ = percent;
+    }
+}
+
+void PlayerSettings::Load() {
+    const QFileInfo info(file_);
+    if (!info.exists()) {
+        return;
+    }
+    QSettings settings(file_, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError || !info.isFile() || !info.isReadable()) {
+        problem_ = Problem::Unreadable;
+        return;
+    }
+    bool damaged = settings.status() == QSettings::FormatError;
+    const auto x = ReadInt(settings, PositionXKey, damaged);
+    const auto y = ReadInt(settings, PositionYKey, damaged);
+    if (x && y) {
+        windowPosition_ = QPoint(*x, *y);
+    }
+    if (settings.contains(SoundKey)) {
+        const QString sound = settings.value(SoundKey).toString();
+        if (sound == QLatin1String("true") || sound == QLatin1String("false")) {
+            soundOn_ = sound == QLatin1String("true");
+        } else {
+            damaged = true;
+        }
+    }
+    if (const auto size = ReadInt(settings, SizeKey, damaged)) {
+        const int before = sizePercent_;
+        SetSizePercent(*size);
+        damaged = damaged || (sizePercent_ == before && *size != before);
+    }
+    if (damaged) {
+        problem_ = Problem::Damaged;
+    }
+}
+
+QString PlayerSettings::ProblemNote() const {
+    switch (problem_) {
+    case Problem::Unreadable:
+        return QCoreApplication::translate("PlayerSettings",
+                                           "Your settings could not be read from %1; the game "
+                                           "starts with its own.")
+            .arg(QDir::toNativeSeparators(file_));
+    case Problem::Damaged:
+        return QCoreApplication::translate("PlayerSettings",
+                                           "Your settings file %1 is damaged; what could not be "
+                                           "read is back to the game's own.")
+            .arg(QDir::toNativeSeparators(file_));
+    case Problem::None:
+        break;
+    }
+    return QString();
+}
+
+bool PlayerSettings::Save() {
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    QSettings settings(file_, QSettings::IniFormat);
+    // Whatever a damaged file held besides the settings goes; only the settings are written.
+    settings.clear();
+    if (windowPosition_) {
+        settings.setValue(PositionXKey, windowPosition_->x());
+        settings.setValue(PositionYKey, windowPosition_->y());
+    }
+    settings.setValue(SoundKey, soundOn_);
+    settings.setValue(SizeKey, sizePercent_);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}

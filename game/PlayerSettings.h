@@ -1,0 +1,49 @@
+// The player's settings, kept in $XDG_CONFIG_HOME/gallowby/settings.ini (INI, through QSettings,
+// which replaces the file atomically): where the main window was, whether sounds play, and the
+// size of the windows. A missing file gives the defaults; an unreadable or damaged one gives the
+// defaults for whatever it could not give, and a note for the status line, never a failed start.
+// Readable before the application object exists, so that the size can be applied to it.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class PlayerSettings {
+public:
+    enum class Problem { None, Unreadable, Damaged };
+
+    // Reads `file` at once.
+    explicit PlayerSettings(QString file = DefaultFile());
+
+    static QString DefaultFile();
+    // The sizes offered, in percent of the designed window; the first is the default.
+    static const std::vector<int>& SizePercents();
+
+    const QString& File() const { return file_; }
+    Problem LoadProblem() const { return problem_; }
+    // What the status line says about a problem; empty when there is none.
+    QString ProblemNote() const;
+
+    // The main window's outer top-left corner when it was last closed; nullopt the first time.
+    std::optional<QPoint> WindowPosition() const { return windowPosition_; }
+    void SetWindowPosition(QPoint position) { windowPosition_ = position; }
+    bool SoundOn() const { return soundOn_; }
+    void SetSoundOn(bool on) { soundOn_ = on; }
+    int SizePercent() const { return sizePercent_; }
+    // Ignores a size that is not one of SizePercents().
+    void SetSizePercent(int percent);
+
+    // Writes every setting, replacing the file whole; false when it could not be written.
+    bool Save();
+
+private:
+    void Load();
+
+    QString file_;
+    Problem problem_ = Problem::None;
+    std::optional<QPoint> windowPosition_;
+    bool soundOn_ = true;
+    int sizePercent_ = 100;
+};

@@ -1,0 +1,139 @@
+// The player's settings file: what a restart reads back, what a missing, damaged or unreadable
+// file gives, and where the window may be put back and how large it may grow.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "PlayerSettings.h"
+#include "ScopedEnv.h"
+#include "WindowPlacement.h"
+
+namespace {
+
+class PlayerSettingsTest : public ::testing::Test {
+protected:
+    QString File() const { return folder.filePath(QStringLiteral("gallowby/settings.ini")); }
+    void Write(const QByteArray& bytes) {
+        QDir().mkpath(folder.filePath(QStringLiteral("gallowby")));
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder{QStringLiteral(GALLOWBY_TEST_TMP "/settings-XXXXXX")};
+};
+
+TEST_F(PlayerSettingsTest, AMissingFileGivesTheDefaultsWithoutANote) {
+    const PlayerSettings settings(File());
+    EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::None);
+    EXPECT_TRUE(settings.ProblemNote().isEmpty());
+    EXPECT_EQ(settings.WindowPosition(), std::nullopt);
+    EXPECT_TRUE(settings.SoundOn());
+    EXPECT_EQ(settings.SizePercent(), 100);
+}
+
+TEST_F(PlayerSettingsTest, WhatIsSavedComesBackAtTheNextStart) {
+    PlayerSettings settings(File());
+    settings.SetWindowPosition(QPoint(100, 80));
+    settings.SetSoundOn(false);
+    settings.SetSizePercent(150);
+    ASSERT_TRUE(settings.Save());
+
+    const PlayerSettings restarted(File());
+    EXPECT_EQ(restarted.LoadProblem(), PlayerSettings::Problem::None);
+    EXPECT_EQ(restarted.WindowPosition(), QPoint(100, 80));
+    EXPECT_FALSE(restarted.SoundOn());
+    EXPECT_EQ(restarted.SizePercent(), 150);
+}
+
+TEST_F(PlayerSettingsTest, TheFileIsFoundInTheConfigFolder) {
+    const ScopedEnv config("XDG_CONFIG_HOME", "/somewhere/config");
+    EXPECT_EQ(PlayerSettings::DefaultFile(),
+              QStringLiteral("/somewhere/config/gallowby/settings.ini"));
+    const ScopedEnv relative("XDG_CONFIG_HOME", "relative");
+    const ScopedEnv home("HOME", "/home/player");
+    EXPECT_EQ(PlayerSettings::DefaultFile(),
+              QStringLiteral("/home/player/.config/gallowby/settings.ini"));
+}
+
+TEST_F(PlayerSettingsTest, ADamagedFileGivesDefaultsForWhatItCannotGiveAndANote) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool soundOn;
+        int size;
+    };
+    const std::vector<Case> cases = {
+        {"a broken section", "[sound\non=false\n", true, 100},
+        {"random bytes", QByteArray("\x00\xff\x13[\x80=\n\x01", 8), true, 100},
+        {"a size not offered", "[sound]\non=false\n[view]\nsize=175\n", false, 100},
+        {"a size that is no number", "[view]\nsize=big\n", true, 100},
+        {"sound neither on nor off", "[sound]\non=perhaps\n[view]\nsize=200\n", true, 200},
+        {"a position that is no number", "[window]\nx=left\ny=3\n", true, 100},
+    };
+    for (const Case& c : cases) {
+        Write(c.bytes);
+        PlayerSettings settings(File());
+        EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::Damaged) << c.what;
+        EXPECT_TRUE(settings.ProblemNote().contains(File())) << c.what;
+        EXPECT_EQ(settings.SoundOn(), c.soundOn) << c.what;
+        EXPECT_EQ(settings.SizePercent(), c.size) << c.what;
+        EXPECT_EQ(settings.WindowPosition(), std::nullopt) << c.what;
+        // Saving writes a whole, clean file again.
+        ASSERT_TRUE(settings.Save()) << c.what;
+        EXPECT_EQ(PlayerSettings(File()).LoadProblem(), PlayerSettings::Problem::None) << c.what;
+    }
+}
+
+TEST_F(PlayerSettingsTest, AnUnreadableFileGivesTheDefaultsAndANote) {
+    // A folder where the file should be cannot be read, not even by root.
+    QDir().mkpath(File());
+    PlayerSettings settings(File());
+    EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::Unreadable);
+    EXPECT_FALSE(settings.ProblemNote().isEmpty());
+    EXPECT_TRUE(settings.SoundOn());
+    EXPECT_FALSE(settings.Save());
+}
+
+TEST(WindowPlacement, AWindowComesBackOnlyWhereItsTitleBarIsOnAScreen) {
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const QSize window(634, 419);
+    struct Case {
+        QPoint topLeft;
+        bool comesBack;
+    };
+    const std::vector<Case> cases = {
+        {{100, 80}, true},     {{2000, 500}, true},  // on either screen
+        {{1800, 100}, true},                         // across the seam
+        {{-600, 100}, true},                         // mostly off the left, title still there
+        {{-630, 100}, false},  {{3300, 100}, false}, // too far off the sides
+        {{100, -10}, false},   {{100, 1075}, false}, // title bar above or below the screens
+        {{2000, 1030}, false},                       // below the smaller screen
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowPlacement::TitleBarOnAScreen(QRect(c.topLeft, window), screens),
+                  c.comesBack)
+            << c.topLeft.x() << "," << c.topLeft.y();
+    }
+}
+
+TEST(WindowPlacement, ASizeIsOfferedOnlyWhenTheWindowFitsTheScreen) {
+    const QSize frame(640, 450); // the designed window with its frame, at 100%
+    const QSize screen(1366, 740);
+    EXPECT_TRUE(WindowPlacement::FitsAtSize(frame, 100, 150, screen));
+    EXPECT_FALSE(WindowPlacement::FitsAtSize(frame, 100, 200, screen));
+    // Running at 200%, the screen counts in pixels half as many.
+    EXPECT_TRUE(WindowPlacement::FitsAtSize(frame, 200, 100, QSize(683, 370)));
+    EXPECT_FALSE(WindowPlacement::FitsAtSize(frame, 200, 125, QSize(683, 370)));
+}
+
+TEST(WindowPlacement, TheSizeMultipliesTheDesktopsOwnScale) {
+    EXPECT_EQ(WindowPlacement::ScaleFactorSetting(100, QByteArray()), "1");
+    EXPECT_EQ(WindowPlacement::ScaleFactorSetting(125, QByteArray()), "1.25");
+    EXPECT_EQ(WindowPlacement::ScaleFactorSetting(150, "2"), "3");
+    EXPECT_EQ(WindowPlacement::ScaleFactorSetting(200, "nonsense"), "2");
+}
+
+} // namespace
