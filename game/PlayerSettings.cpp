@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <cstdio>
 
 #include "XdgFolders.h"
 
@@ -62,7 +63,10 @@ void PlayerSettings::Load() {
         problem_ = Problem::Unreadable;
         return;
     }
-    bool damaged = settings.status() == QSettings::FormatError;
+    // A file with bytes in it but none of the settings is damaged too.
+    const bool noSetting = !settings.contains(PositionXKey) && !settings.contains(PositionYKey) &&
+                           !settings.contains(SoundKey) && !settings.contains(SizeKey);
+    bool damaged = settings.status() == QSettings::FormatError || (noSetting && info.size() > 0);
     const auto x = ReadInt(settings, PositionXKey, damaged);
     const auto y = ReadInt(settings, PositionYKey, damaged);
     if (x && y) {
@@ -106,9 +110,24 @@ QString PlayerSettings::ProblemNote() const {
 
 bool PlayerSettings::Save() {
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSettings settings(file_, QSettings::IniFormat);
-    // Whatever a damaged file held besides the settings goes; only the settings are written.
-    settings.clear();
+    // Written whole beside the file and renamed over it: QSettings would merge what a damaged
+    // file holds, and refuse to write where it cannot read that.
+    const QString written = file_ + QStringLiteral(".new");
+    QFile::remove(written);
+    if (!WriteTo(written)) {
+        QFile::remove(written);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file_).constData()) !=
+        0) {
+        QFile::remove(written);
+        return false;
+    }
+    return true;
+}
+
+bool PlayerSettings::WriteTo(const QString& path) const {
+    QSettings settings(path, QSettings::IniFormat);
     if (windowPosition_) {
         settings.setValue(PositionXKey, windowPosition_->x());
         settings.setValue(PositionYKey, windowPosition_->y());

@@ -40,6 +40,7 @@ public:
 
 private:
     void Load();
+    bool WriteTo(const QString& path) const;
 
     QString file_;
     Problem problem_ = Problem::None;

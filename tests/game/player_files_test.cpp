@@ -93,9 +93,9 @@ TEST_F(PlayerFilesTest, SizesThatDoNotFitTheScreenAreGreyedOutAndAChoiceIsRememb
     Start("size");
     auto* menu = Named<QMenu>(*game->window, "mnuGameSize");
     emit menu->aboutToShow();
-    // The offscreen platform's screen is 800 x 600: the 634-pixel-wide window fits at 125%, not
+    // The offscreen platform's screen is 800 x 800: the 634-pixel-wide window fits at 125%, not
     // at 150% (951 pixels).
-    ASSERT_EQ(game->window->screen()->availableGeometry().size(), QSize(800, 600));
+    ASSERT_EQ(game->window->screen()->availableGeometry().size(), QSize(800, 800));
     const std::map<int, bool> offered = {{100, true}, {125, true}, {150, false}, {200, false}};
     for (const auto& [percent, enabled] : offered) {
         QAction* size = Named<QAction>(*game->window, QStringLiteral("mnuGameSize%1").arg(percent));

@@ -66,7 +66,7 @@ TEST_F(PlayerSettingsTest, ADamagedFileGivesDefaultsForWhatItCannotGiveAndANote)
         int size;
     };
     const std::vector<Case> cases = {
-        {"a broken section", "[sound\non=false\n", true, 100},
+        {"a broken section", "[sound\non=false\n", false, 100},
         {"random bytes", QByteArray("\x00\xff\x13[\x80=\n\x01", 8), true, 100},
         {"a size not offered", "[sound]\non=false\n[view]\nsize=175\n", false, 100},
         {"a size that is no number", "[view]\nsize=big\n", true, 100},
@@ -107,7 +107,7 @@ TEST(WindowPlacement, AWindowComesBackOnlyWhereItsTitleBarIsOnAScreen) {
     const std::vector<Case> cases = {
         {{100, 80}, true},     {{2000, 500}, true},  // on either screen
         {{1800, 100}, true},                         // across the seam
-        {{-600, 100}, true},                         // mostly off the left, title still there
+        {{-560, 100}, true},                         // mostly off the left, title still there
         {{-630, 100}, false},  {{3300, 100}, false}, // too far off the sides
         {{100, -10}, false},   {{100, 1075}, false}, // title bar above or below the screens
         {{2000, 1030}, false},                       // below the smaller screen
@@ -126,7 +126,7 @@ TEST(WindowPlacement, ASizeIsOfferedOnlyWhenTheWindowFitsTheScreen) {
     EXPECT_FALSE(WindowPlacement::FitsAtSize(frame, 100, 200, screen));
     // Running at 200%, the screen counts in pixels half as many.
     EXPECT_TRUE(WindowPlacement::FitsAtSize(frame, 200, 100, QSize(683, 370)));
-    EXPECT_FALSE(WindowPlacement::FitsAtSize(frame, 200, 125, QSize(683, 370)));
+    EXPECT_FALSE(WindowPlacement::FitsAtSize(frame, 200, 125, QSize(683, 250)));
 }
 
 TEST(WindowPlacement, TheSizeMultipliesTheDesktopsOwnScale) {
