@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
+#include <memory>
 
+#include "PosixFileSystem.h"
+#include "SafeFiles.h"
 #include "XdgFolders.h"
 
 namespace {
@@ -109,31 +112,21 @@ QString PlayerSettings::ProblemNote() const {
 }
 
 bool PlayerSettings::Save() {
-    QDir().mkpath(QFileInfo(file_).absolutePath());
-    // Written whole beside the file and renamed over it: QSettings would merge what a damaged
-    // file holds, and refuse to write where it cannot read that.
-    const QString written = file_ + QStringLiteral(".new");
-    QFile::remove(written);
-    if (!WriteTo(written)) {
-        QFile::remove(written);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file_).constData()) !=
-        0) {
-        QFile::remove(written);
-        return false;
-    }
-    return true;
+    // Written whole and put in place as every save of the game is: QSettings would merge what a
+    // damaged file holds, and refuse to write where it cannot read that.
+    const SafeFiles files(std::make_shared<PosixFileSystem>());
+    const std::string path = QFile::encodeName(file_).toStdString();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return files.MakeFolders(folder, 0700) && files.Replace(path, Text());
 }
 
-bool PlayerSettings::WriteTo(const QString& path) const {
-    QSettings settings(path, QSettings::IniFormat);
+std::string PlayerSettings::Text() const {
+    // The INI form QSettings reads back, its groups in the order it writes them.
+    std::string text = "[sound]\non=" + std::string(soundOn_ ? "true" : "false") + "\n\n";
+    text += "[view]\nsize=" + std::to_string(sizePercent_) + "\n";
     if (windowPosition_) {
-        settings.setValue(PositionXKey, windowPosition_->x());
-        settings.setValue(PositionYKey, windowPosition_->y());
+        text += "\n[window]\nx=" + std::to_string(windowPosition_->x()) +
+                "\ny=" + std::to_string(windowPosition_->y()) + "\n";
     }
-    settings.setValue(SoundKey, soundOn_);
-    settings.setValue(SizeKey, sizePercent_);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return text;
 }

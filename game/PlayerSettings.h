@@ -1,13 +1,14 @@
-// The player's settings, kept in $XDG_CONFIG_HOME/gallowby/settings.ini (INI, through QSettings,
-// which replaces the file atomically): where the main window was, whether sounds play, and the
-// size of the windows. A missing file gives the defaults; an unreadable or damaged one gives the
-// defaults for whatever it could not give, and a note for the status line, never a failed start.
-// Readable before the application object exists, so that the size can be applied to it.
+// The player's settings, kept in $XDG_CONFIG_HOME/gallowby/settings.ini (INI, read through
+// QSettings, replaced whole as every save is): where the main window was, whether sounds play, and
+// the size of the windows. A missing file gives the defaults; an unreadable or damaged one gives
+// the defaults for whatever it could not give, and a note for the status line, never a failed
+// start. Readable before the application object exists, so that the size can be applied to it.
 #pragma once
 
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 class PlayerSettings {
@@ -40,7 +41,8 @@ public:
 
 private:
     void Load();
-    bool WriteTo(const QString& path) const;
+    // The file's content for the settings as they are.
+    std::string Text() const;
 
     QString file_;
     Problem problem_ = Problem::None;
