@@ -29,7 +29,7 @@ PlayerMenu::PlayerMenu(QWidget& window, QMenu& gameMenu, QAction* before, Player
     connect(statistics, &QAction::triggered, this, &PlayerMenu::ShowStatistics);
     gameMenu.insertAction(before, statistics);
 
-    sound_ = new QAction(tr("&Sound"), &gameMenu);
+    sound_ = new QAction(tr("S&ound"), &gameMenu);
     sound_->setObjectName(QStringLiteral("mnuGameSound"));
     sound_->setCheckable(true);
     sound_->setChecked(settings_.SoundOn());

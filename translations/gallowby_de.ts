@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -52,7 +52,10 @@
     </message>
     <message numerus="yes">
         <source>%n Total Puzzles</source>
-        <translation><numerusform>%n Rätsel insgesamt</numerusform><numerusform>%n Rätsel insgesamt</numerusform></translation>
+        <translation>
+            <numerusform>%n Rätsel insgesamt</numerusform>
+            <numerusform>%n Rätsel insgesamt</numerusform>
+        </translation>
     </message>
     <message>
         <source> (Empty)</source>
@@ -62,11 +65,11 @@
         <source>The name you typed is invalid.
 
 A category name can contain up to 20 characters, including spaces.
-But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
+But, it cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; |</source>
         <translation>Der eingegebene Name ist ungültig.
 
 Ein Kategoriename darf bis zu 20 Zeichen lang sein, Leerzeichen eingeschlossen.
-Er darf aber keines der folgenden Zeichen enthalten: \ / : * ? " &lt; &gt; |</translation>
+Er darf aber keines der folgenden Zeichen enthalten: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -148,7 +151,7 @@ Bitte wähle einen anderen Namen.</translation>
         <translation>Kategorie-Optionen</translation>
     </message>
     <message>
-        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
+        <source>Place a check mark next to each category that you want to play.  If you don&apos;t care for a category, then  uncheck that category.</source>
         <translation>Setze ein Häkchen neben jede Kategorie, die du spielen möchtest. Wenn dir eine Kategorie nicht gefällt, entferne ihr Häkchen.</translation>
     </message>
     <message>
@@ -401,6 +404,44 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
 </context>
 <context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>Stat&amp;istik...</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>A new size applies from the next start</source>
+        <translation>Eine neue Größe gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1.</source>
+        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Your settings could not be read from %1; the game starts with its own.</source>
+        <translation>Deine Einstellungen konnten nicht aus %1 gelesen werden; das Spiel startet mit seinen eigenen.</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 is damaged; what could not be read is back to the game&apos;s own.</source>
+        <translation>Deine Einstellungsdatei %1 ist beschädigt; was nicht gelesen werden konnte, steht wieder auf den Vorgaben des Spiels.</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleEditor</name>
     <message>
         <source>&amp;Add Puzzle</source>
@@ -535,7 +576,10 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     </message>
     <message numerus="yes">
         <source>%n Letters found! You get %1 points.</source>
-        <translation><numerusform>%n Buchstabe gefunden! Du bekommst %1 Punkte.</numerusform><numerusform>%n Buchstaben gefunden! Du bekommst %1 Punkte.</numerusform></translation>
+        <translation>
+            <numerusform>%n Buchstabe gefunden! Du bekommst %1 Punkte.</numerusform>
+            <numerusform>%n Buchstaben gefunden! Du bekommst %1 Punkte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Letter not found. -%1 points</source>
@@ -579,6 +623,81 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     <message>
         <source>Phrase to solve, arrow at [?]:</source>
         <translation>Zu lösender Satz, Pfeil bei [?]:</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Rounds played:</source>
+        <translation>Gespielte Runden:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Verloren:</translation>
+    </message>
+    <message>
+        <source>Solved in one go:</source>
+        <translation>Auf einmal gelöst:</translation>
+    </message>
+    <message>
+        <source>Best total of a run:</source>
+        <translation>Bester Gesamtstand einer Sitzung:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Längste Siegesserie:</translation>
+    </message>
+    <message>
+        <source>Current winning streak:</source>
+        <translation>Aktuelle Siegesserie:</translation>
+    </message>
+    <message>
+        <source>Rounds and wins by category</source>
+        <translation>Runden und Siege nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keiner</translation>
+    </message>
+    <message>
+        <source>Reset every count of your statistics to zero?</source>
+        <translation>Alle Zähler deiner Statistik auf null zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Your statistics file was damaged; it is kept as %1 and counting starts over.</source>
+        <translation>Deine Statistikdatei war beschädigt; sie wird als %1 aufbewahrt und die Zählung beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run&apos;s statistics are not saved.</source>
+        <translation>Deine Statistikdatei %1 ist beschädigt und konnte nicht beiseitegelegt werden (%2); die Statistik dieser Sitzung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your statistics could not be saved to %1 (%2).</source>
+        <translation>Deine Statistik konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
@@ -52,7 +52,10 @@
     </message>
     <message numerus="yes">
         <source>%n Total Puzzles</source>
-        <translation><numerusform>%n acertijo en total</numerusform><numerusform>%n acertijos en total</numerusform></translation>
+        <translation>
+            <numerusform>%n acertijo en total</numerusform>
+            <numerusform>%n acertijos en total</numerusform>
+        </translation>
     </message>
     <message>
         <source> (Empty)</source>
@@ -62,11 +65,11 @@
         <source>The name you typed is invalid.
 
 A category name can contain up to 20 characters, including spaces.
-But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
+But, it cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; |</source>
         <translation>El nombre escrito no es válido.
 
 Un nombre de categoría puede tener hasta 20 caracteres, espacios incluidos.
-Pero no puede contener ninguno de estos caracteres: \ / : * ? " &lt; &gt; |</translation>
+Pero no puede contener ninguno de estos caracteres: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -148,7 +151,7 @@ Elige otro nombre.</translation>
         <translation>Opciones de categorías</translation>
     </message>
     <message>
-        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
+        <source>Place a check mark next to each category that you want to play.  If you don&apos;t care for a category, then  uncheck that category.</source>
         <translation>Marca cada categoría con la que quieras jugar. Si una categoría no te gusta, desmárcala.</translation>
     </message>
     <message>
@@ -401,6 +404,44 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
 </context>
 <context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Tamaño</translation>
+    </message>
+    <message>
+        <source>A new size applies from the next start</source>
+        <translation>Un tamaño nuevo se aplica desde el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to %1.</source>
+        <translation>No se pudieron guardar tus ajustes en %1.</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>S&amp;onido</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Your settings could not be read from %1; the game starts with its own.</source>
+        <translation>No se pudieron leer tus ajustes de %1; el juego empieza con los suyos.</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 is damaged; what could not be read is back to the game&apos;s own.</source>
+        <translation>Tu archivo de ajustes %1 está dañado; lo que no se pudo leer vuelve a los valores del juego.</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleEditor</name>
     <message>
         <source>&amp;Add Puzzle</source>
@@ -535,7 +576,10 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     </message>
     <message numerus="yes">
         <source>%n Letters found! You get %1 points.</source>
-        <translation><numerusform>¡%n letra encontrada! Ganas %1 puntos.</numerusform><numerusform>¡%n letras encontradas! Ganas %1 puntos.</numerusform></translation>
+        <translation>
+            <numerusform>¡%n letra encontrada! Ganas %1 puntos.</numerusform>
+            <numerusform>¡%n letras encontradas! Ganas %1 puntos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Letter not found. -%1 points</source>
@@ -579,6 +623,81 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     <message>
         <source>Phrase to solve, arrow at [?]:</source>
         <translation>Frase por resolver, flecha en [?]:</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Rounds played:</source>
+        <translation>Rondas jugadas:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Ganadas:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perdidas:</translation>
+    </message>
+    <message>
+        <source>Solved in one go:</source>
+        <translation>Resueltas de una vez:</translation>
+    </message>
+    <message>
+        <source>Best total of a run:</source>
+        <translation>Mejor total de una sesión:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Racha de victorias más larga:</translation>
+    </message>
+    <message>
+        <source>Current winning streak:</source>
+        <translation>Racha de victorias actual:</translation>
+    </message>
+    <message>
+        <source>Rounds and wins by category</source>
+        <translation>Rondas y victorias por categoría</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguno todavía</translation>
+    </message>
+    <message>
+        <source>Reset every count of your statistics to zero?</source>
+        <translation>¿Poner a cero todos los contadores de tus estadísticas?</translation>
+    </message>
+    <message>
+        <source>Your statistics file was damaged; it is kept as %1 and counting starts over.</source>
+        <translation>Tu archivo de estadísticas estaba dañado; se conserva como %1 y el recuento empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run&apos;s statistics are not saved.</source>
+        <translation>Tu archivo de estadísticas %1 está dañado y no se pudo apartar (%2); las estadísticas de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>Your statistics could not be saved to %1 (%2).</source>
+        <translation>No se pudieron guardar tus estadísticas en %1 (%2).</translation>
     </message>
 </context>
 <context>
