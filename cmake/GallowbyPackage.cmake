@@ -65,8 +65,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # PulseAudio service) through libpulse0, which the sound module links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Qt's Wayland platform plugin: without it a Wayland session runs the game through Xwayland, or,
-# with no X server, not at all. Recommended, not required: X11 desktops do without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# with no X server, not at all. Qt's own translations: without them the standard buttons of the
+# message boxes (Yes, No, Cancel, Close) stay English in a translated game. Recommended, not
+# required: X11 desktops do without the one, English players without the other.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

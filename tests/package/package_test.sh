@@ -21,4 +21,5 @@ expect_field() {
 }
 expect_field Depends fonts-liberation2
 expect_field Recommends qt6-wayland
+expect_field Recommends qt6-translations-l10n
 exit $((failures > 0))
