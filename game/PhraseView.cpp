@@ -98,10 +98,17 @@ void PhraseView::PaintInView() {
     painter.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
     // The phrase's colours are fixed, the ground is the desktop's: a dark ground lightens them.
+    // The black of the letters and blanks gives way to the desktop's own text colour where that
+    // stands out more; the red of a lost round's reveal stays a red, as it tells those letters
+    // apart.
     const QColor ground = palette().color(QPalette::Window);
+    const QColor paletteText = palette().color(QPalette::WindowText);
     for (const BoardGlyph& glyph : board_->DrawPhrase(measurer, first, last)) {
-        painter.setPen(ColourContrast::Against(TranslateColour(glyph.colour, palette()), ground,
-                                               ColourContrast::Text));
+        const QColor design = TranslateColour(glyph.colour, palette());
+        painter.setPen(
+            glyph.colour == Colours::Black
+                ? ColourContrast::TextAgainst(design, ground, paletteText, ColourContrast::Text)
+                : ColourContrast::Against(design, ground, ColourContrast::Text));
         painter.drawText(QPointF(glyph.x, glyph.y - top + ascent),
                          WindowMetrics::FromAnsi(glyph.text));
     }

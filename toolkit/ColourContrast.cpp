@@ -34,6 +34,13 @@ double Ratio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor TextAgainst(const QColor& colour, const QColor& ground, const QColor& paletteText,
+                   double minimum) {
+    const QColor adjusted = Against(colour, ground, minimum);
+    const QColor own = paletteText.toRgb();
+    return Ratio(own, ground) > Ratio(adjusted, ground) ? own : adjusted;
+}
+
 QColor Against(const QColor& colour, const QColor& ground, double minimum) {
     const QColor opaque = colour.toRgb();
     if (Ratio(opaque, ground) >= minimum) {

@@ -28,6 +28,13 @@ double Ratio(const QColor& a, const QColor& b);
 // 4.5:1 with black or white, so every `minimum` up to that is met.
 QColor Against(const QColor& colour, const QColor& ground, double minimum);
 
+// Text in the design's `colour` on the desktop's `ground`: Against(colour, ground, minimum), unless
+// the desktop's own `paletteText` stands out from the ground further; then that. On a dark palette
+// the design's black, only just lightened to the least ratio, would stay dull beside the desktop's
+// own bright text; on a light one black is the further and stays.
+QColor TextAgainst(const QColor& colour, const QColor& ground, const QColor& paletteText,
+                   double minimum);
+
 // The colour value `fore` drawn on `ground`, both translated through `palette`. When exactly one
 // of the two is a desktop colour reference, the program fixed the other, and the pair is kept
 // `minimum` apart by Against; a pair left wholly to the desktop, or fixed wholly, is translated as

@@ -308,6 +308,56 @@ TEST_P(ContrastTest, LibraryDialogsAreReadable) {
 INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::ValuesIn(kPalettes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The phrase's letters and blanks take the desktop's own text colour where it stands out from the
+// ground further than the design's black, lightened as far as the least ratio needs, would; else
+// that black (lightened only where the ground needs it).
+TEST(PhraseInkTest, TakesThePaletteTextWhereThatStandsOutFurther) {
+    struct Case {
+        const char* name;
+        QColor window;
+        QColor text;
+        bool paletteText; // whether the phrase is drawn in `text`
+    };
+    const Case cases[] = {
+        {"Adwaita dark", QColor(0x35, 0x35, 0x35), QColor(0xEE, 0xEE, 0xEC), true},
+        {"high contrast", Qt::black, Qt::white, true},
+        // Grey text on a dark ground reaches only 3.3:1: the lightened black reaches 4.5:1.
+        {"dark with dim text", QColor(0x32, 0x32, 0x32), QColor(0x80, 0x80, 0x80), false},
+        {"light with grey text", QColor(0xEF, 0xEF, 0xEF), QColor(0x55, 0x55, 0x55), false},
+    };
+    const QPalette saved = QApplication::palette();
+    for (const Case& c : cases) {
+        QPalette palette(c.window);
+        palette.setColor(QPalette::WindowText, c.text);
+        QApplication::setPalette(palette);
+        auto game = OnePuzzle(std::string("phrase-ink-") + c.name, "Chicken Noodle Soup");
+        game->ShowActive();
+        game->Type("cn");
+        // The ink is the pixel that stands out most: the core of a found letter.
+        const QImage board = Named<PhraseView>(*game->window, "Phrase")->Image();
+        const QColor ground =
+            Named<PhraseView>(*game->window, "Phrase")->palette().color(QPalette::Window);
+        QColor ink = ground;
+        for (int y = 0; y < board.height(); ++y) {
+            for (int x = 0; x < board.width(); ++x) {
+                const QColor pixel = board.pixelColor(x, y);
+                if (ColourContrast::Ratio(pixel, ground) > ColourContrast::Ratio(ink, ground)) {
+                    ink = pixel;
+                }
+            }
+        }
+        EXPECT_GE(ColourContrast::Ratio(ink, ground), ColourContrast::Text) << c.name;
+        if (c.paletteText) {
+            EXPECT_EQ(ink.rgb(), c.text.rgb()) << c.name;
+        } else {
+            EXPECT_NE(ink.rgb(), c.text.rgb()) << c.name;
+            EXPECT_GT(ColourContrast::Ratio(ink, ground), ColourContrast::Ratio(c.text, ground))
+                << c.name;
+        }
+    }
+    QApplication::setPalette(saved);
+}
+
 // Under the light palette the fixed colours are the designed ones, pixel for pixel.
 TEST(LightPaletteTest, FixedColoursAreDrawnAsDesigned) {
     auto game = OnePuzzle("contrast-light-exact", "Abc");
