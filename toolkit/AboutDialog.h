@@ -1,6 +1,8 @@
-// The about box: the program's icon, title, version and a line of description, with OK and a
-// button that starts a system-information program, when this system has one. Its parts carry the
-// object names icon, title, version, description, ok and systemInfo.
+// The about box: the program's icon, title, version, a line of description, the copyright, the
+// licence with a link to its text as installed with the game, the credits for the media and the
+// web address, with OK and a button that starts a system-information program, when this system
+// has one. Its parts carry the object names icon, title, version, description, copyright, licence,
+// credits, webAddress, ok and systemInfo.
 #pragma once
 
 #include <QDialog>
@@ -33,4 +35,5 @@ private:
     void ShowUnavailable();
 
     QStringList searchFolders_;
+    int separatorTop_ = 0;
 };

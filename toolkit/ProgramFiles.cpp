@@ -32,6 +32,10 @@ std::string HelpFile() {
     return DataFolder() + "/" GALLOWBY_HELP_FILE;
 }
 
+std::string LicenceFile() {
+    return DataFolder() + "/gpl-3.0.txt";
+}
+
 std::string ShippedCategoriesFolder() {
     return DataFolder() + "/categories";
 }

@@ -18,6 +18,9 @@ std::string DataFolder();
 // The help file in the data folder.
 std::string HelpFile();
 
+// The licence's text (GPL-3.0-or-later, with the project's copyright) in the data folder.
+std::string LicenceFile();
+
 // The folder of the shipped default category files.
 std::string ShippedCategoriesFolder();
 

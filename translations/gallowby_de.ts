@@ -19,6 +19,30 @@
         <source>None of these programs was found: %1.</source>
         <translation>Keines dieser Programme wurde gefunden: %1.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Gallowby developers</source>
+        <translation>Copyright © 2026 Die Gallowby-Entwickler</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Pictures, icons and the win clip drawn by Gallowby&apos;s own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
+        <translation>Bilder, Symbole und Gewinn-Animation gezeichnet von Gallowbys eigenem Mediengenerator mit Qt und ImageMagick; die Klänge erzeugt von seinem Wellengenerator.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>CategoryEditor</name>

@@ -19,6 +19,30 @@
         <source>None of these programs was found: %1.</source>
         <translation>No se encontró ninguno de estos programas: %1.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Gallowby developers</source>
+        <translation>Copyright © 2026 Los desarrolladores de Gallowby</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>Pictures, icons and the win clip drawn by Gallowby&apos;s own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
+        <translation>Imágenes, iconos y animación de victoria dibujados por el generador de medios propio de Gallowby con Qt e ImageMagick; los sonidos, creados por su generador de ondas.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
 </context>
 <context>
     <name>CategoryEditor</name>

@@ -19,6 +19,30 @@
         <source>None of these programs was found: %1.</source>
         <translation>Aucun de ces programmes n&apos;a été trouvé : %1.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Gallowby developers</source>
+        <translation>Copyright © 2026 Les développeurs de Gallowby</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>Pictures, icons and the win clip drawn by Gallowby&apos;s own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
+        <translation>Images, icônes et animation de victoire dessinées par le générateur de médias de Gallowby avec Qt et ImageMagick ; les sons créés par son générateur d&apos;ondes.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
 </context>
 <context>
     <name>CategoryEditor</name>
@@ -423,7 +447,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your settings could not be saved to %1.</source>

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,9 +236,52 @@ TEST(AboutDialogTest, ShowsTitleVersionAndLayout) {
     EXPECT_FALSE(Part<QLabel>(about, "description")->text().isEmpty());
     EXPECT_EQ(Part<QPushButton>(about, "systemInfo")->text(), "&System Info...");
     EXPECT_TRUE(Part<QPushButton>(about, "ok")->isDefault());
-    EXPECT_EQ(about.size(), QSize(328, 159));
-    EXPECT_EQ(Part<QPushButton>(about, "ok")->geometry(), QRect(235, 99, 84, 23));
-    EXPECT_EQ(Part<QPushButton>(about, "systemInfo")->geometry(), QRect(236, 129, 83, 23));
+    // The designed width and buttons, right-aligned under the separator below the last line of
+    // text, each at least as wide as designed.
+    EXPECT_EQ(about.width(), 328);
+    const int below = Part<QLabel>(about, "webAddress")->geometry().bottom();
+    const QRect ok = Part<QPushButton>(about, "ok")->geometry();
+    const QRect systemInfo = Part<QPushButton>(about, "systemInfo")->geometry();
+    EXPECT_EQ(ok.topRight(), QPoint(318, below + 17));
+    EXPECT_EQ(systemInfo.topRight(), QPoint(318, below + 47));
+    EXPECT_GE(ok.width(), 84);
+    EXPECT_GE(systemInfo.width(), 83);
+    EXPECT_EQ(ok.height(), 23);
+    EXPECT_EQ(systemInfo.height(), 23);
+    EXPECT_EQ(about.height(), below + 77);
+}
+
+TEST(AboutDialogTest, NamesLicenceCopyrightCreditsAndAddressWithoutAGap) {
+    AboutDialog about;
+    EXPECT_TRUE(Part<QLabel>(about, "copyright")->text().startsWith("Copyright \u00A9 2026"));
+    EXPECT_TRUE(Part<QLabel>(about, "credits")->text().contains("media generator"));
+    // The licence links to its text as installed with the game, which is there and is the GPL.
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    QLabel* licence = Part<QLabel>(about, "licence");
+    EXPECT_TRUE(licence->text().contains("GPL-3.0-or-later"));
+    const auto target = link.match(licence->text());
+    ASSERT_TRUE(target.hasMatch()) << licence->text().toStdString();
+    QFile text(QUrl(target.captured(1)).toLocalFile());
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << target.captured(1).toStdString();
+    EXPECT_TRUE(text.readAll().contains("GNU GENERAL PUBLIC LICENSE"));
+    EXPECT_TRUE(licence->openExternalLinks());
+    QLabel* web = Part<QLabel>(about, "webAddress");
+    EXPECT_EQ(link.match(web->text()).captured(1), GALLOWBY_WEB_ADDRESS);
+    EXPECT_TRUE(web->openExternalLinks());
+    // From the version down, each line follows the one above closely and holds its whole text.
+    const char* lines[] = {"version", "description", "copyright",
+                           "licence", "credits",     "webAddress"};
+    int bottom = -1;
+    for (const char* name : lines) {
+        QLabel* line = Part<QLabel>(about, name);
+        const int needed =
+            line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
+        EXPECT_GE(line->height(), needed) << name;
+        if (bottom >= 0) {
+            EXPECT_LE(line->y() - bottom, 3) << "gap above " << name;
+        }
+        bottom = line->geometry().bottom();
+    }
 }
 
 TEST(AboutDialogTest, VersionTextHasNoLeadingZeros) {
