@@ -35,8 +35,8 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
       editButton_(new QPushButton(tr("&Edit Category"), this)),
       renameButton_(new QPushButton(tr("&Rename Category"), this)),
       deleteButton_(new QPushButton(tr("&Delete Category"), this)),
-      importButton_(new QPushButton(QStringLiteral("&Import..."), this)),
-      exportButton_(new QPushButton(QStringLiteral("E&xport..."), this)),
+      importButton_(new QPushButton(tr("&Import..."), this)),
+      exportButton_(new QPushButton(tr("E&xport..."), this)),
       okButton_(new QPushButton(tr("&OK"), this)),
       cancelButton_(new QPushButton(tr("Cancel"), this)), categories_(categories),
       prompter_(prompter) {
@@ -199,8 +199,7 @@ void CategoryEditor::AddCategory() {
     const int row = AddRow(*added);
     ShowTotal();
     categoryList_->setCurrentRow(row);
-    Announcer::Of(this).Announce(QStringLiteral("Category ") + ToDisplay(*name) +
-                                 QStringLiteral(" added."));
+    Announcer::Of(this).Announce(tr("Category %1 added.").arg(ToDisplay(*name)));
 }
 
 void CategoryEditor::EditPuzzles() {
@@ -230,9 +229,8 @@ void CategoryEditor::RenameCategory() {
     }
     try {
         categories_.Rename(*oldName, *newName);
-        Announcer::Of(this).Announce(QStringLiteral("Category ") + ToDisplay(*oldName) +
-                                     QStringLiteral(" renamed to ") + ToDisplay(*newName) +
-                                     QStringLiteral("."));
+        Announcer::Of(this).Announce(
+            tr("Category %1 renamed to %2.").arg(ToDisplay(*oldName), ToDisplay(*newName)));
     } catch (const std::exception& error) {
         ShowFailure(tr("Category Not Renamed"),
                     tr("The category %1 could not be renamed to %2.")
@@ -257,8 +255,7 @@ void CategoryEditor::DeleteCategory() {
     }
     try {
         categories_.Remove(*name);
-        Announcer::Of(this).Announce(QStringLiteral("Category ") + ToDisplay(*name) +
-                                     QStringLiteral(" deleted."));
+        Announcer::Of(this).Announce(tr("Category %1 deleted.").arg(ToDisplay(*name)));
     } catch (const std::exception& error) {
         // The collection drops a category whose file was already gone and reports the missing
         // file all the same; the player asked for exactly that, so only a category that is still
@@ -289,20 +286,20 @@ void CategoryEditor::ImportPuzzles() {
 
 std::optional<std::pair<std::string, bool>>
 CategoryEditor::ImportTarget(const std::string& suggested) {
-    const QString title = QStringLiteral("Import Puzzles");
+    const QString title = tr("Import Puzzles");
     if (const auto selected = SelectedName()) {
         const Prompter::Answer answer = prompter_.MsgBox(
             this,
-            QStringLiteral("Add the puzzles to the ") + ToDisplay(*selected) +
-                QStringLiteral(" category?\n\nChoose No to put them in a new category."),
+            tr("Add the puzzles to the %1 category?\n\nChoose No to put them in a new category.")
+                .arg(ToDisplay(*selected)),
             title, Prompter::Icon::Question, Prompter::Buttons::YesNo);
         if (answer == Prompter::Answer::Yes) {
             return std::make_pair(*selected, false);
         }
     }
-    const QString typed = prompter_.InputBox(
-        this, QStringLiteral("Enter the name of the new category for the puzzles"), title,
-        ToDisplay(suggested));
+    const QString typed =
+        prompter_.InputBox(this, tr("Enter the name of the new category for the puzzles"), title,
+                           ToDisplay(suggested));
     if (typed.isEmpty()) {
         return std::nullopt;
     }

@@ -38,9 +38,10 @@ void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
                           const std::string& shippedFolder, Prompter& prompter) {
     std::vector<std::string> missing = ShippedCategories(shippedFolder, categories).Missing();
     if (missing.empty()) {
-        prompter.MsgBox(owner, QStringLiteral("Your folder already has every shipped category."),
-                        QStringLiteral("Add Shipped Categories"), Prompter::Icon::Information,
-                        Prompter::Buttons::OK);
+        prompter.MsgBox(
+            owner, ShippedCategoriesDialog::tr("Your folder already has every shipped category."),
+            ShippedCategoriesDialog::tr("Add Shipped Categories"), Prompter::Icon::Information,
+            Prompter::Buttons::OK);
         return;
     }
     ShippedCategoriesDialog dialog(shippedFolder, std::move(missing), categories, prompter, owner);

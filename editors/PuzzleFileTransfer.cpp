@@ -9,16 +9,13 @@
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
 #include "EditorText.h"
+#include "ImportReport.h"
 #include "Prompter.h"
 #include "PuzzleExport.h"
 #include "PuzzleImport.h"
 #include "SafeFiles.h"
 
 namespace {
-
-const QString kImportTitle = QStringLiteral("Import Puzzles");
-const QString kExportTitle = QStringLiteral("Export Puzzles");
-const QString kFilter = QStringLiteral("Text files (*.txt);;All files (*)");
 
 std::vector<std::string> PuzzlesOf(const Category& category) {
     std::vector<std::string> puzzles = category.GetPhrases();
@@ -36,6 +33,18 @@ PuzzleFileTransfer::PuzzleFileTransfer(CategoryLibrary& categories, Prompter& pr
                                        QWidget* owner)
     : categories_(categories), prompter_(prompter), owner_(owner) {}
 
+QString PuzzleFileTransfer::ImportTitle() {
+    return tr("Import Puzzles");
+}
+
+QString PuzzleFileTransfer::ExportTitle() {
+    return tr("Export Puzzles");
+}
+
+QString PuzzleFileTransfer::FileFilter() {
+    return tr("Text files (*.txt)") + QStringLiteral(";;") + tr("All files (*)");
+}
+
 void PuzzleFileTransfer::Tell(const QString& title, const QString& text, bool warning) {
     prompter_.MsgBox(owner_, text, title,
                      warning ? Prompter::Icon::Warning : Prompter::Icon::Information,
@@ -43,7 +52,7 @@ void PuzzleFileTransfer::Tell(const QString& title, const QString& text, bool wa
 }
 
 bool PuzzleFileTransfer::ChooseImportFile() {
-    const QString chosen = prompter_.OpenFileName(owner_, kImportTitle, kFilter);
+    const QString chosen = prompter_.OpenFileName(owner_, ImportTitle(), FileFilter());
     if (chosen.isEmpty()) {
         return false;
     }
@@ -54,7 +63,7 @@ bool PuzzleFileTransfer::ChooseImportFile() {
                                        : PuzzleImport::FromUnreadable(content.Error().Reason());
     if (probe.Problem() != PuzzleImport::FileProblem::None ||
         (probe.Added().empty() && probe.Refused().empty())) {
-        Tell(kImportTitle, EditorText::FromSystemText(probe.Report({})), true);
+        Tell(ImportTitle(), ImportReport::Text(probe, {}), true);
         return false;
     }
     bytes_ = std::move(content.Value().bytes);
@@ -82,16 +91,16 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
         // A new category is made only for puzzles to put in it.
         const PuzzleImport result = PuzzleImport::FromBytes(bytes_, {});
         if (result.Added().empty()) {
-            Tell(kImportTitle, EditorText::FromSystemText(result.Report(name)));
+            Tell(ImportTitle(), ImportReport::Text(result, name));
             return false;
         }
         try {
-            categories_.Add(categories_.Folder() + "/" + AnsiText::NameOnDisk(name) + ".pz", name);
+            categories_.Add(CategoryName(name).PathIn(categories_.Folder()), name);
         } catch (const std::exception& error) {
-            Tell(kImportTitle,
-                 QStringLiteral("The category ") + EditorText::ToDisplay(name) +
-                     QStringLiteral(" could not be added, so nothing was imported.\n\n") +
-                     EditorText::FromSystemText(error.what()),
+            Tell(ImportTitle(),
+                 tr("The category %1 could not be added, so nothing was imported.")
+                         .arg(EditorText::ToDisplay(name)) +
+                     QStringLiteral("\n\n") + EditorText::FromSystemText(error.what()),
                  true);
             return false;
         }
@@ -99,10 +108,10 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     // A stray file of a new category's name keeps its puzzles, as Add Category shows them.
     const auto category = categories_.Item(name);
     if (category->Unreadable()) {
-        Tell(kImportTitle,
-             QStringLiteral("The file of the ") + EditorText::ToDisplay(name) +
-                 QStringLiteral(" category cannot be read, so nothing was imported.\n\n") +
-                 EditorText::FromSystemText(category->UnreadableReason()),
+        Tell(ImportTitle(),
+             tr("The file of the %1 category cannot be read, so nothing was imported.")
+                     .arg(EditorText::ToDisplay(name)) +
+                 QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
              true);
         return true;
     }
@@ -111,7 +120,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     if (!result.Added().empty() && !SaveImported(name, existing, result.Added())) {
         return true;
     }
-    Tell(kImportTitle, EditorText::FromSystemText(result.Report(name)));
+    Tell(ImportTitle(), ImportReport::Text(result, name));
     return true;
 }
 
@@ -135,11 +144,11 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
         category->SetPhrases(existing.empty() ? std::vector<std::string>{""} : existing);
         category->SetCategoryChanged(false);
     }
-    Tell(kImportTitle,
-         QStringLiteral("The puzzles could not be saved in the file of the ") +
-             EditorText::ToDisplay(name) +
-             QStringLiteral(" category, so nothing was imported.\n\n") +
-             EditorText::FromSystemText(failure.reason),
+    Tell(ImportTitle(),
+         tr("The puzzles could not be saved in the file of the %1 category, so nothing was "
+            "imported.")
+                 .arg(EditorText::ToDisplay(name)) +
+             QStringLiteral("\n\n") + EditorText::FromSystemText(failure.reason),
          true);
     return false;
 }
@@ -147,25 +156,25 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
 void PuzzleFileTransfer::Export(const std::string& name) {
     const auto category = categories_.Item(name);
     if (category->Unreadable()) {
-        Tell(kExportTitle,
-             QStringLiteral("The file of the ") + EditorText::ToDisplay(name) +
-                 QStringLiteral(" category cannot be read, so there is nothing to export.\n\n") +
-                 EditorText::FromSystemText(category->UnreadableReason()),
+        Tell(ExportTitle(),
+             tr("The file of the %1 category cannot be read, so there is nothing to export.")
+                     .arg(EditorText::ToDisplay(name)) +
+                 QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
              true);
         return;
     }
     const QString suggested =
         QDir::home().filePath(EditorText::ToDisplay(name) + QStringLiteral(".txt"));
-    const QString chosen = prompter_.SaveFileName(owner_, kExportTitle, suggested, kFilter);
+    const QString chosen = prompter_.SaveFileName(owner_, ExportTitle(), suggested, FileFilter());
     if (chosen.isEmpty()) {
         return;
     }
     const std::string path = QFile::encodeName(chosen).toStdString();
     if (PuzzleExport::HitsCategoryFile(path, category->Path(), categories_.Folder())) {
-        Tell(kExportTitle,
-             QStringLiteral("The puzzles cannot be exported to ") + chosen +
-                 QStringLiteral(": that would write over a category file, or make a new one "
-                                "in the category folder. Please choose another file."),
+        Tell(ExportTitle(),
+             tr("The puzzles cannot be exported to %1: that would write over a category file, or "
+                "make a new one in the category folder. Please choose another file.")
+                 .arg(chosen),
              true);
         return;
     }
@@ -173,15 +182,15 @@ void PuzzleFileTransfer::Export(const std::string& name) {
     const auto written =
         SafeFiles(categories_.FileSystemInUse()).Replace(path, PuzzleExport::Text(puzzles));
     if (!written) {
-        Tell(kExportTitle,
-             QStringLiteral("The puzzles could not be exported.\n\n") +
+        Tell(ExportTitle(),
+             tr("The puzzles could not be exported.") + QStringLiteral("\n\n") +
                  EditorText::FromSystemText(written.Error().Reason()),
              true);
         return;
     }
-    Tell(kExportTitle,
-         QStringLiteral("%1 %2 of the %3 category were exported to %4.")
-             .arg(puzzles.size())
-             .arg(puzzles.size() == 1 ? QStringLiteral("puzzle") : QStringLiteral("puzzles"))
+    const int count = static_cast<int>(puzzles.size());
+    Tell(ExportTitle(),
+         (count == 1 ? tr("1 puzzle of the %1 category was exported to %2.")
+                     : tr("%n puzzles of the %1 category were exported to %2.", nullptr, count))
              .arg(EditorText::ToDisplay(name), chosen));
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 
 class CategoryLibrary;
@@ -14,6 +15,8 @@ class Prompter;
 class QWidget;
 
 class PuzzleFileTransfer {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleFileTransfer)
+
 public:
     PuzzleFileTransfer(CategoryLibrary& categories, Prompter& prompter, QWidget* owner);
 
@@ -31,6 +34,9 @@ public:
     void Export(const std::string& name);
 
 private:
+    static QString ImportTitle();
+    static QString ExportTitle();
+    static QString FileFilter();
     void Tell(const QString& title, const QString& text, bool warning = false);
     bool SaveImported(const std::string& name, const std::vector<std::string>& existing,
                       const std::vector<std::string>& added);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include "CheckList.h"
 #include "DialogGeometry.h"
@@ -17,16 +18,14 @@ ShippedCategoriesDialog::ShippedCategoriesDialog(const std::string& shippedFolde
                                                  std::vector<std::string> missing,
                                                  CategoryLibrary& categories, Prompter& prompter,
                                                  QWidget* parent)
-    : QDialog(parent), list_(new CheckList(this)),
-      ok_(new QPushButton(QStringLiteral("&OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)), shippedFolder_(shippedFolder),
+    : QDialog(parent), list_(new CheckList(this)), ok_(new QPushButton(tr("&OK"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)), shippedFolder_(shippedFolder),
       categories_(categories), prompter_(prompter) {
-    setWindowTitle(QStringLiteral("Add Shipped Categories"));
+    setWindowTitle(tr("Add Shipped Categories"));
     DialogGeometry::MakeFixedDialog(*this, 3495, 4470);
-    auto* label =
-        new QLabel(QStringLiteral("These categories come with the game but are not in your folder. "
-                                  "Check the ones to add; your own categories stay as they are."),
-                   this);
+    auto* label = new QLabel(tr("These categories come with the game but are not in your folder. "
+                                "Check the ones to add; your own categories stay as they are."),
+                             this);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     Place(*label, 240, 120, 3015, 735);
@@ -35,7 +34,7 @@ ShippedCategoriesDialog::ShippedCategoriesDialog(const std::string& shippedFolde
     Place(*cancel_, 2280, 4020, 975, 375);
     DialogGeometry::FitLabelHeight(*this, *label);
     list_->setObjectName(QStringLiteral("categories"));
-    list_->setAccessibleName(QStringLiteral("Shipped categories"));
+    list_->setAccessibleName(tr("Shipped categories"));
     ok_->setObjectName(QStringLiteral("ok"));
     cancel_->setObjectName(QStringLiteral("cancel"));
     ok_->setDefault(true);
@@ -68,8 +67,44 @@ void ShippedCategoriesDialog::OkClicked() {
     }
     ShippedCategories shipped(shippedFolder_, categories_);
     const ShippedCategories::Outcome outcome = shipped.Add(names);
-    prompter_.MsgBox(parentWidget(), EditorText::FromSystemText(ShippedCategories::Report(outcome)),
-                     QStringLiteral("Add Shipped Categories"),
+    prompter_.MsgBox(parentWidget(), ReportText(outcome), tr("Add Shipped Categories"),
                      outcome.failed.empty() ? Prompter::Icon::Information : Prompter::Icon::Warning,
                      Prompter::Buttons::OK);
+}
+
+QString ShippedCategoriesDialog::ReportText(const ShippedCategories::Outcome& outcome) {
+    QStringList paragraphs;
+    const auto& added = outcome.added;
+    if (!added.empty()) {
+        const int count = static_cast<int>(added.size());
+        QString text = count == 1 ? tr("1 category was added:")
+                                  : tr("%n categories were added:", nullptr, count);
+        for (const std::string& name : added) {
+            text += QLatin1Char('\n') + EditorText::ToDisplay(name);
+        }
+        paragraphs << text;
+    }
+    if (!outcome.failed.empty()) {
+        QString text = tr("Not added:");
+        for (const ShippedCategories::Failure& failure : outcome.failed) {
+            text += QLatin1Char('\n') +
+                    tr("%1: %2").arg(EditorText::ToDisplay(failure.name), FailureText(failure));
+        }
+        paragraphs << text;
+    }
+    return paragraphs.isEmpty() ? tr("No category was added.")
+                                : paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString ShippedCategoriesDialog::FailureText(const ShippedCategories::Failure& failure) {
+    using Why = ShippedCategories::Failure::Why;
+    switch (failure.why) {
+    case Why::AlreadyHeld:
+        return tr("your folder has a category of that name");
+    case Why::FileInTheWay:
+        return tr("a file of that name is already in your folder");
+    case Why::System:
+        break;
+    }
+    return EditorText::FromSystemText(failure.reason);
 }

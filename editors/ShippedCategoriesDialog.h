@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include "ShippedCategories.h"
+
 class CategoryLibrary;
 class Prompter;
 class QListWidget;
@@ -21,9 +23,13 @@ public:
                             CategoryLibrary& categories, Prompter& prompter,
                             QWidget* parent = nullptr);
 
+    // What the player is told after OK: the categories added, and each one not added with why.
+    static QString ReportText(const ShippedCategories::Outcome& outcome);
+
 private:
     void OkClicked();
     std::vector<std::string> CheckedNames() const;
+    static QString FailureText(const ShippedCategories::Failure& failure);
 
     QListWidget* const list_;
     QPushButton* const ok_;

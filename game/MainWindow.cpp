@@ -188,11 +188,11 @@ void MainWindow::BuildMenus() {
     newGameAction->setShortcut(Qt::Key_F2);
     connect(newGameAction, &QAction::triggered, this, &MainWindow::PlayNewGame);
     // Keys for a player who hears the game: neither a letter, Enter, F1 nor F2.
-    QAction* readBoardAction = gameMenu->addAction(QStringLiteral("Read the &Board Aloud"));
+    QAction* readBoardAction = gameMenu->addAction(tr("Read the &Board Aloud"));
     readBoardAction->setObjectName(QStringLiteral("mnuFileReadBoard"));
     readBoardAction->setShortcut(Qt::Key_F3);
     connect(readBoardAction, &QAction::triggered, this, [this] { Speak(narrator_->BoardText()); });
-    QAction* readScoresAction = gameMenu->addAction(QStringLiteral("Read the &Scores Aloud"));
+    QAction* readScoresAction = gameMenu->addAction(tr("Read the &Scores Aloud"));
     readScoresAction->setObjectName(QStringLiteral("mnuFileReadScores"));
     readScoresAction->setShortcut(Qt::Key_F4);
     connect(readScoresAction, &QAction::triggered, this,
@@ -214,8 +214,7 @@ void MainWindow::BuildMenus() {
     categoryOptionsAction->setObjectName(QStringLiteral("mnuCatOptions"));
     connect(categoryOptionsAction, &QAction::triggered, this, &MainWindow::ChooseCategories);
     // The folder is filled once; categories shipped by a later version reach it only from here.
-    QAction* addShippedAction =
-        categoriesMenu->addAction(QStringLiteral("Add &Shipped Categories..."));
+    QAction* addShippedAction = categoriesMenu->addAction(tr("Add &Shipped Categories..."));
     addShippedAction->setObjectName(QStringLiteral("mnuCatAddShipped"));
     connect(addShippedAction, &QAction::triggered, this, [this] {
         LibraryDialogs::AddShippedCategories(this, categories_,

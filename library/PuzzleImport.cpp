@@ -7,8 +7,6 @@
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-// The report shows at most this many characters of a refused line.
-constexpr std::size_t kShownCharacters = 40;
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -34,22 +32,6 @@ bool HasControl(std::string_view ansi) {
         }
     }
     return false;
-}
-
-// The first kShownCharacters characters of UTF-8 text, "..." marking a cut.
-std::string Shown(const std::string& utf8) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 &&
-            characters++ == kShownCharacters) {
-            return utf8.substr(0, i) + "...";
-        }
-    }
-    return utf8;
-}
-
-std::string Counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 } // namespace
@@ -161,56 +143,6 @@ PuzzleImport::FileProblem PuzzleImport::Problem() const {
     return problem_;
 }
 
-std::string PuzzleImport::WhyText(const RefusedLine& refused) {
-    switch (refused.why) {
-    case Refusal::Unstorable:
-        return "a category file cannot hold " + refused.detail;
-    case Refusal::NotUtf8:
-        return "not UTF-8 text";
-    case Refusal::ControlCharacter:
-        return "holds a tab or another control character";
-    case Refusal::WordTooLong:
-        return "a word is longer than " + std::to_string(PuzzleRule::kMaxWordLength) +
-               " characters";
-    case Refusal::AlreadyInCategory:
-        return "already in the category";
-    case Refusal::RepeatsLine:
-        return "the same as line " + refused.detail;
-    case Refusal::CategoryFull:
-        return "the category is full (" + std::to_string(kMaxPuzzles) + " puzzles)";
-    }
-    return {};
-}
-
-std::string PuzzleImport::Report(std::string_view categoryName) const {
-    switch (problem_) {
-    case FileProblem::Unreadable:
-        return "The file could not be read, so nothing was imported.\n\n" + unreadableReason_;
-    case FileProblem::NotText:
-        return "This is not a text file, so nothing was imported.";
-    case FileProblem::Utf16:
-        return "This file is UTF-16 text, which cannot be imported. Save it as UTF-8 and try "
-               "again.";
-    case FileProblem::None:
-        break;
-    }
-    if (added_.empty() && refused_.empty()) {
-        return "The file holds no puzzles, so nothing was imported.";
-    }
-    std::string report = (added_.empty() ? std::string("No puzzles were")
-                                         : Counted(added_.size(), "puzzle was", "puzzles were")) +
-                         " added to " + AnsiText::ToUtf8(categoryName) + ".";
-    if (refused_.empty()) {
-        return report;
-    }
-    report += "\n\n" + Counted(refused_.size(), "line was", "lines were") + " not imported:";
-    for (std::size_t i = 0; i < refused_.size() && i < kMaxListed; ++i) {
-        const RefusedLine& refused = refused_[i];
-        report += "\nLine " + std::to_string(refused.line) + ", \"" + Shown(refused.text) +
-                  "\": " + WhyText(refused);
-    }
-    if (refused_.size() > kMaxListed) {
-        report += "\n... and " + Counted(refused_.size() - kMaxListed, "more line.", "more lines.");
-    }
-    return report;
+const std::string& PuzzleImport::UnreadableReason() const {
+    return unreadableReason_;
 }

@@ -37,8 +37,6 @@ public:
 
     // The most puzzles a category holds (a signed 16-bit count).
     static constexpr std::size_t kMaxPuzzles = 32767;
-    // The report names at most this many refused lines, then how many more there were.
-    static constexpr std::size_t kMaxListed = 20;
 
     // Sorts the lines of `bytes` (a whole file) into those added to a category that holds
     // `existing` (Windows-1252, as stored) and those refused. A file with a NUL byte is NotText,
@@ -55,14 +53,13 @@ public:
     const std::vector<RefusedLine>& Refused() const;
     FileProblem Problem() const;
 
-    // What the player is told (UTF-8), for the category named `categoryName` (Windows-1252).
-    std::string Report(std::string_view categoryName) const;
+    // When Problem() is Unreadable: the file and what the system said (UTF-8).
+    const std::string& UnreadableReason() const;
 
 private:
     PuzzleImport() = default;
     void TakeLine(int number, std::string_view raw, bool utf8);
     void Refuse(int number, std::string_view text, Refusal why, std::string detail = {});
-    static std::string WhyText(const RefusedLine& refused);
 
     std::vector<std::string> added_;
     std::vector<RefusedLine> refused_;

@@ -4,6 +4,7 @@
 // case), and adding the chosen ones without replacing or changing anything already in the folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,19 @@ class CategoryLibrary;
 
 class ShippedCategories {
 public:
+    struct Failure {
+        enum class Why {
+            AlreadyHeld,  // the collection has a category of that name
+            FileInTheWay, // the player's folder has a file of that name the game did not add
+            System,       // reading, writing or adding failed: see `reason`
+        };
+        std::string name; // Windows-1252
+        Why why = Why::System;
+        std::string reason; // System: the file and what the system said (UTF-8)
+    };
     struct Outcome {
-        std::vector<std::string> added;  // category names (Windows-1252), in the order asked
-        std::vector<std::string> failed; // UTF-8: the category and why it was not added
+        std::vector<std::string> added; // category names (Windows-1252), in the order asked
+        std::vector<Failure> failed;
     };
 
     // `shippedFolder` holds the shipped category files; `categories` is the player's collection.
@@ -27,12 +38,9 @@ public:
     // over anything there) and adds the category to the collection.
     Outcome Add(const std::vector<std::string>& names);
 
-    // What the player is told (UTF-8).
-    static std::string Report(const Outcome& outcome);
-
 private:
     bool Holds(const std::string& name) const;
-    std::string AddOne(const std::string& name);
+    std::optional<Failure> AddOne(const std::string& name);
 
     std::string shippedFolder_;
     CategoryLibrary& categories_;

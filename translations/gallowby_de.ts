@@ -159,6 +159,42 @@ Bitte wähle einen anderen Namen.</translation>
         <source>The category %1 could not be deleted.</source>
         <translation>Die Kategorie %1 konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Category %1 added.</source>
+        <translation>Kategorie %1 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Category %1 renamed to %2.</source>
+        <translation>Kategorie %1 in %2 umbenannt.</translation>
+    </message>
+    <message>
+        <source>Category %1 deleted.</source>
+        <translation>Kategorie %1 gelöscht.</translation>
+    </message>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Rätsel importieren</translation>
+    </message>
+    <message>
+        <source>Add the puzzles to the %1 category?
+
+Choose No to put them in a new category.</source>
+        <translation>Die Rätsel zur Kategorie %1 hinzufügen?
+
+Wähle Nein, um sie in eine neue Kategorie zu legen.</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new category for the puzzles</source>
+        <translation>Gib den Namen der neuen Kategorie für die Rätsel ein</translation>
+    </message>
 </context>
 <context>
     <name>CategoryOptionsDialog</name>
@@ -353,6 +389,85 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
 </context>
 <context>
+    <name>ImportReport</name>
+    <message>
+        <source>The file holds no puzzles, so nothing was imported.</source>
+        <translation>Die Datei enthält keine Rätsel, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>1 line was not imported:</source>
+        <translation>1 Zeile wurde nicht importiert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not imported:</source>
+        <translation><numerusform>%n Zeile wurde nicht importiert:</numerusform><numerusform>%n Zeilen wurden nicht importiert:</numerusform></translation>
+    </message>
+    <message>
+        <source>... and 1 more line.</source>
+        <translation>... und 1 weitere Zeile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more lines.</source>
+        <translation><numerusform>... und %n weitere Zeile.</numerusform><numerusform>... und %n weitere Zeilen.</numerusform></translation>
+    </message>
+    <message>
+        <source>The file could not be read, so nothing was imported.</source>
+        <translation>Die Datei konnte nicht gelesen werden, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so nothing was imported.</source>
+        <translation>Das ist keine Textdatei, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>This file is UTF-16 text, which cannot be imported. Save it as UTF-8 and try again.</source>
+        <translation>Diese Datei ist UTF-16-Text, der nicht importiert werden kann. Speichere sie als UTF-8 und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>No puzzles were added to %1.</source>
+        <translation>Zu %1 wurden keine Rätsel hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>1 puzzle was added to %1.</source>
+        <translation>1 Rätsel wurde zu %1 hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles were added to %1.</source>
+        <translation><numerusform>%n Rätsel wurde zu %1 hinzugefügt.</numerusform><numerusform>%n Rätsel wurden zu %1 hinzugefügt.</numerusform></translation>
+    </message>
+    <message>
+        <source>Line %1, "%2": %3</source>
+        <translation>Zeile %1, „%2“: %3</translation>
+    </message>
+    <message>
+        <source>a category file cannot hold %1</source>
+        <translation>eine Kategoriedatei kann %1 nicht speichern</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>holds a tab or another control character</source>
+        <translation>enthält einen Tabulator oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a word is longer than %1 characters</source>
+        <translation>ein Wort ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>already in the category</source>
+        <translation>schon in der Kategorie</translation>
+    </message>
+    <message>
+        <source>the same as line %1</source>
+        <translation>gleich wie Zeile %1</translation>
+    </message>
+    <message>
+        <source>the category is full (%1 puzzles)</source>
+        <translation>die Kategorie ist voll (%1 Rätsel)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Solve Puzzle</source>
@@ -425,6 +540,18 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <message>
         <source>Win animation</source>
         <translation>Gewinn-Animation</translation>
+    </message>
+    <message>
+        <source>Read the &amp;Board Aloud</source>
+        <translation>&amp;Rätselbrett vorlesen</translation>
+    </message>
+    <message>
+        <source>Read the &amp;Scores Aloud</source>
+        <translation>&amp;Punktestand vorlesen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Shipped Categories...</source>
+        <translation>&amp;Mitgelieferte Kategorien hinzufügen...</translation>
     </message>
 </context>
 <context>
@@ -573,6 +700,57 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     </message>
 </context>
 <context>
+    <name>PuzzleFileTransfer</name>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Rätsel importieren</translation>
+    </message>
+    <message>
+        <source>Export Puzzles</source>
+        <translation>Rätsel exportieren</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be added, so nothing was imported.</source>
+        <translation>Die Kategorie %1 konnte nicht hinzugefügt werden, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file of the %1 category cannot be read, so nothing was imported.</source>
+        <translation>Die Datei der Kategorie %1 kann nicht gelesen werden, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.</source>
+        <translation>Die Rätsel konnten nicht in der Datei der Kategorie %1 gespeichert werden, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file of the %1 category cannot be read, so there is nothing to export.</source>
+        <translation>Die Datei der Kategorie %1 kann nicht gelesen werden, daher gibt es nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The puzzles cannot be exported to %1: that would write over a category file, or make a new one in the category folder. Please choose another file.</source>
+        <translation>Die Rätsel können nicht nach %1 exportiert werden: Das würde eine Kategoriedatei überschreiben oder eine neue im Kategorienordner anlegen. Bitte wähle eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be exported.</source>
+        <translation>Die Rätsel konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>1 puzzle of the %1 category was exported to %2.</source>
+        <translation>1 Rätsel der Kategorie %1 wurde nach %2 exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles of the %1 category were exported to %2.</source>
+        <translation><numerusform>%n Rätsel der Kategorie %1 wurde nach %2 exportiert.</numerusform><numerusform>%n Rätsel der Kategorie %1 wurden nach %2 exportiert.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>Round</name>
     <message>
         <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
@@ -624,6 +802,61 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     <message>
         <source>New Game {F2}</source>
         <translation>Neues Spiel {F2}</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedCategoriesDialog</name>
+    <message>
+        <source>Your folder already has every shipped category.</source>
+        <translation>Dein Ordner enthält bereits alle mitgelieferten Kategorien.</translation>
+    </message>
+    <message>
+        <source>Add Shipped Categories</source>
+        <translation>Mitgelieferte Kategorien hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>These categories come with the game but are not in your folder. Check the ones to add; your own categories stay as they are.</source>
+        <translation>Diese Kategorien gehören zum Spiel, fehlen aber in deinem Ordner. Hake die an, die hinzukommen sollen; deine eigenen Kategorien bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Shipped categories</source>
+        <translation>Mitgelieferte Kategorien</translation>
+    </message>
+    <message>
+        <source>1 category was added:</source>
+        <translation>1 Kategorie wurde hinzugefügt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories were added:</source>
+        <translation><numerusform>%n Kategorie wurde hinzugefügt:</numerusform><numerusform>%n Kategorien wurden hinzugefügt:</numerusform></translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No category was added.</source>
+        <translation>Es wurde keine Kategorie hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>your folder has a category of that name</source>
+        <translation>dein Ordner hat eine Kategorie dieses Namens</translation>
+    </message>
+    <message>
+        <source>a file of that name is already in your folder</source>
+        <translation>eine Datei dieses Namens liegt schon in deinem Ordner</translation>
     </message>
 </context>
 <context>

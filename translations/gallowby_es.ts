@@ -159,6 +159,42 @@ Elige otro nombre.</translation>
         <source>The category %1 could not be deleted.</source>
         <translation>No se pudo borrar la categoría %1.</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Category %1 added.</source>
+        <translation>Categoría %1 añadida.</translation>
+    </message>
+    <message>
+        <source>Category %1 renamed to %2.</source>
+        <translation>Categoría %1 renombrada como %2.</translation>
+    </message>
+    <message>
+        <source>Category %1 deleted.</source>
+        <translation>Categoría %1 borrada.</translation>
+    </message>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Importar acertijos</translation>
+    </message>
+    <message>
+        <source>Add the puzzles to the %1 category?
+
+Choose No to put them in a new category.</source>
+        <translation>¿Añadir los acertijos a la categoría %1?
+
+Elige No para ponerlos en una categoría nueva.</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new category for the puzzles</source>
+        <translation>Escribe el nombre de la categoría nueva para los acertijos</translation>
+    </message>
 </context>
 <context>
     <name>CategoryOptionsDialog</name>
@@ -353,6 +389,85 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
 </context>
 <context>
+    <name>ImportReport</name>
+    <message>
+        <source>The file holds no puzzles, so nothing was imported.</source>
+        <translation>El archivo no contiene acertijos, así que no se importó nada.</translation>
+    </message>
+    <message>
+        <source>1 line was not imported:</source>
+        <translation>No se importó 1 línea:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not imported:</source>
+        <translation><numerusform>No se importó %n línea:</numerusform><numerusform>No se importaron %n líneas:</numerusform></translation>
+    </message>
+    <message>
+        <source>... and 1 more line.</source>
+        <translation>... y 1 línea más.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more lines.</source>
+        <translation><numerusform>... y %n línea más.</numerusform><numerusform>... y %n líneas más.</numerusform></translation>
+    </message>
+    <message>
+        <source>The file could not be read, so nothing was imported.</source>
+        <translation>No se pudo leer el archivo, así que no se importó nada.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so nothing was imported.</source>
+        <translation>No es un archivo de texto, así que no se importó nada.</translation>
+    </message>
+    <message>
+        <source>This file is UTF-16 text, which cannot be imported. Save it as UTF-8 and try again.</source>
+        <translation>Este archivo es texto UTF-16, que no se puede importar. Guárdalo como UTF-8 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No puzzles were added to %1.</source>
+        <translation>No se añadió ningún acertijo a %1.</translation>
+    </message>
+    <message>
+        <source>1 puzzle was added to %1.</source>
+        <translation>Se añadió 1 acertijo a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles were added to %1.</source>
+        <translation><numerusform>Se añadió %n acertijo a %1.</numerusform><numerusform>Se añadieron %n acertijos a %1.</numerusform></translation>
+    </message>
+    <message>
+        <source>Line %1, "%2": %3</source>
+        <translation>Línea %1, «%2»: %3</translation>
+    </message>
+    <message>
+        <source>a category file cannot hold %1</source>
+        <translation>un archivo de categoría no puede guardar %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a tab or another control character</source>
+        <translation>contiene un tabulador u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>a word is longer than %1 characters</source>
+        <translation>una palabra tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>already in the category</source>
+        <translation>ya está en la categoría</translation>
+    </message>
+    <message>
+        <source>the same as line %1</source>
+        <translation>igual que la línea %1</translation>
+    </message>
+    <message>
+        <source>the category is full (%1 puzzles)</source>
+        <translation>la categoría está llena (%1 acertijos)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Solve Puzzle</source>
@@ -425,6 +540,18 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <message>
         <source>Win animation</source>
         <translation>Animación de victoria</translation>
+    </message>
+    <message>
+        <source>Read the &amp;Board Aloud</source>
+        <translation>Leer el &amp;tablero en voz alta</translation>
+    </message>
+    <message>
+        <source>Read the &amp;Scores Aloud</source>
+        <translation>Leer las &amp;puntuaciones en voz alta</translation>
+    </message>
+    <message>
+        <source>Add &amp;Shipped Categories...</source>
+        <translation>Añadir categorías &amp;incluidas...</translation>
     </message>
 </context>
 <context>
@@ -573,6 +700,57 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     </message>
 </context>
 <context>
+    <name>PuzzleFileTransfer</name>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Importar acertijos</translation>
+    </message>
+    <message>
+        <source>Export Puzzles</source>
+        <translation>Exportar acertijos</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be added, so nothing was imported.</source>
+        <translation>No se pudo añadir la categoría %1, así que no se importó nada.</translation>
+    </message>
+    <message>
+        <source>The file of the %1 category cannot be read, so nothing was imported.</source>
+        <translation>No se puede leer el archivo de la categoría %1, así que no se importó nada.</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.</source>
+        <translation>No se pudieron guardar los acertijos en el archivo de la categoría %1, así que no se importó nada.</translation>
+    </message>
+    <message>
+        <source>The file of the %1 category cannot be read, so there is nothing to export.</source>
+        <translation>No se puede leer el archivo de la categoría %1, así que no hay nada que exportar.</translation>
+    </message>
+    <message>
+        <source>The puzzles cannot be exported to %1: that would write over a category file, or make a new one in the category folder. Please choose another file.</source>
+        <translation>Los acertijos no se pueden exportar a %1: eso sobrescribiría un archivo de categoría o crearía uno nuevo en la carpeta de categorías. Elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be exported.</source>
+        <translation>No se pudieron exportar los acertijos.</translation>
+    </message>
+    <message>
+        <source>1 puzzle of the %1 category was exported to %2.</source>
+        <translation>Se exportó 1 acertijo de la categoría %1 a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles of the %1 category were exported to %2.</source>
+        <translation><numerusform>Se exportó %n acertijo de la categoría %1 a %2.</numerusform><numerusform>Se exportaron %n acertijos de la categoría %1 a %2.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>Round</name>
     <message>
         <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
@@ -624,6 +802,61 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     <message>
         <source>New Game {F2}</source>
         <translation>Nueva partida {F2}</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedCategoriesDialog</name>
+    <message>
+        <source>Your folder already has every shipped category.</source>
+        <translation>Tu carpeta ya tiene todas las categorías incluidas.</translation>
+    </message>
+    <message>
+        <source>Add Shipped Categories</source>
+        <translation>Añadir categorías incluidas</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These categories come with the game but are not in your folder. Check the ones to add; your own categories stay as they are.</source>
+        <translation>Estas categorías vienen con el juego pero no están en tu carpeta. Marca las que quieras añadir; tus propias categorías se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Shipped categories</source>
+        <translation>Categorías incluidas</translation>
+    </message>
+    <message>
+        <source>1 category was added:</source>
+        <translation>Se añadió 1 categoría:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories were added:</source>
+        <translation><numerusform>Se añadió %n categoría:</numerusform><numerusform>Se añadieron %n categorías:</numerusform></translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>No añadidas:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No category was added.</source>
+        <translation>No se añadió ninguna categoría.</translation>
+    </message>
+    <message>
+        <source>your folder has a category of that name</source>
+        <translation>tu carpeta tiene una categoría con ese nombre</translation>
+    </message>
+    <message>
+        <source>a file of that name is already in your folder</source>
+        <translation>ya hay un archivo con ese nombre en tu carpeta</translation>
     </message>
 </context>
 <context>

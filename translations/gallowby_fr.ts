@@ -159,6 +159,42 @@ Veuillez choisir un autre nom.</translation>
         <source>The category %1 could not be deleted.</source>
         <translation>La catégorie %1 n&apos;a pas pu être supprimée.</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Category %1 added.</source>
+        <translation>Catégorie %1 ajoutée.</translation>
+    </message>
+    <message>
+        <source>Category %1 renamed to %2.</source>
+        <translation>Catégorie %1 renommée en %2.</translation>
+    </message>
+    <message>
+        <source>Category %1 deleted.</source>
+        <translation>Catégorie %1 supprimée.</translation>
+    </message>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Importer des énigmes</translation>
+    </message>
+    <message>
+        <source>Add the puzzles to the %1 category?
+
+Choose No to put them in a new category.</source>
+        <translation>Ajouter les énigmes à la catégorie %1 ?
+
+Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new category for the puzzles</source>
+        <translation>Entrez le nom de la nouvelle catégorie pour les énigmes</translation>
+    </message>
 </context>
 <context>
     <name>CategoryOptionsDialog</name>
@@ -353,6 +389,85 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
 </context>
 <context>
+    <name>ImportReport</name>
+    <message>
+        <source>The file holds no puzzles, so nothing was imported.</source>
+        <translation>Le fichier ne contient aucune énigme, rien n'a donc été importé.</translation>
+    </message>
+    <message>
+        <source>1 line was not imported:</source>
+        <translation>1 ligne n'a pas été importée :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not imported:</source>
+        <translation><numerusform>%n ligne n'a pas été importée :</numerusform><numerusform>%n lignes n'ont pas été importées :</numerusform></translation>
+    </message>
+    <message>
+        <source>... and 1 more line.</source>
+        <translation>... et 1 autre ligne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more lines.</source>
+        <translation><numerusform>... et %n autre ligne.</numerusform><numerusform>... et %n autres lignes.</numerusform></translation>
+    </message>
+    <message>
+        <source>The file could not be read, so nothing was imported.</source>
+        <translation>Le fichier n'a pas pu être lu, rien n'a donc été importé.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so nothing was imported.</source>
+        <translation>Ce n'est pas un fichier texte, rien n'a donc été importé.</translation>
+    </message>
+    <message>
+        <source>This file is UTF-16 text, which cannot be imported. Save it as UTF-8 and try again.</source>
+        <translation>Ce fichier est un texte UTF-16, qui ne peut pas être importé. Enregistrez-le en UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>No puzzles were added to %1.</source>
+        <translation>Aucune énigme n'a été ajoutée à %1.</translation>
+    </message>
+    <message>
+        <source>1 puzzle was added to %1.</source>
+        <translation>1 énigme a été ajoutée à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles were added to %1.</source>
+        <translation><numerusform>%n énigme a été ajoutée à %1.</numerusform><numerusform>%n énigmes ont été ajoutées à %1.</numerusform></translation>
+    </message>
+    <message>
+        <source>Line %1, "%2": %3</source>
+        <translation>Ligne %1, « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>a category file cannot hold %1</source>
+        <translation>un fichier de catégorie ne peut pas contenir %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a tab or another control character</source>
+        <translation>contient une tabulation ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a word is longer than %1 characters</source>
+        <translation>un mot dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>already in the category</source>
+        <translation>déjà dans la catégorie</translation>
+    </message>
+    <message>
+        <source>the same as line %1</source>
+        <translation>identique à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the category is full (%1 puzzles)</source>
+        <translation>la catégorie est pleine (%1 énigmes)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Solve Puzzle</source>
@@ -425,6 +540,18 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     <message>
         <source>Win animation</source>
         <translation>Animation de victoire</translation>
+    </message>
+    <message>
+        <source>Read the &amp;Board Aloud</source>
+        <translation>Lire le &amp;tableau à voix haute</translation>
+    </message>
+    <message>
+        <source>Read the &amp;Scores Aloud</source>
+        <translation>Lire les &amp;scores à voix haute</translation>
+    </message>
+    <message>
+        <source>Add &amp;Shipped Categories...</source>
+        <translation>Ajouter les catégories &amp;fournies...</translation>
     </message>
 </context>
 <context>
@@ -573,6 +700,57 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
 </context>
 <context>
+    <name>PuzzleFileTransfer</name>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Importer des énigmes</translation>
+    </message>
+    <message>
+        <source>Export Puzzles</source>
+        <translation>Exporter les énigmes</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The category %1 could not be added, so nothing was imported.</source>
+        <translation>La catégorie %1 n'a pas pu être ajoutée, rien n'a donc été importé.</translation>
+    </message>
+    <message>
+        <source>The file of the %1 category cannot be read, so nothing was imported.</source>
+        <translation>Le fichier de la catégorie %1 est illisible, rien n'a donc été importé.</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.</source>
+        <translation>Les énigmes n'ont pas pu être enregistrées dans le fichier de la catégorie %1, rien n'a donc été importé.</translation>
+    </message>
+    <message>
+        <source>The file of the %1 category cannot be read, so there is nothing to export.</source>
+        <translation>Le fichier de la catégorie %1 est illisible, il n'y a donc rien à exporter.</translation>
+    </message>
+    <message>
+        <source>The puzzles cannot be exported to %1: that would write over a category file, or make a new one in the category folder. Please choose another file.</source>
+        <translation>Les énigmes ne peuvent pas être exportées vers %1 : cela écraserait un fichier de catégorie ou en créerait un nouveau dans le dossier des catégories. Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be exported.</source>
+        <translation>Les énigmes n'ont pas pu être exportées.</translation>
+    </message>
+    <message>
+        <source>1 puzzle of the %1 category was exported to %2.</source>
+        <translation>1 énigme de la catégorie %1 a été exportée vers %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles of the %1 category were exported to %2.</source>
+        <translation><numerusform>%n énigme de la catégorie %1 a été exportée vers %2.</numerusform><numerusform>%n énigmes de la catégorie %1 ont été exportées vers %2.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>Round</name>
     <message>
         <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
@@ -624,6 +802,61 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     <message>
         <source>New Game {F2}</source>
         <translation>Nouvelle partie {F2}</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedCategoriesDialog</name>
+    <message>
+        <source>Your folder already has every shipped category.</source>
+        <translation>Votre dossier contient déjà toutes les catégories fournies.</translation>
+    </message>
+    <message>
+        <source>Add Shipped Categories</source>
+        <translation>Ajouter les catégories fournies</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>These categories come with the game but are not in your folder. Check the ones to add; your own categories stay as they are.</source>
+        <translation>Ces catégories sont fournies avec le jeu mais ne sont pas dans votre dossier. Cochez celles à ajouter ; vos propres catégories restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Shipped categories</source>
+        <translation>Catégories fournies</translation>
+    </message>
+    <message>
+        <source>1 category was added:</source>
+        <translation>1 catégorie a été ajoutée :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories were added:</source>
+        <translation><numerusform>%n catégorie a été ajoutée :</numerusform><numerusform>%n catégories ont été ajoutées :</numerusform></translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Non ajoutées :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No category was added.</source>
+        <translation>Aucune catégorie n'a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>your folder has a category of that name</source>
+        <translation>votre dossier a une catégorie de ce nom</translation>
+    </message>
+    <message>
+        <source>a file of that name is already in your folder</source>
+        <translation>un fichier de ce nom est déjà dans votre dossier</translation>
     </message>
 </context>
 <context>

@@ -62,4 +62,29 @@ TEST_F(ShippedCategoriesDialogTest, CancelAddsNothingAndOkAddsTheCheckedOnes) {
     EXPECT_EQ(ReadFile(player + "/ANIMALS.pz"), FileOf({"Gnu"}, false));
 }
 
+TEST(ShippedCategoriesReport, SaysWhatWasAddedAndWhyEachOtherWasNot) {
+    using Why = ShippedCategories::Failure::Why;
+    const struct {
+        const char* what;
+        ShippedCategories::Outcome outcome;
+        QString report;
+    } cases[] = {
+        {"nothing asked", {}, "No category was added."},
+        {"two added", {{"Space", "Caf\xE9s"}, {}}, "2 categories were added:\nSpace\nCaf\u00E9s"},
+        {"one added, three not",
+         {{"Space"},
+          {{"Weather", Why::FileInTheWay, {}},
+           {"animals", Why::AlreadyHeld, {}},
+           {"Sports", Why::System, "/p/Sports.pz: No space left on device"}}},
+         "1 category was added:\nSpace\n\nNot added:\n"
+         "Weather: a file of that name is already in your folder\n"
+         "animals: your folder has a category of that name\n"
+         "Sports: /p/Sports.pz: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShippedCategoriesDialog::ReportText(c.outcome), c.report);
+    }
+}
+
 } // namespace

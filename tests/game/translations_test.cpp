@@ -37,7 +37,7 @@ protected:
 
 TEST_P(Translated, MainWindowDialogAndMessageBoxReadInTheLanguage) {
     const LanguageCase& c = GetParam();
-    auto game = OnePuzzle("translated", "Bob Cab");
+    auto game = OnePuzzle(std::string("translated-") + c.locale, "Bob Cab");
     EXPECT_EQ(game->window->menuBar()->actions().at(0)->text(), QString::fromUtf8(c.gameMenu));
     EXPECT_TRUE(game->window->findChild<QPushButton*>(QStringLiteral("cmdSolve"))
                     ->text()

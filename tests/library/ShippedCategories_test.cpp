@@ -60,10 +60,12 @@ TEST_F(ShippedCategoriesTest, AddCopiesTheChosenOnesAndNeverTouchesAFileAlreadyT
     EXPECT_EQ(ListFolder(player),
               (Names{"Caf\xC3\xA9s.pz", "Mine.pz", "Weather.pz", "animals.pz"}));
     EXPECT_EQ(categories.Count(), 3) << "Weather was not added";
-    EXPECT_EQ(ShippedCategories::Report(outcome),
-              "1 category was added:\nCaf\xC3\xA9s\n\nNot added:\n"
-              "Weather: a file of that name is already in your folder\n"
-              "animals: your folder has a category of that name");
+    using Why = ShippedCategories::Failure::Why;
+    ASSERT_EQ(outcome.failed.size(), 2u);
+    EXPECT_EQ(outcome.failed[0].name, "Weather");
+    EXPECT_EQ(outcome.failed[0].why, Why::FileInTheWay);
+    EXPECT_EQ(outcome.failed[1].name, "animals");
+    EXPECT_EQ(outcome.failed[1].why, Why::AlreadyHeld);
     EXPECT_EQ(shippedCategories.Missing(), (Names{"Space", "Weather"}));
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "AnsiText.h"
+#include "ImportReport.h"
 #include "PosixFileSystem.h"
 #include "PuzzleExport.h"
 #include "SafeFiles.h"
@@ -115,7 +116,7 @@ TEST(PuzzleImport, EachKindOfFileAddsAndRefusesTheRightLinesWithTheExactReport) 
         SCOPED_TRACE(c.what);
         const PuzzleImport result = PuzzleImport::FromBytes(c.file, c.existing);
         EXPECT_EQ(result.Added(), c.added);
-        EXPECT_EQ(result.Report(kAnimals), c.report);
+        EXPECT_EQ(ImportReport::Text(result, kAnimals).toStdString(), c.report);
     }
 }
 
@@ -135,7 +136,7 @@ TEST(PuzzleImport, AMissingOrUnreadableFileAddsNothingAndSaysWhy) {
         const PuzzleImport result = PuzzleImport::FromFile(files, c.path, {});
         EXPECT_EQ(result.Problem(), PuzzleImport::FileProblem::Unreadable);
         EXPECT_TRUE(result.Added().empty());
-        EXPECT_EQ(result.Report(kAnimals),
+        EXPECT_EQ(ImportReport::Text(result, kAnimals).toStdString(),
                   "The file could not be read, so nothing was imported.\n\n" + c.why);
     }
 }
@@ -153,7 +154,7 @@ TEST(PuzzleImport, AFullCategoryTakesNoMoreAndTheReportListsTwentyRefusalsThenCo
     EXPECT_EQ(result.Added(), Puzzles{"New 0"});
     ASSERT_EQ(result.Refused().size(), 24u);
     EXPECT_EQ(result.Refused().front().why, PuzzleImport::Refusal::CategoryFull);
-    const std::string report = result.Report(kAnimals);
+    const std::string report = ImportReport::Text(result, kAnimals).toStdString();
     EXPECT_TRUE(report.starts_with("1 puzzle was added to Animals.\n\n24 lines were not imported:\n"
                                    "Line 2, \"New 1\": the category is full (32767 puzzles)\n"))
         << report;

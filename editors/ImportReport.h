@@ -1,0 +1,28 @@
+// What the player is told after an import, in the player's language: how many puzzles went into
+// the category, and each refused line with its number and why.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string_view>
+
+#include "PuzzleImport.h"
+
+class ImportReport {
+    Q_DECLARE_TR_FUNCTIONS(ImportReport)
+
+public:
+    // The report names at most this many refused lines, then how many more there were.
+    static constexpr std::size_t kMaxListed = 20;
+    // It shows at most this many characters of a refused line.
+    static constexpr qsizetype kShownCharacters = 40;
+
+    // For the category named `categoryName` (Windows-1252).
+    static QString Text(const PuzzleImport& import, std::string_view categoryName);
+
+private:
+    static QString FileProblemText(const PuzzleImport& import);
+    static QString AddedText(std::size_t added, const QString& category);
+    static QString RefusedLineText(const PuzzleImport::RefusedLine& refused);
+    static QString WhyText(const PuzzleImport::RefusedLine& refused);
+};
