@@ -23,9 +23,16 @@ using EditorText::ToDisplay;
 
 namespace {
 
-QString Quoted(const std::string& name) {
-    return QStringLiteral("\"") + ToDisplay(name) + QStringLiteral("\"");
+QString Quoted(const QString& shown) {
+    return QStringLiteral("\"") + shown + QStringLiteral("\"");
 }
+
+QString Quoted(const std::string& name) {
+    return Quoted(ToDisplay(name));
+}
+
+// The row's name as the player reads it (EditorText::ShownName).
+constexpr int kShownRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -116,8 +123,10 @@ int CategoryEditor::AddRow(const Category& category) {
     if (suffix.isEmpty()) {
         suffix = count != 0 ? QStringLiteral(" (%1)").arg(count) : tr(" (Empty)");
     }
-    auto* row = new QListWidgetItem(ToDisplay(name) + suffix);
+    const QString shown = EditorText::ShownName(category);
+    auto* row = new QListWidgetItem(shown + suffix);
     row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    row->setData(kShownRole, shown);
     total_ += count;
     return SortedRows::Insert(*categoryList_, row);
 }
@@ -128,6 +137,11 @@ std::optional<std::string> CategoryEditor::SelectedName() const {
         return std::nullopt;
     }
     return row->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+QString CategoryEditor::SelectedShownName() const {
+    const QListWidgetItem* row = categoryList_->currentItem();
+    return row == nullptr ? QString() : row->data(kShownRole).toString();
 }
 
 std::optional<std::string> CategoryEditor::TakeCategoryName(const QString& typed) {
@@ -154,7 +168,7 @@ bool CategoryEditor::RefuseNameInUse(const std::string& name, const std::string&
     }
     prompter_.MsgBox(this,
                      tr("There is already a category named %1.\n\nPlease choose another name.")
-                         .arg(Quoted(other->CategoryName())),
+                         .arg(Quoted(EditorText::ShownName(*other))),
                      tr("Name In Use"), Prompter::Icon::Information, Prompter::Buttons::OK);
     return true;
 }
@@ -217,9 +231,12 @@ void CategoryEditor::RenameCategory() {
     if (!oldName) {
         return;
     }
+    const QString shown = SelectedShownName();
     const QString typed = prompter_.InputBox(this, tr("Enter the new name of the category"),
-                                             tr("Rename Category"), ToDisplay(*oldName));
-    if (typed.isEmpty()) {
+                                             tr("Rename Category"), shown);
+    // The name as offered is the same name again, also one whose characters no typed name can
+    // have (日本).
+    if (typed.isEmpty() || typed == shown) {
         return;
     }
     const auto newName = TakeCategoryName(typed);
@@ -230,12 +247,12 @@ void CategoryEditor::RenameCategory() {
     try {
         categories_.Rename(*oldName, *newName);
         Announcer::Of(this).Announce(
-            tr("Category %1 renamed to %2.").arg(ToDisplay(*oldName), ToDisplay(*newName)));
+            tr("Category %1 renamed to %2.").arg(shown, ToDisplay(*newName)));
     } catch (const std::exception& error) {
-        ShowFailure(tr("Category Not Renamed"),
-                    tr("The category %1 could not be renamed to %2.")
-                        .arg(Quoted(*oldName), Quoted(*newName)),
-                    error);
+        ShowFailure(
+            tr("Category Not Renamed"),
+            tr("The category %1 could not be renamed to %2.").arg(Quoted(shown), Quoted(*newName)),
+            error);
     }
     LoadCategoryList();
 }
@@ -245,24 +262,24 @@ void CategoryEditor::DeleteCategory() {
     if (!name) {
         return;
     }
+    const QString shown = SelectedShownName();
     const Prompter::Answer answer = prompter_.MsgBox(
         this,
-        tr("Are you sure you want to delete the %1 category and all of its puzzles?")
-            .arg(ToDisplay(*name)),
+        tr("Are you sure you want to delete the %1 category and all of its puzzles?").arg(shown),
         tr("Delete Category?"), Prompter::Icon::Question, Prompter::Buttons::YesNo);
     if (answer != Prompter::Answer::Yes) {
         return;
     }
     try {
         categories_.Remove(*name);
-        Announcer::Of(this).Announce(tr("Category %1 deleted.").arg(ToDisplay(*name)));
+        Announcer::Of(this).Announce(tr("Category %1 deleted.").arg(shown));
     } catch (const std::exception& error) {
         // The collection drops a category whose file was already gone and reports the missing
         // file all the same; the player asked for exactly that, so only a category that is still
         // here is a failure to tell.
         if (Holds(*name)) {
             ShowFailure(tr("Category Not Deleted"),
-                        tr("The category %1 could not be deleted.").arg(Quoted(*name)), error);
+                        tr("The category %1 could not be deleted.").arg(Quoted(shown)), error);
         }
     }
     LoadCategoryList();
@@ -291,7 +308,7 @@ CategoryEditor::ImportTarget(const std::string& suggested) {
         const Prompter::Answer answer = prompter_.MsgBox(
             this,
             tr("Add the puzzles to the %1 category?\n\nChoose No to put them in a new category.")
-                .arg(ToDisplay(*selected)),
+                .arg(SelectedShownName()),
             title, Prompter::Icon::Question, Prompter::Buttons::YesNo);
         if (answer == Prompter::Answer::Yes) {
             return std::make_pair(*selected, false);

@@ -30,8 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Row text: the name and its count; Qt::UserRole: the category's plain name (key bytes), so
-    // each row acts on the category it shows however the texts sort.
+    // Row text: the name as shown and its count; Qt::UserRole: the category's plain name (key
+    // bytes), so each row acts on the category it shows however the texts sort.
     QListWidget* const categoryList_;
     QLabel* const totalLabel_;
     QPushButton* const addButton_;
@@ -56,6 +56,7 @@ private:
 
     int AddRow(const Category& category);
     std::optional<std::string> SelectedName() const;
+    QString SelectedShownName() const;
     std::optional<std::string> TakeCategoryName(const QString& typed);
     // Tells the player and answers true when a category other than `except` has `name` (in any
     // letter case).

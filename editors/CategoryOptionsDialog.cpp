@@ -62,7 +62,7 @@ void CategoryOptionsDialog::Fill() {
     for (int position = 1; position <= categories_.Count(); ++position) {
         const auto category = categories_.Item(position);
         const std::string& name = category->CategoryName();
-        auto* row = new QListWidgetItem(EditorText::ToDisplay(name) +
+        auto* row = new QListWidgetItem(EditorText::ShownName(*category) +
                                         EditorText::UnreadableMark(*category));
         row->setData(Qt::UserRole, QByteArray::fromStdString(name));
         row->setData(kPositionRole, position);
@@ -128,7 +128,7 @@ bool CategoryOptionsDialog::Apply(Category& category, bool checked, Outcomes& ou
     if (category.Enabled() == checked) {
         return false;
     }
-    const QString name = EditorText::ToDisplay(category.CategoryName());
+    const QString name = EditorText::ShownName(category);
     bool changedElsewhere = false;
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
         // A refused save reads the file again, the mark included: the choice is made again on

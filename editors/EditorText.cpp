@@ -14,6 +14,10 @@ QString ToDisplay(const std::string& ansi) {
     return QString::fromStdString(AnsiText::ToUtf8(ansi));
 }
 
+QString ShownName(const Category& category) {
+    return QString::fromStdString(category.ShownName());
+}
+
 QString UnreadableMark(const Category& category) {
     return category.Unreadable() ? QCoreApplication::translate("EditorText", " (cannot be read)")
                                  : QString();

@@ -15,6 +15,9 @@ namespace EditorText {
 // Windows-1252 bytes of a category file as the player sees them.
 QString ToDisplay(const std::string& ansi);
 
+// A category's name as the desktop shows its file's name: 日本.pz as 日本 (Category::ShownName).
+QString ShownName(const Category& category);
+
 // What a category's row in the dialogs shows after its name when its file could not be read
 // (" (cannot be read)"), so that it is not taken for an empty category; else "".
 QString UnreadableMark(const Category& category);

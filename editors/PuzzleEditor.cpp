@@ -127,8 +127,10 @@ void PuzzleEditor::Load(const std::string& categoryName) {
         phrases.resize(static_cast<std::size_t>(category_->Count()));
         rows_->Reset(std::move(phrases));
     }
-    setWindowTitle(tr("Edit %1").arg(EditorText::ToDisplay(name)));
-    categoryCaption_->setText(EditorText::ToDisplay(name));
+    const QString shown =
+        category_ ? EditorText::ShownName(*category_) : EditorText::ToDisplay(name);
+    setWindowTitle(tr("Edit %1").arg(shown));
+    categoryCaption_->setText(shown);
 }
 
 void PuzzleEditor::SelectRow(int row) {
@@ -224,7 +226,7 @@ void PuzzleEditor::DeletePuzzle() {
 
 void PuzzleEditor::ShowSaveFailure() {
     const Category::SaveFailure& failure = category_->LastSaveFailure();
-    const QString name = EditorText::ToDisplay(category_->CategoryName());
+    const QString name = EditorText::ShownName(*category_);
     const QString reason = EditorText::FromSystemText(failure.reason);
     QString text;
     switch (failure.kind) {
@@ -262,7 +264,7 @@ void PuzzleEditor::SaveAndClose() {
             Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
                 .Announce(QStringLiteral("Puzzles saved: %1 in %2.")
                               .arg(category_->Count())
-                              .arg(EditorText::ToDisplay(category_->CategoryName())));
+                              .arg(EditorText::ShownName(*category_)));
         }
     }
     accept();
@@ -310,7 +312,7 @@ bool PuzzleEditor::SaveOntoTheirs() {
                              tr("Another program changed the file of the %1 category while you "
                                 "edited it. Your changes were made to the version it left and "
                                 "saved.")
-                                 .arg(EditorText::ToDisplay(category_->CategoryName())),
+                                 .arg(EditorText::ShownName(*category_)),
                              tr("Puzzles Saved"), Prompter::Icon::Information,
                              Prompter::Buttons::OK);
             return true;
@@ -341,7 +343,7 @@ bool PuzzleEditor::OfferNewFile() {
         tr("Another program removed the file of the %1 category while you "
            "edited it.\n\n%2\n\nKeep the puzzles shown in the editor in a new "
            "file? If you choose No, the category leaves the game.")
-            .arg(EditorText::ToDisplay(name), EditorText::FromSystemText(category_->Path()));
+            .arg(EditorText::ShownName(*category_), EditorText::FromSystemText(category_->Path()));
     if (prompter_.MsgBox(this, text, tr("Category File Removed"), Prompter::Icon::Question,
                          Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
         category_->SetPhrases(ForSaving(rows_->Puzzles()));

@@ -24,9 +24,9 @@ std::string WithoutPath(const std::string& reason, const std::string& path) {
     return reason.starts_with(path + ": ") ? reason.substr(path.size() + 2) : reason;
 }
 
-// A file name as the player reads it, also one from before names were UTF-8.
+// A file name as the desktop shows it, also one from before names were UTF-8.
 std::string Shown(const std::string& onDisk) {
-    return AnsiText::ToUtf8(AnsiText::NameFromDisk(onDisk));
+    return AnsiText::ShownFileName(onDisk);
 }
 
 std::string Report(const std::vector<std::string>& lines) {

@@ -158,6 +158,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string ShownFileName(std::string_view onDisk) {
+    return IsUtf8(onDisk) ? std::string(onDisk) : ToUtf8(onDisk);
+}
+
 bool IsUtf8(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {

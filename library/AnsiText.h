@@ -28,6 +28,10 @@ std::string NameOnDisk(std::string_view ansi);
 // files named under earlier versions are), so that no file is left out.
 std::string NameFromDisk(std::string_view onDisk);
 
+// A file name (or a text holding one) as the desktop shows it, in UTF-8: as it is when it is UTF-8,
+// else its bytes read as Windows-1252, as files named by earlier versions are.
+std::string ShownFileName(std::string_view onDisk);
+
 // Upper case of one Windows-1252 byte (ASCII and the accented Latin letters); other bytes
 // unchanged.
 char ToUpper(char c);

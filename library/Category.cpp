@@ -96,6 +96,14 @@ const std::string& Category::CategoryName() const {
     return categoryName_;
 }
 
+std::string Category::ShownName() const {
+    if (::CategoryName::IsCategoryFileName(fileName_) &&
+        ::CategoryName::FromFileName(fileName_).Text() == categoryName_) {
+        return ::CategoryName::ShownFromFileName(fileName_);
+    }
+    return AnsiText::ToUtf8(categoryName_);
+}
+
 void Category::SetFileName(const std::string& fileName) {
     fileName_ = fileName;
 }

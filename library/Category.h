@@ -61,6 +61,10 @@ public:
     void SetCategoryName(const std::string& name);
     const std::string& CategoryName() const;
 
+    // The name as the player reads it, in UTF-8: as the desktop shows the file's name, so that a
+    // file named 日本.pz shows as 日本 and not as its bytes read as Windows-1252.
+    std::string ShownName() const;
+
     // The file name as it stands on disk, when it is not the one the name gives.
     void SetFileName(const std::string& fileName);
     const std::string& FileName() const;

@@ -35,6 +35,10 @@ CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& fo
     std::vector<std::string> names;
     for (auto& entry : listing.Value()) {
         if (!CategoryName::IsCategoryFileName(entry.name)) {
+            if (skipped != nullptr && CategoryName::HasExtensionInOtherCase(entry.name)) {
+                skipped->push_back(entry.name + " is left out (a category file\u2019s name ends in "
+                                                "\u201C.pz\u201D, in lower case)");
+            }
             continue;
         }
         // The entry's kind, where the listing gives it, saves a look per file; links and
@@ -224,11 +228,10 @@ std::string CategoryLibrary::FileNameFor(const std::string& passed, const std::s
         CategoryName::FromFileName(bare).Text() != name) {
         return wanted;
     }
-    // A file named before names were UTF-8 keeps the name it has, unless the UTF-8 one is there.
-    if (files_.Exists(PathOf(bare)) && !files_.Exists(PathOf(wanted))) {
-        return bare;
-    }
-    return wanted;
+    // A file found on disk is used by its name's bytes as found, for every operation: a name from
+    // before names were UTF-8 may have no UTF-8 form at all that the system takes (130 accented
+    // letters in Windows-1252 are 130 bytes, in UTF-8 260, past the 255 a name may have).
+    return files_.Exists(PathOf(bare)) ? bare : wanted;
 }
 
 void CategoryLibrary::CheckUnchangedOnDisk(std::size_t index) {

@@ -28,15 +28,16 @@ public:
 
     // Names (without folder) of the regular files in `folder` whose name ends in ".pz" exactly
     // (lower case), sorted by byte value; the temporary files of a save never end so. `skipped`,
-    // when given, receives a line per "*.pz" entry that is not a regular file. Fails when the
-    // folder cannot be listed.
+    // when given, receives a line per "*.pz" entry that is not a regular file, and per name that
+    // ends in ".pz" in another letter case ("Films.PZ"), which the player may take for a category
+    // file. Fails when the folder cannot be listed.
     static FileResult<std::vector<std::string>>
     ListCategoryFiles(FileSystem& fileSystem, const std::string& folder,
                       std::vector<std::string>* skipped = nullptr);
 
     // `fileName` may be a bare name or a full path; the category's file is the one `name` gives
     // (see CategoryName), unless `fileName` names an existing file whose name is not that but
-    // stands for `name` (a name from before file names were UTF-8), which keeps its name. Throws
+    // stands for `name` (a name from before file names were UTF-8), which keeps its bytes. Throws
     // 457 when `name` is already a key (any letter case) and 52 when `name` cannot be a file name
     // (CategoryName::CanBeFileName), in both cases before any file is touched; 75 when the file is
     // missing and cannot be created. An empty name makes a category that no key finds.

@@ -52,6 +52,18 @@ bool CategoryName::IsCategoryFileName(std::string_view fileName) {
     return fileName.ends_with(kExtension);
 }
 
+std::string CategoryName::ShownFromFileName(std::string_view fileName) {
+    return AnsiText::ShownFileName(fileName.substr(0, fileName.size() - kExtension.size()));
+}
+
+bool CategoryName::HasExtensionInOtherCase(std::string_view fileName) {
+    if (fileName.size() < kExtension.size() || IsCategoryFileName(fileName)) {
+        return false;
+    }
+    const std::string_view end = fileName.substr(fileName.size() - kExtension.size());
+    return end[0] == '.' && (end[1] == 'p' || end[1] == 'P') && (end[2] == 'z' || end[2] == 'Z');
+}
+
 CategoryName CategoryName::FromFileName(std::string_view fileName) {
     return CategoryName(
         AnsiText::NameFromDisk(fileName.substr(0, fileName.size() - kExtension.size())));

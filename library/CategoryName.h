@@ -44,10 +44,17 @@ public:
 
     // True for a name (without folder) that ends in ".pz", as every category file's name does.
     static bool IsCategoryFileName(std::string_view fileName);
+    // True for a name ending in ".PZ", ".Pz" or ".pZ": a category file where letter case does not
+    // count, so a player may take it for one; here it is not.
+    static bool HasExtensionInOtherCase(std::string_view fileName);
     // The name a category file stands for: its name without ".pz", read back from UTF-8, or
     // byte for byte when it is not UTF-8 (a file named by an earlier version).
     // REQUIRES: IsCategoryFileName(fileName).
     static CategoryName FromFileName(std::string_view fileName);
+    // A category file's name without ".pz" as the desktop shows it (AnsiText::ShownFileName):
+    // 日本.pz shows as 日本, which no category name's Windows-1252 bytes can spell.
+    // REQUIRES: IsCategoryFileName(fileName).
+    static std::string ShownFromFileName(std::string_view fileName);
 
 private:
     std::string text_;

@@ -39,7 +39,11 @@ TEST(StartupTest, AnUpperCaseExtensionIsNoCategoryAndGetsNoEmptyTwin) {
     testsupport::WriteFile(folder / "Films.PZ", "Jaws\r\nCATEGORY=ON\r\n");
     testsupport::WriteFile(folder / "Songs.pz", "Yesterday\r\nCATEGORY=ON\r\n");
     CategoryLibrary categories(folder.Path());
-    CategoryStartup::AddCategoryFiles(categories);
+    // The player, who may have named it so on a system where letter case does not count, learns
+    // why it is not played.
+    EXPECT_EQ(CategoryStartup::AddCategoryFiles(categories),
+              "Not every category file could be used: Films.PZ is left out (a category "
+              "file\u2019s name ends in \u201C.pz\u201D, in lower case).");
     EXPECT_EQ(Names(categories), (std::vector<std::string>{"Songs"}));
     EXPECT_EQ(testsupport::ListFolder(folder.Path()),
               (std::vector<std::string>{"Films.PZ", "Songs.pz"}));
@@ -203,6 +207,30 @@ TEST(StartupTest, TellsWhichFilesWereLeftOutAndWhy) {
                           std::string(std::strerror(EIO)) + ").");
     EXPECT_EQ(Names(categories), (std::vector<std::string>{"ANIMALS", "Secret"}));
     EXPECT_TRUE(categories.Item("Secret")->Unreadable());
+}
+
+TEST(StartupTest, AFolderHoldingOnlyAnUpperCaseFileNamesIt) {
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "Films.PZ", "Jaws\r\nCATEGORY=ON\r\n");
+    CategoryLibrary categories(folder.Path());
+    EXPECT_EQ(CategoryStartup::AddCategoryFiles(categories),
+              "Not every category file could be used: Films.PZ is left out (a category "
+              "file\u2019s name ends in \u201C.pz\u201D, in lower case).");
+    EXPECT_EQ(categories.Count(), 0);
+}
+
+// The notice names each file as the desktop shows it: 日本.pz, not its bytes read as Windows-1252.
+TEST(StartupTest, TheNoticeNamesFilesAsTheDesktopShowsThem) {
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "\xE6\x97\xA5\xE6\x9C\xAC.pz",
+                           std::string(40000, 'A') + "\r\nCATEGORY=ON\r\n");
+    testsupport::WriteFile(folder / "Cr\xEApes.pz",
+                           std::string(40000, 'A') + "\r\nCATEGORY=ON\r\n");
+    CategoryLibrary categories(folder.Path());
+    EXPECT_EQ(CategoryStartup::AddCategoryFiles(categories),
+              "Not every category file could be used: Cr\xC3\xAApes.pz cannot be read (a line of "
+              "40000 characters; a puzzle may have at most 32767); \xE6\x97\xA5\xE6\x9C\xAC.pz "
+              "cannot be read (a line of 40000 characters; a puzzle may have at most 32767).");
 }
 
 TEST(StartupTest, FileNamesAreUtf8AndOtherNamesStillLoadUnderTheirOwnName) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "AnsiText.h"
 #include "NumberedError.h"
 #include "faulty_file_system.h"
 #include "library_support.h"
@@ -211,4 +212,78 @@ TEST_F(CollectionTest, RenameWithoutTheFlagFallsBackToLinkAndNeverReplaces) {
     other.Rename("A", "Alpha");
     EXPECT_EQ(ListFolder(folder.Path()), (Names{"Alpha.pz", "B.pz", "C.pz"}));
     EXPECT_EQ(other.Item("Alpha")->GetPhrases(), Phrases{"a1"});
+}
+
+// A file is used by its name's bytes as found on disk, for every operation: a Windows-1252 name
+// whose UTF-8 form would be longer than a file name may be, and one beside its UTF-8 twin.
+namespace {
+
+struct NameOnDisk {
+    const char* what;
+    std::string onDisk; // the file's name
+    std::string twin;   // another file standing for the same name, "" for none
+};
+
+void PrintTo(const NameOnDisk& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class NamesAsFound : public ::testing::TestWithParam<NameOnDisk> {};
+
+const NameOnDisk kNamesOnDisk[] = {
+    {"130 bytes 0xE9, 260 in UTF-8", std::string(130, '\xE9') + ".pz", ""},
+    {"Windows-1252 beside its UTF-8 twin", "Cr\xEApes.pz", "Cr\xC3\xAApes.pz"},
+};
+
+} // namespace
+
+TEST_P(NamesAsFound, AreReadSavedAndDeletedByTheirOwnBytes) {
+    const NameOnDisk& c = GetParam();
+    TempFolder folder;
+    WriteFile(folder / c.onDisk, "Jaws\r\nCATEGORY=ON\r\n");
+    if (!c.twin.empty()) {
+        WriteFile(folder / c.twin, "Twin\r\nCATEGORY=ON\r\n");
+    }
+    const std::string name = CategoryName::FromFileName(c.onDisk).Text();
+    CategoryLibrary categories(folder.Path());
+    const auto category = categories.Add(c.onDisk, name);
+    EXPECT_FALSE(category->Unreadable()) << category->UnreadableReason();
+    EXPECT_EQ(category->GetPhrases(), Phrases{"Jaws"});
+
+    category->SetEnabled(false);
+    EXPECT_TRUE(category->SavePhrases()) << category->LastSaveFailure().reason;
+    EXPECT_EQ(ReadFile(folder / c.onDisk), "Jaws\r\nCATEGORY=OFF\r\n");
+
+    EXPECT_EQ(ErrorOf([&] { categories.Remove(name); }), 0);
+    EXPECT_EQ(categories.Count(), 0);
+    EXPECT_EQ(ListFolder(folder.Path()), c.twin.empty() ? Names{} : Names{c.twin})
+        << "the twin is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NamesAsFound, ::testing::ValuesIn(kNamesOnDisk));
+
+// The name a category shows is its file's name as the desktop shows it: 日本.pz, whose name's
+// bytes read as Windows-1252 would be æ—¥æœ¬, shows as 日本; a typed æ—¥æœ¬ (the same bytes) has a
+// file of its own name and shows as typed.
+TEST(CategoryShownName, IsTheFileNameAsTheDesktopShowsIt) {
+    struct Case {
+        std::string onDisk;
+        const char* shown; // UTF-8
+    };
+    const Case cases[] = {
+        {"\xE6\x97\xA5\xE6\x9C\xAC.pz", "\xE6\x97\xA5\xE6\x9C\xAC"}, // 日本
+        {"Caf\xC3\xA9.pz", "Caf\xC3\xA9"},                           // Café in UTF-8
+        {"Cr\xEApes.pz", "Cr\xC3\xAApes"},                           // Crêpes in Windows-1252
+        {AnsiText::NameOnDisk("\xE6\x97\xA5\xE6\x9C\xAC") + ".pz",   // æ—¥æœ¬ typed
+         "\xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TempFolder folder;
+        WriteFile(folder / c.onDisk, "Jaws\r\nCATEGORY=ON\r\n");
+        CategoryLibrary categories(folder.Path());
+        const auto category = categories.Add(c.onDisk, CategoryName::FromFileName(c.onDisk).Text());
+        EXPECT_EQ(category->ShownName(), c.shown);
+        EXPECT_EQ(category->FileName(), c.onDisk);
+    }
 }

@@ -175,7 +175,10 @@ TEST(SaveFaultListing, TemporaryFilesOfAnInterruptedSaveAreNoCategories) {
     Names skipped;
     EXPECT_EQ(CategoryLibrary::ListCategoryFiles(fs, folder.Path(), &skipped).Value(),
               (Names{std::string(SafeFiles::kTempPrefix) + "a.pz", "Films.pz"}));
-    EXPECT_EQ(skipped, (Names{"Dangling.pz is not a file", "Folder.pz is not a file"}));
+    // An upper-case ".PZ" is no category either, but the player may take it for one: it is named.
+    EXPECT_EQ(skipped, (Names{"Dangling.pz is not a file", "Folder.pz is not a file",
+                              "Songs.PZ is left out (a category file\u2019s name ends in "
+                              "\u201C.pz\u201D, in lower case)"}));
 }
 
 namespace {} // namespace
