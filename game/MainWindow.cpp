@@ -35,6 +35,7 @@
 #include "SolveDialog.h"
 #include "SoundPlayer.h"
 #include "StatisticsDialog.h"
+#include "StatusLineReader.h"
 #include "Twips.h"
 #include "WebLink.h"
 #include "WindowMetrics.h"
@@ -147,6 +148,8 @@ void MainWindow::BuildControls() {
     statusLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     statusLine_->setWordWrap(true);
     statusLine_->setAccessibleName(tr("Status"));
+    // Two lines hold most texts; a longer one opens whole on a click (the tool tip has it too).
+    new StatusLineReader(*statusLine_);
 
     // Starts at the client area's top: any higher cuts off the tops of its letters in this font.
     categoryHeading_ =

@@ -958,6 +958,13 @@ Die im Editor angezeigten RÃ¤tsel in einer neuen Datei behalten? Wenn du Nein wÃ
     </message>
 </context>
 <context>
+    <name>StatusLineReader</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>WebLink</name>
     <message>
         <source>Gallowby</source>

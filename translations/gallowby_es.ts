@@ -958,6 +958,13 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     </message>
 </context>
 <context>
+    <name>StatusLineReader</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>WebLink</name>
     <message>
         <source>Gallowby</source>

@@ -958,6 +958,13 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
 </context>
 <context>
+    <name>StatusLineReader</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
     <name>WebLink</name>
     <message>
         <source>Gallowby</source>
