@@ -369,8 +369,12 @@ void MainWindow::SetRoundScoreCaption(const std::string& text) {
 }
 
 void MainWindow::SetCategoryCaption(const std::string& text) {
-    categoryCaption_->setText(FromAnsi(text));
-    categoryCaption_->setAccessibleName(tr("Category ") + FromAnsi(text));
+    // The category's name as the desktop shows its file's name: 日本.pz reads 日本, which the
+    // name's Windows-1252 bytes cannot spell. A name no longer in the library shows as it is.
+    const auto category = text.empty() ? nullptr : categories_.Find(text);
+    const QString shown = category ? QString::fromStdString(category->ShownName()) : FromAnsi(text);
+    categoryCaption_->setText(shown);
+    categoryCaption_->setAccessibleName(tr("Category ") + shown);
 }
 
 void MainWindow::SetStatus(const PlayerText& text) {

@@ -233,6 +233,15 @@ TEST(StartupTest, TheNoticeNamesFilesAsTheDesktopShowsThem) {
               "cannot be read (a line of 40000 characters; a puzzle may have at most 32767).");
 }
 
+TEST(StartupTest, TheRoundShowsTheCategoryAsTheDesktopShowsItsFile) {
+    const std::string folder = FreshFolder("shown-caption");
+    WriteCategory(folder, "\xE6\x97\xA5\xE6\x9C\xAC.pz", {"Sushi"}); // 日本
+    Game game(folder);
+    const QLabel& caption = *Named<QLabel>(*game.window, "lblCategory");
+    EXPECT_EQ(caption.text(), QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"));
+    EXPECT_EQ(caption.accessibleName(), QString::fromUtf8("Category \xE6\x97\xA5\xE6\x9C\xAC"));
+}
+
 TEST(StartupTest, FileNamesAreUtf8AndOtherNamesStillLoadUnderTheirOwnName) {
     const std::string folder = FreshFolder("utf8-names");
     WriteCategory(folder, "Caf\xC3\xA9.pz", {"Latte"}); // UTF-8, as on any Linux desktop
