@@ -13,6 +13,7 @@
 #include "CategoryLibrary.h"
 #include "CategoryStartup.h"
 #include "CommandLine.h"
+#include "DialogFit.h"
 #include "FillProgressWindow.h"
 #include "FirstPaintReport.h"
 #include "Jukebox.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new NoOverflowIconStyle);
     app.setWindowIcon(ResourcePicture::ProgramIcon());
     Translations::Install(app);
+    DialogFitter dialogFitter;
+    app.installEventFilter(&dialogFitter);
     std::string folder;
     std::string notice;
     if (request.categories) {

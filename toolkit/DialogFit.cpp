@@ -1,0 +1,69 @@
+#include "DialogFit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+// The margin around the title bar's text, icon and buttons, in pixels.
+constexpr int kMargin = 8;
+// The icon and the buttons beside the title.
+constexpr int kTitleBarIcons = 4;
+
+} // namespace
+
+namespace DialogFit {
+
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Each icon or button is a square as tall as the bar: the text's height and its margins.
+    const int square = metrics.height() + kMargin;
+    return metrics.horizontalAdvance(title) + kTitleBarIcons * square + 2 * kMargin;
+}
+
+void FitTitle(QDialog& dialog) {
+    const int wanted = TitleBarWidth(dialog.windowTitle());
+    const int extra = wanted - dialog.width();
+    if (extra <= 0) {
+        return;
+    }
+    const bool fixed = dialog.minimumWidth() == dialog.maximumWidth();
+    if (dialog.layout() == nullptr) {
+        // Placed controls: keep them in the middle of the wider box.
+        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                child->move(child->x() + extra / 2, child->y());
+            }
+        }
+    }
+    if (fixed) {
+        dialog.setFixedWidth(wanted);
+    } else {
+        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), wanted));
+        dialog.resize(wanted, dialog.height());
+    }
+}
+
+} // namespace DialogFit
+
+bool DialogFitter::eventFilter(QObject* watched, QEvent* event) {
+    // A Show that the program sends, not one that the window system reports after a minimise:
+    // then the dialog is not yet on the screen, and its place is still to be chosen.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isWindow() &&
+            qobject_cast<QMessageBox*>(dialog) == nullptr) {
+            // Before QDialog's own Show handling centres it on its owner, at its new width.
+            DialogFit::FitTitle(*dialog);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
