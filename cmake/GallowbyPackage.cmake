@@ -8,6 +8,12 @@ set(generated ${CMAKE_BINARY_DIR}/install-files)
 configure_file(${desktop_src}/gallowby.desktop.in ${generated}/${GALLOWBY_APP_ID}.desktop @ONLY)
 configure_file(${desktop_src}/gallowby.metainfo.xml.in
     ${generated}/${GALLOWBY_APP_ID}.metainfo.xml @ONLY)
+# The metadata's screenshots, made anew from the build's window (not part of `all`: it needs an X
+# server of its own and a window manager, see tools/appstream-shots.sh).
+add_custom_target(gallowby_screenshots
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/appstream-shots.sh $<TARGET_FILE_DIR:gallowby>
+        ${desktop_src}/screenshots
+    DEPENDS gallowby gallowby_program_files VERBATIM)
 # The man page names the folders as a system-wide install has them.
 set(GALLOWBY_MAN_DATADIR /usr/${GALLOWBY_INSTALL_DATADIR})
 set(GALLOWBY_MAN_MODULEDIR /usr/${GALLOWBY_INSTALL_MODULEDIR})

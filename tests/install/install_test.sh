@@ -62,6 +62,20 @@ if command -v appstreamcli >/dev/null; then
 else
     echo "appstreamcli is not installed: the AppStream metadata is not validated"
 fi
+# Every screenshot the metadata names is one made by tools/appstream-shots.sh, of the size named.
+shots=$(grep -o '<image [^>]*>[^<]*</image>' "$prefix/share/metainfo/$id.metainfo.xml" || true)
+[ "$(grep -c . <<<"$shots")" -ge 2 ] || fail "the AppStream metadata names fewer than two screenshots"
+grep -q '<screenshot type="default">' "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "no default screenshot"
+while read -r image; do
+    width=$(sed -n 's/.*width="\([0-9]*\)".*/\1/p' <<<"$image")
+    height=$(sed -n 's/.*height="\([0-9]*\)".*/\1/p' <<<"$image")
+    name=$(sed -n 's|.*/\([^/<]*\)</image>|\1|p' <<<"$image")
+    shot=$source/resources/desktop/screenshots/$name
+    [ -f "$shot" ] || fail "the screenshot $name is not in resources/desktop/screenshots"
+    file "$shot" | grep -q "PNG image data, $width x $height," ||
+        fail "the screenshot $name is not $width x $height: $(file -b "$shot")"
+done <<<"$shots"
 
 # --version opens no window, so it needs no window system.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/games/gallowby" --version)" = "Gallowby $version" ] ||
