@@ -90,7 +90,7 @@ MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* p
       fonts_(std::make_unique<BoardFontSizes>()),
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
       round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())),
-      narrator_(std::make_unique<RoundNarrator>(*round_)) {
+      narrator_(std::make_unique<RoundNarrator>(*round_, InPlayerLanguageAnsi)) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
     // Without the customize hint X11 window managers (openbox) still get the default buttons.
@@ -379,8 +379,7 @@ void MainWindow::SetCategoryCaption(const std::string& text) {
 
 void MainWindow::SetStatus(const PlayerText& text) {
     ShowStatus(InPlayerLanguage(text));
-    // The narrator's own sentences are English; the status it weaves in matches them.
-    narrator_->NoteStatus(text.English());
+    narrator_->NoteStatus(InPlayerLanguageAnsi(text));
 }
 
 void MainWindow::ShowFolderNotice(const std::string& utf8) {

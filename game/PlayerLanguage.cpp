@@ -17,3 +17,7 @@ QString InPlayerLanguage(const PlayerText& text) {
     }
     return QString::fromStdString(PlayerText::Fill(pattern.toStdString(), values));
 }
+
+std::string InPlayerLanguageAnsi(const PlayerText& text) {
+    return AnsiText::FromUtf8(InPlayerLanguage(text).toStdString()).value_or(text.English());
+}

@@ -11,6 +11,7 @@
 #include "BoardFontSizes.h"
 #include "FixedDialog.h"
 #include "PhraseView.h"
+#include "PlayerLanguage.h"
 #include "ResourcePicture.h"
 #include "RoundNarrator.h"
 #include "TextMeasurer.h"
@@ -56,7 +57,8 @@ SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFon
     DrawPhrase();
     ShowArrow();
     if (!attempt_.Finished()) {
-        Speak(RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos()));
+        Speak(
+            RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos(), InPlayerLanguageAnsi));
     }
 }
 
@@ -81,8 +83,8 @@ void SolveDialog::BuildControls(std::vector<QFont> drawing) {
     arrow_->setGeometry(Twips::ToRect(300, 0, 480, 480).topLeft().x(), 0, kArrowSize, kArrowSize);
     arrow_->setAccessibleName(tr("Arrow"));
 
-    instruction_ = new QLabel(
-        tr("With your keyboard, type in each letter as the arrow points to it."), this);
+    instruction_ =
+        new QLabel(tr("With your keyboard, type in each letter as the arrow points to it."), this);
     instruction_->setObjectName(QStringLiteral("Label1"));
     instruction_->setFont(WindowMetrics::Font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
 
@@ -196,11 +198,12 @@ bool SolveDialog::Answer(char32_t typed) {
     cancelButton_->setEnabled(attempt_.Cancellable());
     DrawPhrase();
     // Only a letter A to Z answers, so the typed character is plain ASCII here.
-    std::string spoken =
-        RoundNarrator::AnswerText(attempt_.Board(), answered, static_cast<char>(typed));
+    std::string spoken = RoundNarrator::AnswerText(attempt_.Board(), answered,
+                                                   static_cast<char>(typed), InPlayerLanguageAnsi);
     if (!attempt_.Finished()) {
         spoken += ' ';
-        spoken += RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos());
+        spoken +=
+            RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos(), InPlayerLanguageAnsi);
     }
     Speak(spoken);
     ShowArrow();

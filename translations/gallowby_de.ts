@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -76,10 +76,7 @@
     </message>
     <message numerus="yes">
         <source>%n Total Puzzles</source>
-        <translation>
-            <numerusform>%n Rätsel insgesamt</numerusform>
-            <numerusform>%n Rätsel insgesamt</numerusform>
-        </translation>
+        <translation><numerusform>%n Rätsel insgesamt</numerusform><numerusform>%n Rätsel insgesamt</numerusform></translation>
     </message>
     <message>
         <source> (Empty)</source>
@@ -89,11 +86,11 @@
         <source>The name you typed is invalid.
 
 A category name can contain up to 20 characters, including spaces.
-But, it cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; |</source>
+But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
         <translation>Der eingegebene Name ist ungültig.
 
 Ein Kategoriename darf bis zu 20 Zeichen lang sein, Leerzeichen eingeschlossen.
-Er darf aber keines der folgenden Zeichen enthalten: \ / : * ? &quot; &lt; &gt; |</translation>
+Er darf aber keines der folgenden Zeichen enthalten: \ / : * ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -211,7 +208,7 @@ Wähle Nein, um sie in eine neue Kategorie zu legen.</translation>
         <translation>Kategorie-Optionen</translation>
     </message>
     <message>
-        <source>Place a check mark next to each category that you want to play.  If you don&apos;t care for a category, then  uncheck that category.</source>
+        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
         <translation>Setze ein Häkchen neben jede Kategorie, die du spielen möchtest. Wenn dir eine Kategorie nicht gefällt, entferne ihr Häkchen.</translation>
     </message>
     <message>
@@ -570,7 +567,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Your settings could not be saved to %1.</source>
@@ -588,7 +585,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
         <translation>Deine Einstellungen konnten nicht aus %1 gelesen werden; das Spiel startet mit seinen eigenen.</translation>
     </message>
     <message>
-        <source>Your settings file %1 is damaged; what could not be read is back to the game&apos;s own.</source>
+        <source>Your settings file %1 is damaged; what could not be read is back to the game's own.</source>
         <translation>Deine Einstellungsdatei %1 ist beschädigt; was nicht gelesen werden konnte, steht wieder auf den Vorgaben des Spiels.</translation>
     </message>
 </context>
@@ -778,10 +775,7 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     </message>
     <message numerus="yes">
         <source>%n Letters found! You get %1 points.</source>
-        <translation>
-            <numerusform>%n Buchstabe gefunden! Du bekommst %1 Punkte.</numerusform>
-            <numerusform>%n Buchstaben gefunden! Du bekommst %1 Punkte.</numerusform>
-        </translation>
+        <translation><numerusform>%n Buchstabe gefunden! Du bekommst %1 Punkte.</numerusform><numerusform>%n Buchstaben gefunden! Du bekommst %1 Punkte.</numerusform></translation>
     </message>
     <message>
         <source>Letter not found. -%1 points</source>
@@ -802,6 +796,138 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     <message>
         <source>New Game {F2}</source>
         <translation>Neues Spiel {F2}</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>New round. Category %1.</source>
+        <translation>Neue Runde. Kategorie %1.</translation>
+    </message>
+    <message>
+        <source>Solve puzzle now for %1 points</source>
+        <translation>Rätsel jetzt lösen für %1 Punkte</translation>
+    </message>
+    <message>
+        <source>The round is over. Press Enter for a new game.</source>
+        <translation>Die Runde ist vorbei. Drücke die Eingabetaste für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 was already tried.</source>
+        <translation>%1 wurde schon versucht.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the puzzle</source>
+        <translation>%1 ist nicht im Rätsel</translation>
+    </message>
+    <message>
+        <source>1 miss, %1 left</source>
+        <translation>1 Fehlversuch, noch %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n misses, %1 left</source>
+        <translation><numerusform>%n Fehlversuch, noch %1</numerusform><numerusform>%n Fehlversuche, noch %1</numerusform></translation>
+    </message>
+    <message>
+        <source>1 miss</source>
+        <translation>1 Fehlversuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n misses</source>
+        <translation><numerusform>%n Fehlversuch</numerusform><numerusform>%n Fehlversuche</numerusform></translation>
+    </message>
+    <message>
+        <source>Solving cancelled. The round goes on.</source>
+        <translation>Lösen abgebrochen. Die Runde geht weiter.</translation>
+    </message>
+    <message>
+        <source>Round lost.</source>
+        <translation>Runde verloren.</translation>
+    </message>
+    <message>
+        <source>Round won.</source>
+        <translation>Runde gewonnen.</translation>
+    </message>
+    <message>
+        <source>This round %1 points, total %2</source>
+        <translation>Diese Runde %1 Punkte, gesamt %2</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>Die Lösung: %1</translation>
+    </message>
+    <message>
+        <source>No puzzle.</source>
+        <translation>Kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Category %1. %2.</source>
+        <translation>Kategorie %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translation>%1 von %2 Fehlversuchen</translation>
+    </message>
+    <message>
+        <source>The round is over</source>
+        <translation>Die Runde ist vorbei</translation>
+    </message>
+    <message>
+        <source>No letters tried yet</source>
+        <translation>Noch keine Buchstaben versucht</translation>
+    </message>
+    <message>
+        <source>Tried %1</source>
+        <translation>Versucht: %1</translation>
+    </message>
+    <message>
+        <source>No words.</source>
+        <translation>Keine Wörter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words: %1 letters.</source>
+        <translation><numerusform>%n Wort: %1 Buchstaben.</numerusform><numerusform>%n Wörter: %1 Buchstaben.</numerusform></translation>
+    </message>
+    <message>
+        <source>1 word: 1 letter.</source>
+        <translation>1 Wort: 1 Buchstabe.</translation>
+    </message>
+    <message>
+        <source>1 word: %1 letters.</source>
+        <translation>1 Wort: %1 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <translation>Zu sehen: %1.</translation>
+    </message>
+    <message>
+        <source>word %1, letter %2</source>
+        <translation>Wort %1, Buchstabe %2</translation>
+    </message>
+    <message>
+        <source>Arrow at %1: %2.</source>
+        <translation>Pfeil bei %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 wrong, it was %2.</source>
+        <translation>%1 falsch, richtig war %2.</translation>
+    </message>
+    <message>
+        <source>%1 right.</source>
+        <translation>%1 richtig.</translation>
+    </message>
+    <message>
+        <source>word %1, letters %2</source>
+        <translation>Wort %1, Buchstaben %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -949,7 +1075,7 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
         <translation>Deine Statistikdatei war beschädigt; sie wird als %1 aufbewahrt und die Zählung beginnt von vorn.</translation>
     </message>
     <message>
-        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run&apos;s statistics are not saved.</source>
+        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run's statistics are not saved.</source>
         <translation>Deine Statistikdatei %1 ist beschädigt und konnte nicht beiseitegelegt werden (%2); die Statistik dieser Sitzung wird nicht gespeichert.</translation>
     </message>
     <message>

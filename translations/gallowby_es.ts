@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
@@ -76,10 +76,7 @@
     </message>
     <message numerus="yes">
         <source>%n Total Puzzles</source>
-        <translation>
-            <numerusform>%n acertijo en total</numerusform>
-            <numerusform>%n acertijos en total</numerusform>
-        </translation>
+        <translation><numerusform>%n acertijo en total</numerusform><numerusform>%n acertijos en total</numerusform></translation>
     </message>
     <message>
         <source> (Empty)</source>
@@ -89,11 +86,11 @@
         <source>The name you typed is invalid.
 
 A category name can contain up to 20 characters, including spaces.
-But, it cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; |</source>
+But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
         <translation>El nombre escrito no es válido.
 
 Un nombre de categoría puede tener hasta 20 caracteres, espacios incluidos.
-Pero no puede contener ninguno de estos caracteres: \ / : * ? &quot; &lt; &gt; |</translation>
+Pero no puede contener ninguno de estos caracteres: \ / : * ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -211,7 +208,7 @@ Elige No para ponerlos en una categoría nueva.</translation>
         <translation>Opciones de categorías</translation>
     </message>
     <message>
-        <source>Place a check mark next to each category that you want to play.  If you don&apos;t care for a category, then  uncheck that category.</source>
+        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
         <translation>Marca cada categoría con la que quieras jugar. Si una categoría no te gusta, desmárcala.</translation>
     </message>
     <message>
@@ -570,7 +567,7 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Your settings could not be saved to %1.</source>
@@ -588,7 +585,7 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
         <translation>No se pudieron leer tus ajustes de %1; el juego empieza con los suyos.</translation>
     </message>
     <message>
-        <source>Your settings file %1 is damaged; what could not be read is back to the game&apos;s own.</source>
+        <source>Your settings file %1 is damaged; what could not be read is back to the game's own.</source>
         <translation>Tu archivo de ajustes %1 está dañado; lo que no se pudo leer vuelve a los valores del juego.</translation>
     </message>
 </context>
@@ -778,10 +775,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     </message>
     <message numerus="yes">
         <source>%n Letters found! You get %1 points.</source>
-        <translation>
-            <numerusform>¡%n letra encontrada! Ganas %1 puntos.</numerusform>
-            <numerusform>¡%n letras encontradas! Ganas %1 puntos.</numerusform>
-        </translation>
+        <translation><numerusform>¡%n letra encontrada! Ganas %1 puntos.</numerusform><numerusform>¡%n letras encontradas! Ganas %1 puntos.</numerusform></translation>
     </message>
     <message>
         <source>Letter not found. -%1 points</source>
@@ -802,6 +796,138 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     <message>
         <source>New Game {F2}</source>
         <translation>Nueva partida {F2}</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>New round. Category %1.</source>
+        <translation>Nueva ronda. Categoría %1.</translation>
+    </message>
+    <message>
+        <source>Solve puzzle now for %1 points</source>
+        <translation>Resolver ahora por %1 puntos</translation>
+    </message>
+    <message>
+        <source>The round is over. Press Enter for a new game.</source>
+        <translation>La ronda ha terminado. Pulsa Intro para una partida nueva.</translation>
+    </message>
+    <message>
+        <source>%1 was already tried.</source>
+        <translation>%1 ya se ha probado.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the puzzle</source>
+        <translation>%1 no está en el acertijo</translation>
+    </message>
+    <message>
+        <source>1 miss, %1 left</source>
+        <translation>1 fallo, quedan %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n misses, %1 left</source>
+        <translation><numerusform>%n fallo, quedan %1</numerusform><numerusform>%n fallos, quedan %1</numerusform></translation>
+    </message>
+    <message>
+        <source>1 miss</source>
+        <translation>1 fallo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n misses</source>
+        <translation><numerusform>%n fallo</numerusform><numerusform>%n fallos</numerusform></translation>
+    </message>
+    <message>
+        <source>Solving cancelled. The round goes on.</source>
+        <translation>Resolución cancelada. La ronda sigue.</translation>
+    </message>
+    <message>
+        <source>Round lost.</source>
+        <translation>Ronda perdida.</translation>
+    </message>
+    <message>
+        <source>Round won.</source>
+        <translation>Ronda ganada.</translation>
+    </message>
+    <message>
+        <source>This round %1 points, total %2</source>
+        <translation>Esta ronda %1 puntos, total %2</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>La respuesta: %1</translation>
+    </message>
+    <message>
+        <source>No puzzle.</source>
+        <translation>No hay acertijo.</translation>
+    </message>
+    <message>
+        <source>Category %1. %2.</source>
+        <translation>Categoría %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translation>%1 de %2 fallos</translation>
+    </message>
+    <message>
+        <source>The round is over</source>
+        <translation>La ronda ha terminado</translation>
+    </message>
+    <message>
+        <source>No letters tried yet</source>
+        <translation>Aún no se ha probado ninguna letra</translation>
+    </message>
+    <message>
+        <source>Tried %1</source>
+        <translation>Probadas: %1</translation>
+    </message>
+    <message>
+        <source>No words.</source>
+        <translation>Ninguna palabra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words: %1 letters.</source>
+        <translation><numerusform>%n palabra: %1 letras.</numerusform><numerusform>%n palabras: %1 letras.</numerusform></translation>
+    </message>
+    <message>
+        <source>1 word: 1 letter.</source>
+        <translation>1 palabra: 1 letra.</translation>
+    </message>
+    <message>
+        <source>1 word: %1 letters.</source>
+        <translation>1 palabra: %1 letras.</translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <translation>A la vista: %1.</translation>
+    </message>
+    <message>
+        <source>word %1, letter %2</source>
+        <translation>palabra %1, letra %2</translation>
+    </message>
+    <message>
+        <source>Arrow at %1: %2.</source>
+        <translation>Flecha en %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 wrong, it was %2.</source>
+        <translation>%1 incorrecta, era %2.</translation>
+    </message>
+    <message>
+        <source>%1 right.</source>
+        <translation>%1 correcta.</translation>
+    </message>
+    <message>
+        <source>word %1, letters %2</source>
+        <translation>palabra %1, letras %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -949,7 +1075,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
         <translation>Tu archivo de estadísticas estaba dañado; se conserva como %1 y el recuento empieza de nuevo.</translation>
     </message>
     <message>
-        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run&apos;s statistics are not saved.</source>
+        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run's statistics are not saved.</source>
         <translation>Tu archivo de estadísticas %1 está dañado y no se pudo apartar (%2); las estadísticas de esta sesión no se guardan.</translation>
     </message>
     <message>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>None of these programs was found: %1.</source>
-        <translation>Aucun de ces programmes n&apos;a été trouvé : %1.</translation>
+        <translation>Aucun de ces programmes n'a été trouvé : %1.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -76,10 +76,7 @@
     </message>
     <message numerus="yes">
         <source>%n Total Puzzles</source>
-        <translation>
-            <numerusform>%n énigme au total</numerusform>
-            <numerusform>%n énigmes au total</numerusform>
-        </translation>
+        <translation><numerusform>%n énigme au total</numerusform><numerusform>%n énigmes au total</numerusform></translation>
     </message>
     <message>
         <source> (Empty)</source>
@@ -89,11 +86,11 @@
         <source>The name you typed is invalid.
 
 A category name can contain up to 20 characters, including spaces.
-But, it cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation>Le nom saisi n&apos;est pas valide.
+But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |</source>
+        <translation>Le nom saisi n'est pas valide.
 
-Un nom de catégorie peut compter jusqu&apos;à 20 caractères, espaces compris.
-Il ne peut cependant contenir aucun des caractères suivants : \ / : * ? &quot; &lt; &gt; |</translation>
+Un nom de catégorie peut compter jusqu'à 20 caractères, espaces compris.
+Il ne peut cependant contenir aucun des caractères suivants : \ / : * ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -125,7 +122,7 @@ Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>The category %1 could not be added.</source>
-        <translation>La catégorie %1 n&apos;a pas pu être ajoutée.</translation>
+        <translation>La catégorie %1 n'a pas pu être ajoutée.</translation>
     </message>
     <message>
         <source>Enter the new name of the category</source>
@@ -141,7 +138,7 @@ Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>The category %1 could not be renamed to %2.</source>
-        <translation>La catégorie %1 n&apos;a pas pu être renommée en %2.</translation>
+        <translation>La catégorie %1 n'a pas pu être renommée en %2.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the %1 category and all of its puzzles?</source>
@@ -157,7 +154,7 @@ Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>The category %1 could not be deleted.</source>
-        <translation>La catégorie %1 n&apos;a pas pu être supprimée.</translation>
+        <translation>La catégorie %1 n'a pas pu être supprimée.</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -211,7 +208,7 @@ Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
         <translation>Options des catégories</translation>
     </message>
     <message>
-        <source>Place a check mark next to each category that you want to play.  If you don&apos;t care for a category, then  uncheck that category.</source>
+        <source>Place a check mark next to each category that you want to play.  If you don't care for a category, then  uncheck that category.</source>
         <translation>Cochez chaque catégorie à laquelle vous voulez jouer. Si une catégorie ne vous plaît pas, décochez-la.</translation>
     </message>
     <message>
@@ -226,7 +223,7 @@ Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
         <source>Your choice could not be saved in the files of these categories:
 
 </source>
-        <translation>Votre choix n&apos;a pas pu être enregistré dans les fichiers de ces catégories :
+        <translation>Votre choix n'a pas pu être enregistré dans les fichiers de ces catégories :
 
 </translation>
     </message>
@@ -236,13 +233,13 @@ Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
 It applies until you quit the game; their files are unchanged.</source>
         <translation>
 
-Il s&apos;applique jusqu&apos;à ce que vous quittiez le jeu ; leurs fichiers restent inchangés.</translation>
+Il s'applique jusqu'à ce que vous quittiez le jeu ; leurs fichiers restent inchangés.</translation>
     </message>
     <message>
         <source>Another program kept changing the files of these categories, so your choice was not saved in them:
 
 </source>
-        <translation>Un autre programme n&apos;a cessé de modifier les fichiers de ces catégories ; votre choix n&apos;y a donc pas été enregistré :
+        <translation>Un autre programme n'a cessé de modifier les fichiers de ces catégories ; votre choix n'y a donc pas été enregistré :
 
 </translation>
     </message>
@@ -258,7 +255,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>The files of these categories hold your choice, but the system could not confirm that it is safely on disk:
 
 </source>
-        <translation>Les fichiers de ces catégories contiennent votre choix, mais le système n&apos;a pas pu confirmer qu&apos;il est bien enregistré sur le disque :
+        <translation>Les fichiers de ces catégories contiennent votre choix, mais le système n'a pas pu confirmer qu'il est bien enregistré sur le disque :
 
 </translation>
     </message>
@@ -278,7 +275,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>Another program changed the files of these categories while the game ran. Your choice was saved in the versions it left:
 
 </source>
-        <translation>Un autre programme a modifié les fichiers de ces catégories pendant que le jeu tournait. Votre choix a été enregistré dans les versions qu&apos;il a laissées :
+        <translation>Un autre programme a modifié les fichiers de ces catégories pendant que le jeu tournait. Votre choix a été enregistré dans les versions qu'il a laissées :
 
 </translation>
     </message>
@@ -295,7 +292,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
     </message>
     <message>
         <source>The text you typed contains characters that a category file cannot hold: </source>
-        <translation>Le texte saisi contient des caractères qu&apos;un fichier de catégorie ne peut pas contenir : </translation>
+        <translation>Le texte saisi contient des caractères qu'un fichier de catégorie ne peut pas contenir : </translation>
     </message>
     <message>
         <source>
@@ -303,7 +300,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
 Please use only the letters, digits and signs of Western European languages.</source>
         <translation>
 
-Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;Europe occidentale.</translation>
+Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occidentale.</translation>
     </message>
     <message>
         <source>Invalid Characters</source>
@@ -350,7 +347,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
-        <translation>La potence a disparu : l&apos;énigme est résolue et l&apos;animation de victoire se joue.</translation>
+        <translation>La potence a disparu : l'énigme est résolue et l'animation de victoire se joue.</translation>
     </message>
     <message>
         <source>A wooden gallows</source>
@@ -366,7 +363,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>; no part of the figure yet.</source>
-        <translation>; aucune partie du personnage pour l&apos;instant.</translation>
+        <translation>; aucune partie du personnage pour l'instant.</translation>
     </message>
     <message>
         <source>; the figure has %1 of %2 parts: %3.</source>
@@ -385,7 +382,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found or read.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;L&apos;aide n&apos;est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; est introuvable ou illisible.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;L'aide n'est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable ou illisible.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -471,7 +468,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     <name>MainWindow</name>
     <message>
         <source>&amp;Solve Puzzle</source>
-        <translation>&amp;Résoudre l&apos;énigme</translation>
+        <translation>&amp;Résoudre l'énigme</translation>
     </message>
     <message>
         <source>This Round</source>
@@ -570,7 +567,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>A new size applies from the next start</source>
-        <translation>Une nouvelle taille s&apos;applique au prochain démarrage</translation>
+        <translation>Une nouvelle taille s'applique au prochain démarrage</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -578,18 +575,18 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>Your settings could not be saved to %1.</source>
-        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
+        <translation>Vos réglages n'ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerSettings</name>
     <message>
         <source>Your settings could not be read from %1; the game starts with its own.</source>
-        <translation>Vos réglages n&apos;ont pas pu être lus depuis %1 ; le jeu démarre avec les siens.</translation>
+        <translation>Vos réglages n'ont pas pu être lus depuis %1 ; le jeu démarre avec les siens.</translation>
     </message>
     <message>
-        <source>Your settings file %1 is damaged; what could not be read is back to the game&apos;s own.</source>
-        <translation>Votre fichier de réglages %1 est endommagé ; ce qui n&apos;a pas pu être lu reprend les valeurs du jeu.</translation>
+        <source>Your settings file %1 is damaged; what could not be read is back to the game's own.</source>
+        <translation>Votre fichier de réglages %1 est endommagé ; ce qui n'a pas pu être lu reprend les valeurs du jeu.</translation>
     </message>
 </context>
 <context>
@@ -600,11 +597,11 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>&amp;Edit Puzzle</source>
-        <translation>&amp;Modifier l&apos;énigme</translation>
+        <translation>&amp;Modifier l'énigme</translation>
     </message>
     <message>
         <source>&amp;Delete Puzzle</source>
-        <translation>&amp;Supprimer l&apos;énigme</translation>
+        <translation>&amp;Supprimer l'énigme</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -640,11 +637,11 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>Edit the text of the current puzzle.</source>
-        <translation>Modifiez le texte de l&apos;énigme choisie.</translation>
+        <translation>Modifiez le texte de l'énigme choisie.</translation>
     </message>
     <message>
         <source>Edit Puzzle</source>
-        <translation>Modifier l&apos;énigme</translation>
+        <translation>Modifier l'énigme</translation>
     </message>
     <message>
         <source>You cannot have a blank puzzle.</source>
@@ -660,7 +657,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
     </message>
     <message>
         <source>Another program changed the file of the %1 category while you edited it. Your changes were made to the version it left and saved.</source>
-        <translation>Un autre programme a modifié le fichier de la catégorie %1 pendant que vous la modifiiez. Vos modifications ont été appliquées à la version qu&apos;il a laissée, puis enregistrées.</translation>
+        <translation>Un autre programme a modifié le fichier de la catégorie %1 pendant que vous la modifiiez. Vos modifications ont été appliquées à la version qu'il a laissée, puis enregistrées.</translation>
     </message>
     <message>
         <source>Puzzles Saved</source>
@@ -672,7 +669,7 @@ Veuillez n&apos;utiliser que les lettres, chiffres et signes des langues d&apos;
 %2
 
 Keep your text as a new puzzle?</source>
-        <translation>Un autre programme a supprimé ou modifié l&apos;énigme %1, que vous aviez changée en :
+        <translation>Un autre programme a supprimé ou modifié l'énigme %1, que vous aviez changée en :
 
 %2
 
@@ -692,7 +689,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 
 %2
 
-Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si vous choisissez Non, la catégorie quitte le jeu.</translation>
+Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous choisissez Non, la catégorie quitte le jeu.</translation>
     </message>
     <message>
         <source>Category File Removed</source>
@@ -766,7 +763,7 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message>
         <source>Part of this round could not be set up (%1). Press F2 to start another.</source>
-        <translation>Une partie de cette manche n&apos;a pas pu être préparée (%1). Appuyez sur F2 pour en commencer une autre.</translation>
+        <translation>Une partie de cette manche n'a pas pu être préparée (%1). Appuyez sur F2 pour en commencer une autre.</translation>
     </message>
     <message>
         <source>&amp;Solve puzzle now for %1 points</source>
@@ -778,10 +775,7 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message numerus="yes">
         <source>%n Letters found! You get %1 points.</source>
-        <translation>
-            <numerusform>%n lettre trouvée ! Vous gagnez %1 points.</numerusform>
-            <numerusform>%n lettres trouvées ! Vous gagnez %1 points.</numerusform>
-        </translation>
+        <translation><numerusform>%n lettre trouvée ! Vous gagnez %1 points.</numerusform><numerusform>%n lettres trouvées ! Vous gagnez %1 points.</numerusform></translation>
     </message>
     <message>
         <source>Letter not found. -%1 points</source>
@@ -789,7 +783,7 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message>
         <source>Way to GO! You get an extra 200 points for solving the puzzle!</source>
-        <translation>Bravo ! Vous gagnez 200 points de plus pour avoir résolu l&apos;énigme !</translation>
+        <translation>Bravo ! Vous gagnez 200 points de plus pour avoir résolu l'énigme !</translation>
     </message>
     <message>
         <source>Unable to complete the Puzzle -%1 points.</source>
@@ -797,11 +791,143 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message>
         <source>Way to GO! You get %1 points and an extra 200 points for solving the puzzle!</source>
-        <translation>Bravo ! Vous gagnez %1 points et 200 points de plus pour avoir résolu l&apos;énigme !</translation>
+        <translation>Bravo ! Vous gagnez %1 points et 200 points de plus pour avoir résolu l'énigme !</translation>
     </message>
     <message>
         <source>New Game {F2}</source>
         <translation>Nouvelle partie {F2}</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>New round. Category %1.</source>
+        <translation>Nouvelle manche. Catégorie %1.</translation>
+    </message>
+    <message>
+        <source>Solve puzzle now for %1 points</source>
+        <translation>Résoudre maintenant pour %1 points</translation>
+    </message>
+    <message>
+        <source>The round is over. Press Enter for a new game.</source>
+        <translation>La manche est terminée. Appuyez sur Entrée pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>%1 was already tried.</source>
+        <translation>%1 a déjà été essayée.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the puzzle</source>
+        <translation>%1 n'est pas dans l'énigme</translation>
+    </message>
+    <message>
+        <source>1 miss, %1 left</source>
+        <translation>1 erreur, encore %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n misses, %1 left</source>
+        <translation><numerusform>%n erreur, encore %1</numerusform><numerusform>%n erreurs, encore %1</numerusform></translation>
+    </message>
+    <message>
+        <source>1 miss</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n misses</source>
+        <translation><numerusform>%n erreur</numerusform><numerusform>%n erreurs</numerusform></translation>
+    </message>
+    <message>
+        <source>Solving cancelled. The round goes on.</source>
+        <translation>Résolution annulée. La manche continue.</translation>
+    </message>
+    <message>
+        <source>Round lost.</source>
+        <translation>Manche perdue.</translation>
+    </message>
+    <message>
+        <source>Round won.</source>
+        <translation>Manche gagnée.</translation>
+    </message>
+    <message>
+        <source>This round %1 points, total %2</source>
+        <translation>Cette manche %1 points, total %2</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>La réponse : %1</translation>
+    </message>
+    <message>
+        <source>No puzzle.</source>
+        <translation>Pas d'énigme.</translation>
+    </message>
+    <message>
+        <source>Category %1. %2.</source>
+        <translation>Catégorie %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translation>%1 erreurs sur %2</translation>
+    </message>
+    <message>
+        <source>The round is over</source>
+        <translation>La manche est terminée</translation>
+    </message>
+    <message>
+        <source>No letters tried yet</source>
+        <translation>Aucune lettre essayée pour l'instant</translation>
+    </message>
+    <message>
+        <source>Tried %1</source>
+        <translation>Essayées : %1</translation>
+    </message>
+    <message>
+        <source>No words.</source>
+        <translation>Aucun mot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words: %1 letters.</source>
+        <translation><numerusform>%n mot : %1 lettres.</numerusform><numerusform>%n mots : %1 lettres.</numerusform></translation>
+    </message>
+    <message>
+        <source>1 word: 1 letter.</source>
+        <translation>1 mot : 1 lettre.</translation>
+    </message>
+    <message>
+        <source>1 word: %1 letters.</source>
+        <translation>1 mot : %1 lettres.</translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <translation>Affiché : %1.</translation>
+    </message>
+    <message>
+        <source>word %1, letter %2</source>
+        <translation>mot %1, lettre %2</translation>
+    </message>
+    <message>
+        <source>Arrow at %1: %2.</source>
+        <translation>Flèche sur %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 wrong, it was %2.</source>
+        <translation>%1 faux, c'était %2.</translation>
+    </message>
+    <message>
+        <source>%1 right.</source>
+        <translation>%1 juste.</translation>
+    </message>
+    <message>
+        <source>word %1, letters %2</source>
+        <translation>mot %1, lettres %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -902,11 +1028,11 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message>
         <source>Solved in one go:</source>
-        <translation>Résolues d&apos;un coup :</translation>
+        <translation>Résolues d'un coup :</translation>
     </message>
     <message>
         <source>Best total of a run:</source>
-        <translation>Meilleur total d&apos;une session :</translation>
+        <translation>Meilleur total d'une session :</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
@@ -938,7 +1064,7 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message>
         <source>none yet</source>
-        <translation>aucun pour l&apos;instant</translation>
+        <translation>aucun pour l'instant</translation>
     </message>
     <message>
         <source>Reset every count of your statistics to zero?</source>
@@ -949,12 +1075,12 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
         <translation>Votre fichier de statistiques était endommagé ; il est conservé sous le nom %1 et le décompte repart de zéro.</translation>
     </message>
     <message>
-        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run&apos;s statistics are not saved.</source>
-        <translation>Votre fichier de statistiques %1 est endommagé et n&apos;a pas pu être mis de côté (%2) ; les statistiques de cette session ne sont pas enregistrées.</translation>
+        <source>Your statistics file %1 is damaged and could not be set aside (%2); this run's statistics are not saved.</source>
+        <translation>Votre fichier de statistiques %1 est endommagé et n'a pas pu être mis de côté (%2) ; les statistiques de cette session ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Your statistics could not be saved to %1 (%2).</source>
-        <translation>Vos statistiques n&apos;ont pas pu être enregistrées dans %1 (%2).</translation>
+        <translation>Vos statistiques n'ont pas pu être enregistrées dans %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -972,12 +1098,12 @@ Garder les énigmes affichées dans l&apos;éditeur dans un nouveau fichier ? Si
     </message>
     <message>
         <source>No web browser could be opened.</source>
-        <translation>Aucun navigateur web n&apos;a pu être ouvert.</translation>
+        <translation>Aucun navigateur web n'a pu être ouvert.</translation>
     </message>
     <message>
         <source>The games page is at:
 </source>
-        <translation>La page des jeux se trouve à l&apos;adresse :
+        <translation>La page des jeux se trouve à l'adresse :
 </translation>
     </message>
 </context>

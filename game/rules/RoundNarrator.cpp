@@ -6,20 +6,34 @@
 
 namespace {
 
-std::string Plural(int count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+std::string Worded(const Wording& wording, const char* source, std::vector<std::string> values = {}) {
+    return wording(PlayerText(source, std::nullopt, std::move(values)));
+}
+
+// English counts one apart from many, so a count has a text of its own for one; the text for
+// many carries %n, whose plural forms the translations give.
+std::string SayCount(const Wording& wording, int count, const char* one, const char* many,
+                     std::vector<std::string> values = {}) {
+    return count == 1 ? Worded(wording, one, std::move(values))
+                      : wording(PlayerText(many, count, std::move(values)));
 }
 
 // "3", "3 and 4", "3, 4 and 5".
-std::string ListOf(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == items.size() ? " and " : ", ";
-        }
-        text += items[i];
+std::string ListOf(const std::vector<std::string>& items, const Wording& wording) {
+    if (items.empty()) {
+        return {};
     }
-    return text;
+    std::string text = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        text += ", " + items[i];
+    }
+    return items.size() == 1
+               ? text
+               : Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 and %2"), {text, items.back()});
+}
+
+std::string Cell(const PhraseBoard& board, int i, const Wording& wording) {
+    return board.IsHidden(i) ? Worded(wording, QT_TRANSLATE_NOOP("Round", "blank")) : board.Letter(i);
 }
 
 std::string LetterOf(int index) {
@@ -73,7 +87,16 @@ void AppendSentence(std::string& text, const std::string& sentence) {
 
 } // namespace
 
-RoundNarrator::RoundNarrator(const Round& round) : round_(round) {}
+RoundNarrator::RoundNarrator(const Round& round, Wording wording)
+    : round_(round), wording_(std::move(wording)) {}
+
+std::string RoundNarrator::InEnglish(const PlayerText& text) {
+    return text.English();
+}
+
+std::string RoundNarrator::Say(const char* source, std::vector<std::string> values) const {
+    return Worded(wording_, source, std::move(values));
+}
 
 void RoundNarrator::BeforeNewGame() {
     action_ = Action::NewGame;
@@ -137,10 +160,12 @@ std::string RoundNarrator::StatusesFrom(std::size_t first) const {
 std::string RoundNarrator::NewRoundText() const {
     std::string text;
     if (round_.Board().PhraseLength() > 0) {
-        text = "New round. Category " + round_.CurrentCategory() + ". " + ShapeText(round_.Board());
+        text =
+            Say(QT_TRANSLATE_NOOP("Round", "New round. Category %1."), {round_.CurrentCategory()});
+        AppendSentence(text, ShapeText(round_.Board(), wording_));
         if (!round_.RoundOver()) {
-            AppendSentence(text,
-                           "Solve puzzle now for " + std::to_string(round_.Stake()) + " points");
+            AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "Solve puzzle now for %1 points"),
+                                     {std::to_string(round_.Stake())}));
         }
     }
     AppendSentence(text, StatusesFrom(0));
@@ -151,9 +176,10 @@ std::string RoundNarrator::LetterText() const {
     const std::string letter = LetterOf(letterIndex_);
     if (!letterOpen_) {
         if (overBefore_) {
-            return "The round is over. Press Enter for a new game.";
+            return Say(
+                QT_TRANSLATE_NOOP("Round", "The round is over. Press Enter for a new game."));
         }
-        return letter + " was already tried.";
+        return Say(QT_TRANSLATE_NOOP("Round", "%1 was already tried."), {letter});
     }
     std::string text;
     if (!statuses_.empty()) {
@@ -161,15 +187,18 @@ std::string RoundNarrator::LetterText() const {
     }
     if (round_.Misses() > missesBefore_) {
         const int misses = round_.Misses();
-        AppendSentence(text, letter + " is not in the puzzle");
+        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "%1 is not in the puzzle"), {letter}));
         if (misses < kMissLimit) {
-            AppendSentence(text, Plural(misses, "miss", "misses") + ", " +
-                                     std::to_string(kMissLimit - misses) + " left");
+            AppendSentence(text,
+                           SayCount(wording_, misses, QT_TRANSLATE_NOOP("Round", "1 miss, %1 left"),
+                                    QT_TRANSLATE_N_NOOP("Round", "%n misses, %1 left"),
+                                    {std::to_string(kMissLimit - misses)}));
         } else {
-            AppendSentence(text, Plural(misses, "miss", "misses"));
+            AppendSentence(text, SayCount(wording_, misses, QT_TRANSLATE_NOOP("Round", "1 miss"),
+                                          QT_TRANSLATE_N_NOOP("Round", "%n misses")));
         }
     } else {
-        AppendSentence(text, FoundText(boardBefore_, round_.Board(), letter));
+        AppendSentence(text, FoundText(boardBefore_, round_.Board(), letter, wording_));
     }
     AppendSentence(text, StatusesFrom(1));
     AppendSentence(text, EndText());
@@ -178,7 +207,7 @@ std::string RoundNarrator::LetterText() const {
 
 std::string RoundNarrator::SolveText() const {
     if (round_.SolveCancelled()) {
-        return "Solving cancelled. The round goes on.";
+        return Say(QT_TRANSLATE_NOOP("Round", "Solving cancelled. The round goes on."));
     }
     std::string text = StatusesFrom(0);
     AppendSentence(text, EndText());
@@ -189,23 +218,28 @@ std::string RoundNarrator::EndText() const {
     if (!round_.RoundOver() || overBefore_) {
         return {};
     }
-    std::string text = round_.Phase() == RoundPhase::Lost ? "Round lost." : "Round won.";
-    AppendSentence(text, "This round " + std::to_string(round_.RoundScore()) + " points, total " +
-                             std::to_string(round_.TotalScore()));
-    AppendSentence(text, "The answer: " + round_.CurrentPhrase());
+    std::string text = round_.Phase() == RoundPhase::Lost
+                           ? Say(QT_TRANSLATE_NOOP("Round", "Round lost."))
+                           : Say(QT_TRANSLATE_NOOP("Round", "Round won."));
+    AppendSentence(text,
+                   Say(QT_TRANSLATE_NOOP("Round", "This round %1 points, total %2"),
+                       {std::to_string(round_.RoundScore()), std::to_string(round_.TotalScore())}));
+    AppendSentence(text,
+                   Say(QT_TRANSLATE_NOOP("Round", "The answer: %1"), {round_.CurrentPhrase()}));
     return text;
 }
 
 std::string RoundNarrator::BoardText() const {
     const PhraseBoard& board = round_.Board();
     if (board.PhraseLength() == 0) {
-        return "No puzzle.";
+        return Say(QT_TRANSLATE_NOOP("Round", "No puzzle."));
     }
-    std::string text = "Category " + round_.CurrentCategory() + ". " + PatternText(board) + ".";
-    AppendSentence(text, std::to_string(round_.Misses()) + " of " + std::to_string(kMissLimit) +
-                             " misses");
+    std::string text = Say(QT_TRANSLATE_NOOP("Round", "Category %1. %2."),
+                           {round_.CurrentCategory(), PatternText(board, wording_)});
+    AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "%1 of %2 misses"),
+                             {std::to_string(round_.Misses()), std::to_string(kMissLimit)}));
     if (round_.RoundOver()) {
-        AppendSentence(text, "The round is over");
+        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "The round is over")));
         return text;
     }
     std::vector<std::string> tried;
@@ -214,22 +248,28 @@ std::string RoundNarrator::BoardText() const {
             tried.push_back(LetterOf(index));
         }
     }
-    AppendSentence(text, tried.empty() ? "No letters tried yet" : "Tried " + ListOf(tried));
+    AppendSentence(text, tried.empty() ? Say(QT_TRANSLATE_NOOP("Round", "No letters tried yet"))
+                                       : Say(QT_TRANSLATE_NOOP("Round", "Tried %1"),
+                                             {ListOf(tried, wording_)}));
     return text;
 }
 
 std::string RoundNarrator::ScoresText() const {
-    std::string text = "This round " + std::to_string(round_.RoundScore()) + " points, total " +
-                       std::to_string(round_.TotalScore()) + ".";
+    std::string text =
+        Say(QT_TRANSLATE_NOOP("Round", "This round %1 points, total %2"),
+            {std::to_string(round_.RoundScore()), std::to_string(round_.TotalScore())});
+    text = Sentence(text);
     if (round_.RoundOver()) {
-        AppendSentence(text, "The round is over. Press Enter for a new game");
+        AppendSentence(text, Say(QT_TRANSLATE_NOOP(
+                                 "Round", "The round is over. Press Enter for a new game.")));
     } else {
-        AppendSentence(text, "Solve puzzle now for " + std::to_string(round_.Stake()) + " points");
+        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "Solve puzzle now for %1 points"),
+                                 {std::to_string(round_.Stake())}));
     }
     return text;
 }
 
-std::string RoundNarrator::ShapeText(const PhraseBoard& board) {
+std::string RoundNarrator::ShapeText(const PhraseBoard& board, const Wording& wording) {
     const auto words = Words(board);
     std::vector<std::string> lengths;
     bool shownFromStart = false;
@@ -239,18 +279,25 @@ std::string RoundNarrator::ShapeText(const PhraseBoard& board) {
         shownFromStart = shownFromStart || letters != last - first + 1;
     }
     if (words.empty()) {
-        return "No words.";
+        return Worded(wording, QT_TRANSLATE_NOOP("Round", "No words."));
     }
-    const bool oneLetter = words.size() == 1 && lengths.front() == "1";
-    std::string text = Plural(static_cast<int>(words.size()), "word", "words") + ": " +
-                       ListOf(lengths) + (oneLetter ? " letter." : " letters.");
+    std::string text;
+    if (words.size() > 1) {
+        text = wording(PlayerText(QT_TRANSLATE_N_NOOP("Round", "%n words: %1 letters."),
+                                  static_cast<int>(words.size()), {ListOf(lengths, wording)}));
+    } else if (lengths.front() == "1") {
+        text = Worded(wording, QT_TRANSLATE_NOOP("Round", "1 word: 1 letter."));
+    } else {
+        text = Worded(wording, QT_TRANSLATE_NOOP("Round", "1 word: %1 letters."), {lengths.front()});
+    }
     if (shownFromStart) {
-        text += " Shown: " + PatternText(board) + ".";
+        AppendSentence(text, Worded(wording, QT_TRANSLATE_NOOP("Round", "Shown: %1."),
+                                 {PatternText(board, wording)}));
     }
     return text;
 }
 
-std::string RoundNarrator::PatternText(const PhraseBoard& board) {
+std::string RoundNarrator::PatternText(const PhraseBoard& board, const Wording& wording) {
     std::string text;
     for (const auto& [first, last] : Words(board)) {
         if (!text.empty()) {
@@ -260,25 +307,26 @@ std::string RoundNarrator::PatternText(const PhraseBoard& board) {
             if (i > first) {
                 text += ' ';
             }
-            text += board.IsHidden(i) ? std::string("blank") : board.Letter(i);
+            text += Cell(board, i, wording);
         }
     }
     return text;
 }
 
-std::string RoundNarrator::PlaceText(const PhraseBoard& board, int i) {
+std::string RoundNarrator::PlaceText(const PhraseBoard& board, int i, const Wording& wording) {
     int wordNumber = 0;
     for (const auto& [first, last] : Words(board)) {
         ++wordNumber;
         if (i >= first && i <= last) {
-            return "word " + std::to_string(wordNumber) + ", letter " +
-                   std::to_string(LettersIn(board, first, i));
+            return Worded(wording, QT_TRANSLATE_NOOP("Round", "word %1, letter %2"),
+                       {std::to_string(wordNumber), std::to_string(LettersIn(board, first, i))});
         }
     }
     return {};
 }
 
-std::string RoundNarrator::ArrowText(const PhraseBoard& board, int arrowPos) {
+std::string RoundNarrator::ArrowText(const PhraseBoard& board, int arrowPos,
+                                     const Wording& wording) {
     for (const auto& [first, last] : Words(board)) {
         if (arrowPos >= first && arrowPos <= last) {
             std::string cells;
@@ -286,25 +334,28 @@ std::string RoundNarrator::ArrowText(const PhraseBoard& board, int arrowPos) {
                 if (i > first) {
                     cells += ' ';
                 }
-                cells += board.IsHidden(i) ? std::string("blank") : board.Letter(i);
+                cells += Cell(board, i, wording);
             }
-            return "Arrow at " + PlaceText(board, arrowPos) + ": " + cells + ".";
+            return Worded(wording, QT_TRANSLATE_NOOP("Round", "Arrow at %1: %2."),
+                       {PlaceText(board, arrowPos, wording), cells});
         }
     }
     return {};
 }
 
-std::string RoundNarrator::AnswerText(const PhraseBoard& board, int i, char typed) {
+std::string RoundNarrator::AnswerText(const PhraseBoard& board, int i, char typed,
+                                      const Wording& wording) {
     std::string letter(1,
                        typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed);
     if (board.Red(i)) {
-        return letter + " wrong, it was " + board.Letter(i) + ".";
+        return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 wrong, it was %2."),
+                   {letter, board.Letter(i)});
     }
-    return letter + " right.";
+    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 right."), {letter});
 }
 
 std::string RoundNarrator::FoundText(const PhraseBoard& before, const PhraseBoard& after,
-                                     const std::string& letter) {
+                                     const std::string& letter, const Wording& wording) {
     if (before.PhraseLength() != after.PhraseLength()) {
         return {};
     }
@@ -319,19 +370,23 @@ std::string RoundNarrator::FoundText(const PhraseBoard& before, const PhraseBoar
             }
         }
         if (!letters.empty()) {
-            places.push_back("word " + std::to_string(wordNumber) +
-                             (letters.size() == 1 ? ", letter " : ", letters ") + ListOf(letters));
+            const std::vector<std::string> values = {std::to_string(wordNumber),
+                                                     ListOf(letters, wording)};
+            places.push_back(
+                letters.size() == 1
+                    ? Worded(wording, QT_TRANSLATE_NOOP("Round", "word %1, letter %2"), values)
+                    : Worded(wording, QT_TRANSLATE_NOOP("Round", "word %1, letters %2"), values));
         }
     }
     if (places.empty()) {
         return {};
     }
-    std::string text = letter + ": ";
+    std::string joined;
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (i > 0) {
-            text += "; ";
+            joined += "; ";
         }
-        text += places[i];
+        joined += places[i];
     }
-    return text + ".";
+    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1: %2."), {letter, joined});
 }

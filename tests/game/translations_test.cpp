@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "Announcer.h"
 #include "CategoryOptionsDialog.h"
 #include "QtPrompter.h"
 #include "Translations.h"
@@ -23,7 +24,8 @@ struct LanguageCase {
     const char* gameMenu;
     const char* solveButton;
     const char* optionsTitle;
-    const char* noButton; // Qt's own translation of a standard button
+    const char* noButton;   // Qt's own translation of a standard button
+    const char* spokenMiss; // what a screen reader is given after a missed letter
 };
 
 class Translated : public ::testing::TestWithParam<LanguageCase> {
@@ -59,14 +61,30 @@ TEST_P(Translated, MainWindowDialogAndMessageBoxReadInTheLanguage) {
     EXPECT_EQ(noText.remove(QLatin1Char('&')), QString::fromUtf8(c.noButton));
 }
 
+// The narrator's sentences and the status line woven into them are in the player's language too.
+TEST_P(Translated, TheScreenReaderIsToldTheRoundInTheLanguage) {
+    const LanguageCase& c = GetParam();
+    auto game = OnePuzzle(std::string("translated-spoken-") + c.locale, "Bob Cab");
+    game->ShowActive();
+    game->Type("z");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::LastMessage(*game->window), QString::fromUtf8(c.spokenMiss));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Values(
-        LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt &lösen", "Kategorie-Optionen", "Nein"},
+        LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt &lösen", "Kategorie-Optionen", "Nein",
+                     "Buchstabe nicht gefunden. -100 Punkte. Z ist nicht im Rätsel. 1 Fehlversuch, "
+                     "noch 5."},
         LanguageCase{"fr_FR", "fr", "&Partie", "&Résoudre maintenant", "Options des catégories",
-                     "Non"},
-        LanguageCase{"es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No"},
-        LanguageCase{"en_US", "", "&Game", "&Solve puzzle now", "Category Options", "No"}),
+                     "Non",
+                     "Lettre absente. -100 points. Z n'est pas dans l'énigme. 1 erreur, encore 5."},
+        LanguageCase{
+            "es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No",
+            "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5."},
+        LanguageCase{"en_US", "", "&Game", "&Solve puzzle now", "Category Options", "No",
+                     "Letter not found. -100 points. Z is not in the puzzle. 1 miss, 5 left."}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 // Run by CTest under LANGUAGE and LANG of one language, named in GALLOWBY_EXPECTED_LANGUAGE: the
