@@ -96,8 +96,10 @@ void PlayerMenu::RestoreWindowPosition() {
     for (const QScreen* screen : QGuiApplication::screens()) {
         screens.append(screen->availableGeometry());
     }
-    if (WindowPlacement::TitleBarOnAScreen(QRect(*position, window_.size()), screens)) {
-        window_.move(*position);
+    const QRect frame(WindowPlacement::AtSize(*position, 100, runningPercent_), window_.size());
+    if (WindowPlacement::TitleBarOnAScreen(frame, screens)) {
+        // Whole on its screen: a larger size may no longer fit where the smaller window was.
+        window_.move(WindowPlacement::KeptOnScreen(frame, screens));
     }
 }
 
@@ -105,7 +107,7 @@ void PlayerMenu::SaveWindowPosition() {
     if (!PositionsWindows() || !window_.isVisible()) {
         return;
     }
-    settings_.SetWindowPosition(window_.pos());
+    settings_.SetWindowPosition(WindowPlacement::AtSize(window_.pos(), runningPercent_, 100));
     Save();
 }
 

@@ -27,7 +27,8 @@ public:
     // What the status line says about a problem; empty when there is none.
     QString ProblemNote() const;
 
-    // The main window's outer top-left corner when it was last closed; nullopt the first time.
+    // The main window's outer top-left corner when it was last closed, in the pixels of the game at
+    // 100%; nullopt the first time.
     std::optional<QPoint> WindowPosition() const { return windowPosition_; }
     void SetWindowPosition(QPoint position) { windowPosition_ = position; }
     bool SoundOn() const { return soundOn_; }

@@ -89,6 +89,23 @@ TEST_F(PlayerFilesTest, TheWindowGoesBackWhereItWasWhenThatIsOnAScreen) {
     EXPECT_NE(game->window->pos(), QPoint(-5000, 4000));
 }
 
+TEST_F(PlayerFilesTest, AWindowRunAtAnotherSizeKeepsItsPlaceOnTheScreen) {
+    // Run at 200%, a pixel of the game is two of the screen: the place is kept as at 100%.
+    PlayerSettings saved(SettingsFile());
+    saved.SetSizePercent(200);
+    ASSERT_TRUE(saved.Save());
+    Start("position-at-200");
+    game->ShowActive();
+    game->window->move(60, 40);
+    game->window->close();
+    EXPECT_EQ(PlayerSettings(SettingsFile()).WindowPosition(), QPoint(120, 80));
+    saved.SetSizePercent(100);
+    saved.SetWindowPosition(QPoint(120, 80));
+    ASSERT_TRUE(saved.Save());
+    Start("position-at-100");
+    EXPECT_EQ(game->window->pos(), QPoint(120, 80));
+}
+
 TEST_F(PlayerFilesTest, SizesThatDoNotFitTheScreenAreGreyedOutAndAChoiceIsRemembered) {
     Start("size");
     auto* menu = Named<QMenu>(*game->window, "mnuGameSize");

@@ -119,6 +119,34 @@ TEST(WindowPlacement, AWindowComesBackOnlyWhereItsTitleBarIsOnAScreen) {
     }
 }
 
+TEST(WindowPlacement, AWindowThatComesBackIsMovedWhollyOntoItsScreen) {
+    const QList<QRect> screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    struct Case {
+        QRect frame;
+        QPoint kept;
+    };
+    const std::vector<Case> cases = {
+        {{100, 80, 634, 419}, {100, 80}},         // whole on its screen: stays
+        {{99, 60, 1268, 838}, {12, 60}},          // at 200% it ran off the right edge
+        {{-300, 900, 634, 419}, {0, 605}},        // off the left and the bottom
+        {{900, 100, 634, 419}, {646, 100}},       // mostly on the first screen: kept there
+        {{1200, 100, 634, 419}, {1280, 100}},     // mostly on the second
+        {{50, 40, 1600, 1200}, {0, 0}},           // larger than the screen: its top left on it
+        {{-5000, 4000, 634, 419}, {-5000, 4000}}, // on no screen: left to the caller
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowPlacement::KeptOnScreen(c.frame, screens), c.kept)
+            << c.frame.x() << "," << c.frame.y();
+    }
+}
+
+TEST(WindowPlacement, APositionKeepsItsPlaceOnTheScreenAcrossSizes) {
+    EXPECT_EQ(WindowPlacement::AtSize(QPoint(99, 60), 200, 100), QPoint(198, 120));
+    EXPECT_EQ(WindowPlacement::AtSize(QPoint(198, 120), 100, 200), QPoint(99, 60));
+    EXPECT_EQ(WindowPlacement::AtSize(QPoint(100, -50), 100, 150), QPoint(67, -33));
+    EXPECT_EQ(WindowPlacement::AtSize(QPoint(100, 80), 125, 125), QPoint(100, 80));
+}
+
 TEST(WindowPlacement, ASizeIsOfferedOnlyWhenTheWindowFitsTheScreen) {
     const QSize frame(640, 450); // the designed window with its frame, at 100%
     const QSize screen(1366, 740);
