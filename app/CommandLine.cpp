@@ -7,8 +7,10 @@
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
+// The terminal's texts stay English, as the man page does: they are printed before the
+// application object, and with it the player's translation, exists.
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
 }
 
 // The options that QGuiApplication and QApplication take from the command line themselves. Those
@@ -46,14 +48,14 @@ void AddQtOptions(QCommandLineParser& parser) {
 QCommandLineOption CategoriesOption() {
     return QCommandLineOption(
         QStringLiteral("categories"),
-        Translated("Play from and edit the category files (*.pz) of <folder> instead of your own "
-                   "category folder, which is then neither made nor filled."),
-        Translated("folder"));
+        Text("Play from and edit the category files (*.pz) of <folder> instead of your own "
+             "category folder, which is then neither made nor filled."),
+        Text("folder"));
 }
 
 int Fail(const QString& what) {
     std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(QCoreApplication::applicationName().toLower()),
-                 qPrintable(what), qPrintable(Translated("Try --help for the options.")));
+                 qPrintable(what), qPrintable(Text("Try --help for the options.")));
     return 1;
 }
 
@@ -73,8 +75,7 @@ Request Read(int argc, char** argv, const QString& playerFolder) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        Translated("A word-guessing gallows game. Your categories are kept in %1.")
-            .arg(playerFolder));
+        Text("A word-guessing gallows game. Your categories are kept in %1.").arg(playerFolder));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption categories = CategoriesOption();
@@ -90,8 +91,8 @@ Request Read(int argc, char** argv, const QString& playerFolder) {
         request.exitStatus = Print(QCoreApplication::applicationName() + QLatin1Char(' ') +
                                    QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     } else if (!parser.positionalArguments().isEmpty()) {
-        request.exitStatus = Fail(
-            Translated("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        request.exitStatus =
+            Fail(Text("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     } else if (parser.isSet(categories)) {
         request.categories = QDir(parser.value(categories)).absolutePath();
     }
