@@ -23,6 +23,7 @@
 #include "CategoryOptionsDialog.h"
 #include "FileSystem.h"
 #include "Prompter.h"
+#include "offscreen_bench_main.h"
 
 namespace {
 
@@ -204,17 +205,5 @@ BENCHMARK(BM_CategoryEditorRenameTwice)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchFolder(), ignored);
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, BenchFolder());
 }
