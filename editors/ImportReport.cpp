@@ -18,7 +18,7 @@ QString Shown(const QString& text, qsizetype count) {
 
 } // namespace
 
-QString ImportReport::Text(const PuzzleImport& import, std::string_view categoryName) {
+QString ImportReport::Text(const PuzzleImport& import, const QString& category) {
     if (import.Problem() != PuzzleImport::FileProblem::None) {
         return FileProblemText(import);
     }
@@ -26,8 +26,7 @@ QString ImportReport::Text(const PuzzleImport& import, std::string_view category
     if (import.Added().empty() && refused.empty()) {
         return tr("The file holds no puzzles, so nothing was imported.");
     }
-    QString report =
-        AddedText(import.Added().size(), EditorText::ToDisplay(std::string(categoryName)));
+    QString report = AddedText(import.Added().size(), category);
     if (refused.empty()) {
         return report;
     }

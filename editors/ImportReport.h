@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <string_view>
 
 #include "PuzzleImport.h"
 
@@ -17,8 +16,8 @@ public:
     // It shows at most this many characters of a refused line.
     static constexpr qsizetype kShownCharacters = 40;
 
-    // For the category named `categoryName` (Windows-1252).
-    static QString Text(const PuzzleImport& import, std::string_view categoryName);
+    // For the category `category`, named as the player reads it (EditorText::ShownName).
+    static QString Text(const PuzzleImport& import, const QString& category);
 
 private:
     static QString FileProblemText(const PuzzleImport& import);

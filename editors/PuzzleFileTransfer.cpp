@@ -27,6 +27,13 @@ QString PathShown(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// A category of the collection as the desktop shows its file's name (日本.pz as 日本); a name not
+// yet in the collection as the player typed it.
+QString ShownName(const CategoryLibrary& categories, const std::string& name) {
+    const auto category = categories.Find(name);
+    return category ? EditorText::ShownName(*category) : EditorText::ToDisplay(name);
+}
+
 } // namespace
 
 PuzzleFileTransfer::PuzzleFileTransfer(CategoryLibrary& categories, Prompter& prompter,
@@ -63,7 +70,7 @@ bool PuzzleFileTransfer::ChooseImportFile() {
                                        : PuzzleImport::FromUnreadable(content.Error().Reason());
     if (probe.Problem() != PuzzleImport::FileProblem::None ||
         (probe.Added().empty() && probe.Refused().empty())) {
-        Tell(ImportTitle(), ImportReport::Text(probe, {}), true);
+        Tell(ImportTitle(), ImportReport::Text(probe, QString()), true);
         return false;
     }
     bytes_ = std::move(content.Value().bytes);
@@ -91,7 +98,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
         // A new category is made only for puzzles to put in it.
         const PuzzleImport result = PuzzleImport::FromBytes(bytes_, {});
         if (result.Added().empty()) {
-            Tell(ImportTitle(), ImportReport::Text(result, name));
+            Tell(ImportTitle(), ImportReport::Text(result, ShownName(categories_, name)));
             return false;
         }
         try {
@@ -99,7 +106,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
         } catch (const std::exception& error) {
             Tell(ImportTitle(),
                  tr("The category %1 could not be added, so nothing was imported.")
-                         .arg(EditorText::ToDisplay(name)) +
+                         .arg(ShownName(categories_, name)) +
                      QStringLiteral("\n\n") + EditorText::FromSystemText(error.what()),
                  true);
             return false;
@@ -110,7 +117,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     if (category->Unreadable()) {
         Tell(ImportTitle(),
              tr("The file of the %1 category cannot be read, so nothing was imported.")
-                     .arg(EditorText::ToDisplay(name)) +
+                     .arg(ShownName(categories_, name)) +
                  QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
              true);
         return true;
@@ -120,7 +127,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     if (!result.Added().empty() && !SaveImported(name, existing, result.Added())) {
         return true;
     }
-    Tell(ImportTitle(), ImportReport::Text(result, name));
+    Tell(ImportTitle(), ImportReport::Text(result, ShownName(categories_, name)));
     return true;
 }
 
@@ -147,7 +154,7 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
     Tell(ImportTitle(),
          tr("The puzzles could not be saved in the file of the %1 category, so nothing was "
             "imported.")
-                 .arg(EditorText::ToDisplay(name)) +
+                 .arg(ShownName(categories_, name)) +
              QStringLiteral("\n\n") + EditorText::FromSystemText(failure.reason),
          true);
     return false;
@@ -158,13 +165,13 @@ void PuzzleFileTransfer::Export(const std::string& name) {
     if (category->Unreadable()) {
         Tell(ExportTitle(),
              tr("The file of the %1 category cannot be read, so there is nothing to export.")
-                     .arg(EditorText::ToDisplay(name)) +
+                     .arg(ShownName(categories_, name)) +
                  QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
              true);
         return;
     }
     const QString suggested =
-        QDir::home().filePath(EditorText::ToDisplay(name) + QStringLiteral(".txt"));
+        QDir::home().filePath(ShownName(categories_, name) + QStringLiteral(".txt"));
     const QString chosen = prompter_.SaveFileName(owner_, ExportTitle(), suggested, FileFilter());
     if (chosen.isEmpty()) {
         return;
@@ -192,5 +199,5 @@ void PuzzleFileTransfer::Export(const std::string& name) {
     Tell(ExportTitle(),
          (count == 1 ? tr("1 puzzle of the %1 category was exported to %2.")
                      : tr("%n puzzles of the %1 category were exported to %2.", nullptr, count))
-             .arg(EditorText::ToDisplay(name), chosen));
+             .arg(ShownName(categories_, name), chosen));
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <map>
 
 #include "CheckList.h"
 #include "DialogGeometry.h"
@@ -38,9 +39,11 @@ ShippedCategoriesDialog::ShippedCategoriesDialog(const std::string& shippedFolde
     ok_->setObjectName(QStringLiteral("ok"));
     cancel_->setObjectName(QStringLiteral("cancel"));
     ok_->setDefault(true);
-    for (const std::string& name : missing) {
-        auto* row = new QListWidgetItem(EditorText::ToDisplay(name));
-        row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    const std::vector<std::string> shown =
+        ShippedCategories(shippedFolder_, categories_).ShownNames(missing);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        auto* row = new QListWidgetItem(QString::fromStdString(shown[i]));
+        row->setData(Qt::UserRole, QByteArray::fromStdString(missing[i]));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Checked);
         SortedRows::Insert(*list_, row);
@@ -65,14 +68,26 @@ void ShippedCategoriesDialog::OkClicked() {
     if (names.empty()) {
         return;
     }
+    // The report names each category as its row did.
+    std::map<std::string, QString> shown;
+    for (int row = 0; row < list_->count(); ++row) {
+        const QListWidgetItem* item = list_->item(row);
+        shown.emplace(item->data(Qt::UserRole).toByteArray().toStdString(), item->text());
+    }
     ShippedCategories shipped(shippedFolder_, categories_);
     const ShippedCategories::Outcome outcome = shipped.Add(names);
-    prompter_.MsgBox(parentWidget(), ReportText(outcome), tr("Add Shipped Categories"),
+    const auto shownName = [&shown](const std::string& name) {
+        const auto found = shown.find(name);
+        return found != shown.end() ? found->second : EditorText::ToDisplay(name);
+    };
+    prompter_.MsgBox(parentWidget(), ReportText(outcome, shownName), tr("Add Shipped Categories"),
                      outcome.failed.empty() ? Prompter::Icon::Information : Prompter::Icon::Warning,
                      Prompter::Buttons::OK);
 }
 
-QString ShippedCategoriesDialog::ReportText(const ShippedCategories::Outcome& outcome) {
+QString
+ShippedCategoriesDialog::ReportText(const ShippedCategories::Outcome& outcome,
+                                    const std::function<QString(const std::string&)>& shownName) {
     QStringList paragraphs;
     const auto& added = outcome.added;
     if (!added.empty()) {
@@ -80,15 +95,15 @@ QString ShippedCategoriesDialog::ReportText(const ShippedCategories::Outcome& ou
         QString text = count == 1 ? tr("1 category was added:")
                                   : tr("%n categories were added:", nullptr, count);
         for (const std::string& name : added) {
-            text += QLatin1Char('\n') + EditorText::ToDisplay(name);
+            text += QLatin1Char('\n') + shownName(name);
         }
         paragraphs << text;
     }
     if (!outcome.failed.empty()) {
         QString text = tr("Not added:");
         for (const ShippedCategories::Failure& failure : outcome.failed) {
-            text += QLatin1Char('\n') +
-                    tr("%1: %2").arg(EditorText::ToDisplay(failure.name), FailureText(failure));
+            text +=
+                QLatin1Char('\n') + tr("%1: %2").arg(shownName(failure.name), FailureText(failure));
         }
         paragraphs << text;
     }

@@ -3,11 +3,13 @@
 // Tests find the list by its object name "categories" and the buttons by "ok" and "cancel".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QDialog>
 
+#include "EditorText.h"
 #include "ShippedCategories.h"
 
 class CategoryLibrary;
@@ -23,8 +25,11 @@ public:
                             CategoryLibrary& categories, Prompter& prompter,
                             QWidget* parent = nullptr);
 
-    // What the player is told after OK: the categories added, and each one not added with why.
-    static QString ReportText(const ShippedCategories::Outcome& outcome);
+    // What the player is told after OK: the categories added, and each one not added with why;
+    // `shownName` gives a name (Windows-1252) as the player reads it.
+    static QString
+    ReportText(const ShippedCategories::Outcome& outcome,
+               const std::function<QString(const std::string&)>& shownName = EditorText::ToDisplay);
 
 private:
     void OkClicked();

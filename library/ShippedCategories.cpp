@@ -29,10 +29,39 @@ std::vector<std::string> ShippedCategories::Missing() const {
     return missing;
 }
 
+std::map<std::string, std::string> ShippedCategories::FilesByName() const {
+    std::map<std::string, std::string> files;
+    const auto listed =
+        CategoryLibrary::ListCategoryFiles(*categories_.FileSystemInUse(), shippedFolder_);
+    if (listed) {
+        for (const std::string& file : listed.Value()) {
+            files.emplace(CategoryName::FromFileName(file).Text(), file);
+        }
+    }
+    return files;
+}
+
+std::vector<std::string>
+ShippedCategories::ShownNames(const std::vector<std::string>& names) const {
+    const auto files = FilesByName();
+    std::vector<std::string> shown;
+    shown.reserve(names.size());
+    for (const std::string& name : names) {
+        const auto file = files.find(name);
+        shown.push_back(file != files.end() ? CategoryName::ShownFromFileName(file->second)
+                                            : AnsiText::ToUtf8(name));
+    }
+    return shown;
+}
+
 ShippedCategories::Outcome ShippedCategories::Add(const std::vector<std::string>& names) {
+    const auto files = FilesByName();
     Outcome outcome;
     for (const std::string& name : names) {
-        if (auto failure = AddOne(name)) {
+        // A name no shipped file stands for is looked for where its own file name would be.
+        const auto file = files.find(name);
+        if (auto failure =
+                AddOne(name, file != files.end() ? file->second : CategoryName(name).FileName())) {
             outcome.failed.push_back(std::move(*failure));
         } else {
             outcome.added.push_back(name);
@@ -41,17 +70,20 @@ ShippedCategories::Outcome ShippedCategories::Add(const std::vector<std::string>
     return outcome;
 }
 
-std::optional<ShippedCategories::Failure> ShippedCategories::AddOne(const std::string& name) {
+std::optional<ShippedCategories::Failure> ShippedCategories::AddOne(const std::string& name,
+                                                                    const std::string& fileName) {
     using Why = Failure::Why;
     if (Holds(name)) {
         return Failure{name, Why::AlreadyHeld, {}};
     }
     const SafeFiles files(categories_.FileSystemInUse());
-    const auto content = files.ReadAll(CategoryName(name).PathIn(shippedFolder_));
+    // The file keeps the shipped file's name byte for byte: 日本.pz has no Windows-1252 name to
+    // make it again from.
+    const auto content = files.ReadAll(CategoryName::PathOf(shippedFolder_, fileName));
     if (!content) {
         return Failure{name, Why::System, content.Error().Reason()};
     }
-    const std::string path = CategoryName(name).PathIn(categories_.Folder());
+    const std::string path = CategoryName::PathOf(categories_.Folder(), fileName);
     // A new file or none: whatever is at that path (a file the game could not read, another
     // program's) stays exactly as it is.
     const auto created = files.CreateNew(path, content.Value().bytes);

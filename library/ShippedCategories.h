@@ -4,6 +4,7 @@
 // case), and adding the chosen ones without replacing or changing anything already in the folder.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +35,19 @@ public:
     // in the order of their file names.
     std::vector<std::string> Missing() const;
 
-    // Copies each named shipped category's file into the collection's folder as a new file (never
-    // over anything there) and adds the category to the collection.
+    // `names` as the desktop shows their shipped files' names, in UTF-8: 日本.pz as 日本, which
+    // the name's Windows-1252 bytes would spell as mojibake.
+    std::vector<std::string> ShownNames(const std::vector<std::string>& names) const;
+
+    // Copies each named shipped category's file into the collection's folder as a new file of the
+    // same name (never over anything there) and adds the category to the collection.
     Outcome Add(const std::vector<std::string>& names);
 
 private:
     bool Holds(const std::string& name) const;
-    std::optional<Failure> AddOne(const std::string& name);
+    // Each shipped category file's name by the category name it stands for.
+    std::map<std::string, std::string> FilesByName() const;
+    std::optional<Failure> AddOne(const std::string& name, const std::string& fileName);
 
     std::string shippedFolder_;
     CategoryLibrary& categories_;

@@ -29,7 +29,7 @@ struct ImportCase {
     std::string report;
 };
 
-const std::string kAnimals = "Animals";
+const QString kAnimals = QStringLiteral("Animals");
 
 TEST(PuzzleImport, EachKindOfFileAddsAndRefusesTheRightLinesWithTheExactReport) {
     const std::string tooLong = "Supercalifragilisticexpialidocious";
