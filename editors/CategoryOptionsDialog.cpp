@@ -116,9 +116,9 @@ void CategoryOptionsDialog::ApplyChecks() {
     Tell(outcomes);
     // The dialog closes at once: the window it returns to says what became of the choice.
     Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
-        .Announce(QStringLiteral("Category options saved: %1 of %2 categories in play.")
-                      .arg(EnabledCategories())
-                      .arg(categories_.Count()));
+        .Announce(
+            tr("Category options saved: %1 of %n categories in play.", nullptr, categories_.Count())
+                .arg(EnabledCategories()));
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "CheckListAccessible.h"
 
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPointer>
 
@@ -56,7 +57,9 @@ public:
 
     QStringList actionNames() const override { return {toggleAction()}; }
     QStringList keyBindingsForAction(const QString& name) const override {
-        return name == toggleAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+        return name == toggleAction()
+                   ? QStringList{QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)}
+                   : QStringList{};
     }
     void doAction(const QString& name) override {
         if (name == toggleAction() && isValid()) {

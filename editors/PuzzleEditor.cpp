@@ -158,8 +158,8 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
     // A longer line would make the category file unreadable the next time it is read.
     if (puzzle->size() > Category::kMaxPuzzleLength) {
         prompter_.MsgBox(this,
-                         QStringLiteral("Your puzzle is too long.  A puzzle may have no more "
-                                        "than %1 characters.")
+                         tr("Your puzzle is too long.  A puzzle may have no more than %1 "
+                            "characters.")
                              .arg(Category::kMaxPuzzleLength),
                          tr("Invalid Puzzle"), Prompter::Icon::Information, Prompter::Buttons::OK);
         return std::nullopt;
@@ -183,14 +183,14 @@ void PuzzleEditor::AddPuzzle() {
     if (auto puzzle = TakePuzzle(typed)) {
         const QString shown = EditorText::ToDisplay(*puzzle);
         SelectRow(rows_->Insert(std::move(*puzzle)));
-        Announcer::Of(this).Announce(QStringLiteral("Puzzle added: ") + shown);
+        Announcer::Of(this).Announce(tr("Puzzle added: %1").arg(shown));
     }
 }
 
 void PuzzleEditor::EditPuzzle() {
     const int row = SelectedRow();
     if (row < 0) {
-        Announcer::Of(this).Announce(QStringLiteral("No puzzle is selected."));
+        Announcer::Of(this).Announce(tr("No puzzle is selected."));
         return;
     }
     const QString typed =
@@ -208,17 +208,17 @@ void PuzzleEditor::EditPuzzle() {
     // The edited row moves to its sorted place at once and stays selected.
     const QString shown = EditorText::ToDisplay(*puzzle);
     SelectRow(rows_->Replace(row, std::move(*puzzle)));
-    Announcer::Of(this).Announce(QStringLiteral("Puzzle changed to: ") + shown);
+    Announcer::Of(this).Announce(tr("Puzzle changed to: %1").arg(shown));
 }
 
 void PuzzleEditor::DeletePuzzle() {
     const int row = SelectedRow();
     if (row < 0) {
-        Announcer::Of(this).Announce(QStringLiteral("No puzzle is selected."));
+        Announcer::Of(this).Announce(tr("No puzzle is selected."));
         return;
     }
-    Announcer::Of(this).Announce(QStringLiteral("Puzzle deleted: ") +
-                                 EditorText::ToDisplay(rows_->Puzzle(row)));
+    Announcer::Of(this).Announce(
+        tr("Puzzle deleted: %1").arg(EditorText::ToDisplay(rows_->Puzzle(row))));
     rows_->Remove(row);
     puzzleList_->setCurrentIndex(QModelIndex());
     puzzleList_->clearSelection();
@@ -231,29 +231,24 @@ void PuzzleEditor::ShowSaveFailure() {
     QString text;
     switch (failure.kind) {
     case Category::SaveFailure::Kind::ChangedElsewhere:
-        text = QStringLiteral("The puzzles of the ") + name +
-               QStringLiteral(" category were not saved: another program changed its file since "
-                              "the game read it.\n\n") +
-               reason +
-               QStringLiteral("\n\nThe file stays as that program left it, and the game now "
-                              "uses the puzzles it holds; your changes were not kept.");
+        text = tr("The puzzles of the %1 category were not saved: another program changed its "
+                  "file since the game read it.\n\n%2\n\nThe file stays as that program left "
+                  "it, and the game now uses the puzzles it holds; your changes were not kept.");
         break;
     case Category::SaveFailure::Kind::WrittenUnsynced:
-        text = QStringLiteral("The puzzles of the ") + name +
-               QStringLiteral(" category were written to its file, but the system could not "
-                              "confirm that they are safely on disk.\n\n") +
-               reason +
-               QStringLiteral("\n\nThe file holds your changes; they could still be lost if the "
-                              "computer stopped before the system wrote them out.");
+        text = tr("The puzzles of the %1 category were written to its file, but the system "
+                  "could not confirm that they are safely on disk.\n\n%2\n\nThe file holds "
+                  "your changes; they could still be lost if the computer stopped before the "
+                  "system wrote them out.");
         break;
     default:
-        text = QStringLiteral("The puzzles of the ") + name +
-               QStringLiteral(" category could not be saved in its file.\n\n") + reason +
-               QStringLiteral("\n\nYour changes apply until you quit the game; the file still "
-                              "holds the puzzles it had before.");
+        text = tr("The puzzles of the %1 category could not be saved in its file.\n\n%2\n\nYour "
+                  "changes apply until you quit the game; the file still holds the puzzles it "
+                  "had before.");
         break;
     }
-    prompter_.MsgBox(this, text, tr("Puzzles Not Saved"), Prompter::Icon::Warning,
+    // One pass fills both, so a reason that holds "%1" stays as the system gave it.
+    prompter_.MsgBox(this, text.arg(name, reason), tr("Puzzles Not Saved"), Prompter::Icon::Warning,
                      Prompter::Buttons::OK);
 }
 
@@ -262,8 +257,7 @@ void PuzzleEditor::SaveAndClose() {
         if (Save()) {
             // The dialog closes at once: the category editor it returns to says it.
             Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
-                .Announce(QStringLiteral("Puzzles saved: %1 in %2.")
-                              .arg(category_->Count())
+                .Announce(tr("Puzzles saved: %n in %1.", nullptr, category_->Count())
                               .arg(EditorText::ShownName(*category_)));
         }
     }

@@ -23,10 +23,9 @@ FillProgressWindow::FillProgressWindow(QString folder) : folder_(std::move(folde
 FillProgressWindow::~FillProgressWindow() = default;
 
 QString FillProgressWindow::Text(std::size_t done, std::size_t total) const {
-    return QStringLiteral("Copying the categories into %1: %2 of %3 files.")
+    return tr("Copying the categories into %1: %2 of %n files.", nullptr, Clamped(total))
         .arg(folder_)
-        .arg(done)
-        .arg(total);
+        .arg(done);
 }
 
 void FillProgressWindow::Report(std::size_t done, std::size_t total) {
@@ -39,7 +38,7 @@ void FillProgressWindow::Report(std::size_t done, std::size_t total) {
     }
     if (!window_) {
         window_ = std::make_unique<QProgressDialog>();
-        window_->setWindowTitle(QStringLiteral("Gallowby"));
+        window_->setWindowTitle(tr("Gallowby"));
         window_->setCancelButton(nullptr); // a fill stopped half-way would leave nothing to play
         window_->setMinimumDuration(0);
         window_->setAutoClose(false);

@@ -4,6 +4,7 @@
 // file that the game is starting and how far it is.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -11,6 +12,8 @@
 class QProgressDialog;
 
 class FillProgressWindow {
+    Q_DECLARE_TR_FUNCTIONS(FillProgressWindow)
+
 public:
     // Fills of fewer files than this show no window.
     static constexpr std::size_t kFilesWorthAWindow = 500;

@@ -530,8 +530,8 @@ void MainWindow::DrawBoard(const PhraseBoard& phraseBoard) {
     phraseView_->Draw(phraseBoard);
 }
 
-void MainWindow::SetBoardDescription(const std::string& text) {
-    clientArea_->setAccessibleName(FromAnsi(text));
+void MainWindow::SetBoardDescription(const PlayerText& text) {
+    clientArea_->setAccessibleName(InPlayerLanguage(text));
 }
 
 void MainWindow::ProcessPendingEvents() {

@@ -87,7 +87,7 @@ public:
     void SetSoundPlayer(SoundPlayer* player);
     void ClearBoard() override;
     void DrawBoard(const PhraseBoard& board) override;
-    void SetBoardDescription(const std::string& text) override;
+    void SetBoardDescription(const PlayerText& text) override;
     void ProcessPendingEvents() override;
     std::optional<PhraseBoard> RunSolveDialog(const PhraseBoard& board) override;
 

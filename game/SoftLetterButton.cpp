@@ -7,7 +7,7 @@ SoftLetterButton::SoftLetterButton(const QString& caption, QWidget* parent) : So
 void SoftLetterButton::SetCaption(const QString& caption) {
     SoftButton::SetCaption(caption);
     // A screen reader says "Letter B" rather than a bare "B" among the other controls.
-    setAccessibleName(QStringLiteral("Letter %1").arg(caption));
+    setAccessibleName(tr("Letter %1").arg(caption));
 }
 
 void SoftLetterButton::OnClick(int index, std::function<void(int)> handler) {

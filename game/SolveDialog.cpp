@@ -194,7 +194,8 @@ bool SolveDialog::Answer(char32_t typed) {
     if (handedBack_ || !attempt_.Type(typed)) {
         return false;
     }
-    cancelButton_->setText(QString::fromLatin1(attempt_.CancelButtonCaption()));
+    cancelButton_->setText(
+        QCoreApplication::translate(PlayerText::Context, attempt_.CancelButtonCaption()));
     cancelButton_->setEnabled(attempt_.Cancellable());
     DrawPhrase();
     // Only a letter A to Z answers, so the typed character is plain ASCII here.

@@ -32,7 +32,7 @@
         <translation>Lizenz: %1</translation>
     </message>
     <message>
-        <source>Pictures, icons and the win clip drawn by Gallowby&apos;s own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
+        <source>Pictures, icons and the win clip drawn by Gallowby's own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
         <translation>Bilder, Symbole und Gewinn-Animation gezeichnet von Gallowbys eigenem Mediengenerator mit Qt und ImageMagick; die Klänge erzeugt von seinem Wellengenerator.</translation>
     </message>
     <message>
@@ -283,6 +283,10 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
         <source>Options Saved</source>
         <translation>Optionen gespeichert</translation>
     </message>
+    <message numerus="yes">
+        <source>Category options saved: %1 of %n categories in play.</source>
+        <translation><numerusform>Kategorie-Optionen gespeichert: %1 von %n Kategorie im Spiel.</numerusform><numerusform>Kategorie-Optionen gespeichert: %1 von %n Kategorien im Spiel.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>
@@ -305,6 +309,17 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <message>
         <source>Invalid Characters</source>
         <translation>Ungültige Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>FillProgressWindow</name>
+    <message numerus="yes">
+        <source>Copying the categories into %1: %2 of %n files.</source>
+        <translation><numerusform>Die Kategorien werden nach %1 kopiert: %2 von %n Datei.</numerusform><numerusform>Die Kategorien werden nach %1 kopiert: %2 von %n Dateien.</numerusform></translation>
+    </message>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
     </message>
 </context>
 <context>
@@ -695,6 +710,66 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
         <source>Category File Removed</source>
         <translation>Kategoriedatei entfernt</translation>
     </message>
+    <message>
+        <source>Your puzzle is too long.  A puzzle may have no more than %1 characters.</source>
+        <translation>Dein Rätsel ist zu lang. Ein Rätsel darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Puzzle added: %1</source>
+        <translation>Rätsel hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>No puzzle is selected.</source>
+        <translation>Kein Rätsel ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Puzzle changed to: %1</source>
+        <translation>Rätsel geändert in: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle deleted: %1</source>
+        <translation>Rätsel gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category were not saved: another program changed its file since the game read it.
+
+%2
+
+The file stays as that program left it, and the game now uses the puzzles it holds; your changes were not kept.</source>
+        <translation>Die Rätsel der Kategorie %1 wurden nicht gespeichert: Ein anderes Programm hat ihre Datei geändert, seit das Spiel sie gelesen hat.
+
+%2
+
+Die Datei bleibt, wie jenes Programm sie hinterlassen hat, und das Spiel verwendet jetzt die Rätsel darin; deine Änderungen wurden nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category were written to its file, but the system could not confirm that they are safely on disk.
+
+%2
+
+The file holds your changes; they could still be lost if the computer stopped before the system wrote them out.</source>
+        <translation>Die Rätsel der Kategorie %1 wurden in ihre Datei geschrieben, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte sind.
+
+%2
+
+Die Datei enthält deine Änderungen; sie könnten trotzdem verloren gehen, wenn der Computer anhält, bevor das System sie fertig geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category could not be saved in its file.
+
+%2
+
+Your changes apply until you quit the game; the file still holds the puzzles it had before.</source>
+        <translation>Die Rätsel der Kategorie %1 konnten nicht in ihrer Datei gespeichert werden.
+
+%2
+
+Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhin die Rätsel von vorher.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzles saved: %n in %1.</source>
+        <translation><numerusform>%n Rätsel in %1 gespeichert.</numerusform><numerusform>%n Rätsel in %1 gespeichert.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>PuzzleFileTransfer</name>
@@ -929,6 +1004,22 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>Category %1: no puzzle, %2 of %3 misses</source>
+        <translation>Kategorie %1: kein Rätsel, %2 von %3 Fehlversuchen</translation>
+    </message>
+    <message>
+        <source>Category %1: %2, %3 of %4 misses</source>
+        <translation>Kategorie %1: %2, %3 von %4 Fehlversuchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Too late to cancel now.</source>
+        <translation>Zu spät zum Abbrechen.</translation>
+    </message>
 </context>
 <context>
     <name>ShippedCategoriesDialog</name>
@@ -983,6 +1074,13 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     <message>
         <source>a file of that name is already in your folder</source>
         <translation>eine Datei dieses Namens liegt schon in deinem Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SoftLetterButton</name>
+    <message>
+        <source>Letter %1</source>
+        <translation>Buchstabe %1</translation>
     </message>
 </context>
 <context>

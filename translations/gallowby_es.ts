@@ -32,7 +32,7 @@
         <translation>Licencia: %1</translation>
     </message>
     <message>
-        <source>Pictures, icons and the win clip drawn by Gallowby&apos;s own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
+        <source>Pictures, icons and the win clip drawn by Gallowby's own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
         <translation>Imágenes, iconos y animación de victoria dibujados por el generador de medios propio de Gallowby con Qt e ImageMagick; los sonidos, creados por su generador de ondas.</translation>
     </message>
     <message>
@@ -283,6 +283,10 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
         <source>Options Saved</source>
         <translation>Opciones guardadas</translation>
     </message>
+    <message numerus="yes">
+        <source>Category options saved: %1 of %n categories in play.</source>
+        <translation><numerusform>Opciones de categorías guardadas: %1 de %n categoría en juego.</numerusform><numerusform>Opciones de categorías guardadas: %1 de %n categorías en juego.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>
@@ -305,6 +309,17 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <message>
         <source>Invalid Characters</source>
         <translation>Caracteres no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>FillProgressWindow</name>
+    <message numerus="yes">
+        <source>Copying the categories into %1: %2 of %n files.</source>
+        <translation><numerusform>Copiando las categorías en %1: %2 de %n archivo.</numerusform><numerusform>Copiando las categorías en %1: %2 de %n archivos.</numerusform></translation>
+    </message>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
     </message>
 </context>
 <context>
@@ -695,6 +710,66 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
         <source>Category File Removed</source>
         <translation>Archivo de categoría eliminado</translation>
     </message>
+    <message>
+        <source>Your puzzle is too long.  A puzzle may have no more than %1 characters.</source>
+        <translation>Tu acertijo es demasiado largo. Un acertijo puede tener como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Puzzle added: %1</source>
+        <translation>Acertijo añadido: %1</translation>
+    </message>
+    <message>
+        <source>No puzzle is selected.</source>
+        <translation>No hay ningún acertijo seleccionado.</translation>
+    </message>
+    <message>
+        <source>Puzzle changed to: %1</source>
+        <translation>Acertijo cambiado a: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle deleted: %1</source>
+        <translation>Acertijo borrado: %1</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category were not saved: another program changed its file since the game read it.
+
+%2
+
+The file stays as that program left it, and the game now uses the puzzles it holds; your changes were not kept.</source>
+        <translation>Los acertijos de la categoría %1 no se guardaron: otro programa cambió su archivo después de que el juego lo leyera.
+
+%2
+
+El archivo queda como lo dejó ese programa, y el juego usa ahora los acertijos que contiene; tus cambios no se conservaron.</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category were written to its file, but the system could not confirm that they are safely on disk.
+
+%2
+
+The file holds your changes; they could still be lost if the computer stopped before the system wrote them out.</source>
+        <translation>Los acertijos de la categoría %1 se escribieron en su archivo, pero el sistema no pudo confirmar que estén a salvo en el disco.
+
+%2
+
+El archivo contiene tus cambios; aún podrían perderse si el ordenador se detuviera antes de que el sistema los escribiera.</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category could not be saved in its file.
+
+%2
+
+Your changes apply until you quit the game; the file still holds the puzzles it had before.</source>
+        <translation>No se pudieron guardar los acertijos de la categoría %1 en su archivo.
+
+%2
+
+Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los acertijos de antes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzles saved: %n in %1.</source>
+        <translation><numerusform>%n acertijo guardado en %1.</numerusform><numerusform>%n acertijos guardados en %1.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>PuzzleFileTransfer</name>
@@ -929,6 +1004,22 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>Category %1: no puzzle, %2 of %3 misses</source>
+        <translation>Categoría %1: ningún acertijo, %2 de %3 fallos</translation>
+    </message>
+    <message>
+        <source>Category %1: %2, %3 of %4 misses</source>
+        <translation>Categoría %1: %2, %3 de %4 fallos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Too late to cancel now.</source>
+        <translation>Ya no se puede cancelar.</translation>
+    </message>
 </context>
 <context>
     <name>ShippedCategoriesDialog</name>
@@ -983,6 +1074,13 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     <message>
         <source>a file of that name is already in your folder</source>
         <translation>ya hay un archivo con ese nombre en tu carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SoftLetterButton</name>
+    <message>
+        <source>Letter %1</source>
+        <translation>Letra %1</translation>
     </message>
 </context>
 <context>

@@ -32,8 +32,8 @@
         <translation>Licence : %1</translation>
     </message>
     <message>
-        <source>Pictures, icons and the win clip drawn by Gallowby&apos;s own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
-        <translation>Images, icônes et animation de victoire dessinées par le générateur de médias de Gallowby avec Qt et ImageMagick ; les sons créés par son générateur d&apos;ondes.</translation>
+        <source>Pictures, icons and the win clip drawn by Gallowby's own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
+        <translation>Images, icônes et animation de victoire dessinées par le générateur de médias de Gallowby avec Qt et ImageMagick ; les sons créés par son générateur d'ondes.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -283,6 +283,10 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>Options Saved</source>
         <translation>Options enregistrées</translation>
     </message>
+    <message numerus="yes">
+        <source>Category options saved: %1 of %n categories in play.</source>
+        <translation><numerusform>Options des catégories enregistrées : %1 sur %n catégorie en jeu.</numerusform><numerusform>Options des catégories enregistrées : %1 sur %n catégories en jeu.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>
@@ -305,6 +309,17 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <message>
         <source>Invalid Characters</source>
         <translation>Caractères non valides</translation>
+    </message>
+</context>
+<context>
+    <name>FillProgressWindow</name>
+    <message numerus="yes">
+        <source>Copying the categories into %1: %2 of %n files.</source>
+        <translation><numerusform>Copie des catégories dans %1 : %2 sur %n fichier.</numerusform><numerusform>Copie des catégories dans %1 : %2 sur %n fichiers.</numerusform></translation>
+    </message>
+    <message>
+        <source>Gallowby</source>
+        <translation>Gallowby</translation>
     </message>
 </context>
 <context>
@@ -571,7 +586,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Your settings could not be saved to %1.</source>
@@ -694,6 +709,66 @@ Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous
     <message>
         <source>Category File Removed</source>
         <translation>Fichier de catégorie supprimé</translation>
+    </message>
+    <message>
+        <source>Your puzzle is too long.  A puzzle may have no more than %1 characters.</source>
+        <translation>Votre énigme est trop longue. Une énigme peut compter au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Puzzle added: %1</source>
+        <translation>Énigme ajoutée : %1</translation>
+    </message>
+    <message>
+        <source>No puzzle is selected.</source>
+        <translation>Aucune énigme n'est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Puzzle changed to: %1</source>
+        <translation>Énigme modifiée en : %1</translation>
+    </message>
+    <message>
+        <source>Puzzle deleted: %1</source>
+        <translation>Énigme supprimée : %1</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category were not saved: another program changed its file since the game read it.
+
+%2
+
+The file stays as that program left it, and the game now uses the puzzles it holds; your changes were not kept.</source>
+        <translation>Les énigmes de la catégorie %1 n'ont pas été enregistrées : un autre programme a modifié son fichier depuis que le jeu l'a lu.
+
+%2
+
+Le fichier reste tel que ce programme l'a laissé, et le jeu utilise désormais les énigmes qu'il contient ; vos modifications n'ont pas été conservées.</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category were written to its file, but the system could not confirm that they are safely on disk.
+
+%2
+
+The file holds your changes; they could still be lost if the computer stopped before the system wrote them out.</source>
+        <translation>Les énigmes de la catégorie %1 ont été écrites dans son fichier, mais le système n'a pas pu confirmer qu'elles sont bien enregistrées sur le disque.
+
+%2
+
+Le fichier contient vos modifications ; elles pourraient encore être perdues si l'ordinateur s'arrêtait avant que le système ne les ait écrites.</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category could not be saved in its file.
+
+%2
+
+Your changes apply until you quit the game; the file still holds the puzzles it had before.</source>
+        <translation>Les énigmes de la catégorie %1 n'ont pas pu être enregistrées dans son fichier.
+
+%2
+
+Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichier contient toujours les énigmes d'avant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzles saved: %n in %1.</source>
+        <translation><numerusform>%n énigme enregistrée dans %1.</numerusform><numerusform>%n énigmes enregistrées dans %1.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -929,6 +1004,22 @@ Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous
         <source>%1: %2.</source>
         <translation>%1 : %2.</translation>
     </message>
+    <message>
+        <source>Category %1: no puzzle, %2 of %3 misses</source>
+        <translation>Catégorie %1 : pas d'énigme, erreurs : %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Category %1: %2, %3 of %4 misses</source>
+        <translation>Catégorie %1 : %2, erreurs : %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Too late to cancel now.</source>
+        <translation>Trop tard pour annuler.</translation>
+    </message>
 </context>
 <context>
     <name>ShippedCategoriesDialog</name>
@@ -983,6 +1074,13 @@ Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous
     <message>
         <source>a file of that name is already in your folder</source>
         <translation>un fichier de ce nom est déjà dans votre dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SoftLetterButton</name>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettre %1</translation>
     </message>
 </context>
 <context>

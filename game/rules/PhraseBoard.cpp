@@ -183,8 +183,7 @@ int PhraseBoard::CountHiddenLetters() const {
     return hidden;
 }
 
-std::string PhraseBoard::SpokenState(const std::string& category, int misses) const {
-    std::string text = "Category " + category + ": ";
+PlayerText PhraseBoard::SpokenState(const std::string& category, int misses) const {
     std::string cells;
     bool wordOpen = false;
     bool wordBreak = false;
@@ -201,9 +200,16 @@ std::string PhraseBoard::SpokenState(const std::string& category, int misses) co
         wordOpen = true;
         wordBreak = false;
     }
-    text += cells.empty() ? "no puzzle" : cells;
-    text += ", " + std::to_string(misses) + " of " + std::to_string(kMissLimit) + " misses";
-    return text;
+    const std::string counted = std::to_string(misses);
+    const std::string limit = std::to_string(kMissLimit);
+    if (cells.empty()) {
+        return {QT_TRANSLATE_NOOP("Round", "Category %1: no puzzle, %2 of %3 misses"),
+                std::nullopt,
+                {category, counted, limit}};
+    }
+    return {QT_TRANSLATE_NOOP("Round", "Category %1: %2, %3 of %4 misses"),
+            std::nullopt,
+            {category, cells, counted, limit}};
 }
 
 template <typename T> void PhraseBoard::CheckSize(const std::vector<T>& value) const {

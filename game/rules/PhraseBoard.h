@@ -16,6 +16,7 @@
 
 #include "ColourValue.h"
 #include "PhraseLayout.h"
+#include "PlayerText.h"
 
 class BoardFont;
 class TextMeasurer;
@@ -98,7 +99,7 @@ public:
 
     // The board as a screen reader should speak it, e.g. "Category Movies: B _ _ _ A, 2 of 6
     // misses": shown characters as themselves, hidden letters as "_", words separated by " / ".
-    std::string SpokenState(const std::string& category, int misses) const;
+    PlayerText SpokenState(const std::string& category, int misses) const;
 
     // Character classes, decided on the upper-cased character.
     static bool IsLetter(std::string_view upperChar);

@@ -58,7 +58,7 @@ public:
     virtual void ClearBoard() = 0;
     virtual void DrawBoard(const PhraseBoard& board) = 0;
     // The accessible name of the board, e.g. "Category Movies: B _ _ _ A, 2 of 6 misses".
-    virtual void SetBoardDescription(const std::string& text) = 0;
+    virtual void SetBoardDescription(const PlayerText& text) = 0;
 
     // Lets the window paint what is pending, so the lost phrase shows at once. Letters are already
     // disabled when this is called.

@@ -7,14 +7,17 @@
 #include <optional>
 
 #include "PhraseBoard.h"
+#include "PlayerText.h"
 
 class BoardFont;
 class TextMeasurer;
 
 class SolveAttempt {
 public:
-    static constexpr const char* CancelCaption = "Cancel";
-    static constexpr const char* TooLateCaption = "Too late to cancel now.";
+    // English, marked for the window to translate in the context PlayerText::Context.
+    static constexpr const char* CancelCaption = QT_TRANSLATE_NOOP("Round", "Cancel");
+    static constexpr const char* TooLateCaption =
+        QT_TRANSLATE_NOOP("Round", "Too late to cancel now.");
 
     struct Point {
         double x = 0;

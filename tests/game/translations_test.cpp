@@ -1,5 +1,6 @@
 // The game in the player's language: the main window, a dialog and a message box read in German,
 // French and Spanish once their translations are installed, and in English without one.
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using windowtest::LetterAt;
 using windowtest::OnePuzzle;
 
 struct LanguageCase {
@@ -26,6 +28,8 @@ struct LanguageCase {
     const char* optionsTitle;
     const char* noButton;   // Qt's own translation of a standard button
     const char* spokenMiss; // what a screen reader is given after a missed letter
+    const char* boardName;  // the board's accessible name after that miss
+    const char* letterName; // the accessible name of the letter B's button
 };
 
 class Translated : public ::testing::TestWithParam<LanguageCase> {
@@ -71,20 +75,40 @@ TEST_P(Translated, TheScreenReaderIsToldTheRoundInTheLanguage) {
     EXPECT_EQ(Announcer::LastMessage(*game->window), QString::fromUtf8(c.spokenMiss));
 }
 
+// A screen reader's names of the board and the letter buttons too.
+TEST_P(Translated, TheBoardAndTheLettersAreNamedInTheLanguage) {
+    const LanguageCase& c = GetParam();
+    auto game = OnePuzzle(std::string("translated-named-") + c.locale, "Bob Cab");
+    game->ShowActive();
+    game->Type("z");
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(
+        game->window->findChild<BoardSurface*>(QStringLiteral("PhraseBoard")));
+    QAccessibleInterface* letter =
+        QAccessible::queryAccessibleInterface(LetterAt(*game->window, 1)->Widget());
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), QString::fromUtf8(c.boardName));
+    EXPECT_EQ(letter->text(QAccessible::Name), QString::fromUtf8(c.letterName));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Values(
         LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt &lösen", "Kategorie-Optionen", "Nein",
                      "Buchstabe nicht gefunden. -100 Punkte. Z ist nicht im Rätsel. 1 Fehlversuch, "
-                     "noch 5."},
+                     "noch 5.",
+                     "Kategorie Tests: _ _ _ / _ _ _, 1 von 6 Fehlversuchen", "Buchstabe B"},
         LanguageCase{"fr_FR", "fr", "&Partie", "&Résoudre maintenant", "Options des catégories",
                      "Non",
-                     "Lettre absente. -100 points. Z n'est pas dans l'énigme. 1 erreur, encore 5."},
+                     "Lettre absente. -100 points. Z n'est pas dans l'énigme. 1 erreur, encore 5.",
+                     "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B"},
         LanguageCase{
             "es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No",
-            "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5."},
+            "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5.",
+            "Categoría Tests: _ _ _ / _ _ _, 1 de 6 fallos", "Letra B"},
         LanguageCase{"en_US", "", "&Game", "&Solve puzzle now", "Category Options", "No",
-                     "Letter not found. -100 points. Z is not in the puzzle. 1 miss, 5 left."}),
+                     "Letter not found. -100 points. Z is not in the puzzle. 1 miss, 5 left.",
+                     "Category Tests: _ _ _ / _ _ _, 1 of 6 misses", "Letter B"}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 // Run by CTest under LANGUAGE and LANG of one language, named in GALLOWBY_EXPECTED_LANGUAGE: the

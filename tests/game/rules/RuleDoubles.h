@@ -167,7 +167,7 @@ public:
         surface.insert(surface.end(), glyphs.begin(), glyphs.end());
         log.push_back("draw");
     }
-    void SetBoardDescription(const std::string& text) override { boardDescription = text; }
+    void SetBoardDescription(const PlayerText& text) override { boardDescription = text.English(); }
     void ProcessPendingEvents() override {
         log.push_back("process events");
         if (onProcessEvents) {

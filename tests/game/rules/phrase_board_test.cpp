@@ -197,7 +197,7 @@ TEST(PhraseBoardSpokenState, ReadsShownCellsHiddenBlanksAndWordBreaks) {
         for (char letter : c.reveal) {
             board.RevealLetter(std::string(1, letter));
         }
-        EXPECT_EQ(board.SpokenState("Movies", c.misses), c.expected);
+        EXPECT_EQ(board.SpokenState("Movies", c.misses).English(), c.expected);
     }
 }
 
