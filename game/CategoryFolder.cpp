@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using CategoryStartup::Translated;
 using Links = FileSystem::Links;
 
 constexpr std::string_view kFillPrefix = ".gallowby-fill-";
@@ -29,8 +32,9 @@ constexpr std::string_view kFillPrefix = ".gallowby-fill-";
 constexpr int kStaleFillSeconds = 10 * 60;
 
 std::string CannotCreate(const std::string& folder, const SystemError& error) {
-    return "Cannot create " + CategoryStartup::Quoted(folder) + " (" + error.text +
-           "): no puzzles to play.";
+    return Translated(
+        QT_TRANSLATE_NOOP("CategoryStartup", "Cannot create %1 (%2): no puzzles to play."),
+        {CategoryStartup::Quoted(folder), error.text});
 }
 
 // A file name as the player reads it, also one from before names were UTF-8.
@@ -125,7 +129,8 @@ FileResult<CopyResult> CopyCategoryFiles(const SafeFiles& files, const std::stri
         ++done;
         const auto content = files.ReadAll(from + "/" + name);
         if (!content) {
-            result.notCopied.push_back(Shown(name) + " (" + content.Error().text + ")");
+            result.notCopied.push_back(Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 (%2)"),
+                                                  {Shown(name), content.Error().text}));
             tell();
             continue;
         }
@@ -189,7 +194,8 @@ std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& 
     std::sort(stale.begin(), stale.end());
     for (const auto& path : stale) {
         if (const auto removed = RemoveAll(files, path); !removed) {
-            failures.push_back(CategoryStartup::Quoted(path) + " (" + removed.Error().text + ")");
+            failures.push_back(Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 (%2)"),
+                                          {CategoryStartup::Quoted(path), removed.Error().text}));
         }
     }
     return failures;
@@ -207,7 +213,10 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
     std::string notice;
     if (const auto failures = RemoveStaleFills(files, parent.empty() ? "." : parent.string());
         !failures.empty()) {
-        notice = "An unfinished earlier filling could not be removed: " + Joined(failures) + ".";
+        notice = Translated(QT_TRANSLATE_NOOP("CategoryStartup",
+                                              "An unfinished earlier filling could not be "
+                                              "removed: %1."),
+                            {Joined(failures)});
     }
     const auto withNotice = [&](const std::string& text) {
         return notice.empty() || text.empty() ? notice + text : notice + " " + text;
@@ -221,9 +230,10 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
     if (source.names.empty()) {
         // Nothing to fill from (a bare copy of the executable): no folder is made, so that the
         // next start fills it once the files are there.
-        return withNotice("No category files were found beside the program in " +
-                          CategoryStartup::Quoted(programFolder) + " nor in " +
-                          CategoryStartup::Quoted(shippedFolder) + ": no puzzles to play.");
+        return withNotice(Translated(
+            QT_TRANSLATE_NOOP("CategoryStartup", "No category files were found beside the program "
+                                                 "in %1 nor in %2: no puzzles to play."),
+            {CategoryStartup::Quoted(programFolder), CategoryStartup::Quoted(shippedFolder)}));
     }
     if (const auto made = SafeFiles(fileSystem).MakeFolders(parent.string(), 0777); !made) {
         return withNotice(CannotCreate(folder, made.Error()));
@@ -250,12 +260,16 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
         notCopied.push_back(Shown(line));
     }
     if (copy.Value().copied == 0) {
-        return withNotice("No category file in " + CategoryStartup::Quoted(source.folder) +
-                          " could be read: " + Joined(notCopied) + ". No puzzles to play.");
+        return withNotice(Translated(
+            QT_TRANSLATE_NOOP("CategoryStartup",
+                              "No category file in %1 could be read: %2. No puzzles to play."),
+            {CategoryStartup::Quoted(source.folder), Joined(notCopied)}));
     }
     if (!notCopied.empty()) {
-        return withNotice("Not every category file in " + CategoryStartup::Quoted(source.folder) +
-                          " could be copied: " + Joined(notCopied) + ".");
+        return withNotice(
+            Translated(QT_TRANSLATE_NOOP("CategoryStartup",
+                                         "Not every category file in %1 could be copied: %2."),
+                       {CategoryStartup::Quoted(source.folder), Joined(notCopied)}));
     }
     return notice;
 }

@@ -1,5 +1,6 @@
 #include "CategoryStartup.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "CategoryName.h"
 #include "FileSystem.h"
 #include "NumberedError.h"
+#include "PlayerText.h"
 #include "SafeFiles.h"
 
 namespace {
+
+using CategoryStartup::Translated;
 
 // Temporary files younger than this may belong to a save that another copy of the game is making
 // right now.
@@ -33,11 +37,12 @@ std::string Report(const std::vector<std::string>& lines) {
     if (lines.empty()) {
         return {};
     }
-    std::string text = "Not every category file could be used: ";
+    std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text += (i == 0 ? "" : "; ") + lines[i];
     }
-    return text + ".";
+    return Translated(
+        QT_TRANSLATE_NOOP("CategoryStartup", "Not every category file could be used: %1."), {text});
 }
 
 // Adds the categories of `names`; a line for each file left out or unreadable.
@@ -49,7 +54,8 @@ std::vector<std::string> AddEach(CategoryLibrary& categories,
         // A file named just ".pz" would be a category without a name, which no dialog can name
         // to edit, rename or delete; it stays on disk, untouched.
         if (key.empty()) {
-            leftOut.push_back(".pz has no category name");
+            leftOut.push_back(
+                Translated(QT_TRANSLATE_NOOP("CategoryStartup", ".pz has no category name")));
             continue;
         }
         try {
@@ -57,18 +63,24 @@ std::vector<std::string> AddEach(CategoryLibrary& categories,
             const auto category = categories.Add(name, key);
             if (category->Unreadable()) {
                 const std::string why = WithoutPath(category->UnreadableReason(), category->Path());
-                leftOut.push_back(Shown(name) + " cannot be read (" + why + ")");
+                leftOut.push_back(
+                    Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 cannot be read (%2)"),
+                               {Shown(name), why}));
             }
         } catch (const NumberedError& error) {
             if (error.Number() == ErrorNumber::KeyAlreadyPresent) {
                 const auto first = categories.Item(key);
-                leftOut.push_back(Shown(name) + " has the name of " + Shown(first->FileName()));
+                leftOut.push_back(
+                    Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 has the name of %2"),
+                               {Shown(name), Shown(first->FileName())}));
             } else {
-                leftOut.push_back(Shown(name) + " (" + error.what() + ")");
+                leftOut.push_back(Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 (%2)"),
+                                             {Shown(name), error.what()}));
             }
         } catch (const std::exception& error) {
             // One bad file must not keep the others from play.
-            leftOut.push_back(Shown(name) + " (" + error.what() + ")");
+            leftOut.push_back(Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 (%2)"),
+                                         {Shown(name), error.what()}));
         }
     }
     return leftOut;
@@ -77,6 +89,11 @@ std::vector<std::string> AddEach(CategoryLibrary& categories,
 } // namespace
 
 namespace CategoryStartup {
+
+std::string Translated(const char* source, const std::vector<std::string>& values) {
+    return PlayerText::Fill(QCoreApplication::translate("CategoryStartup", source).toStdString(),
+                            values);
+}
 
 std::string Quoted(const std::string& path) {
     const char* home = std::getenv("HOME");
@@ -101,19 +118,24 @@ std::string AddCategoryFiles(CategoryLibrary& categories) {
     std::vector<std::string> notFiles;
     const auto listed = CategoryLibrary::ListCategoryFiles(*fileSystem, folder, &notFiles);
     if (!listed) {
-        return "Cannot read " + Quoted(folder) + " (" + listed.Error().text +
-               "): no puzzles to play.";
+        return Translated(
+            QT_TRANSLATE_NOOP("CategoryStartup", "Cannot read %1 (%2): no puzzles to play."),
+            {Quoted(folder), listed.Error().text});
     }
     const std::vector<std::string>& names = listed.Value();
     std::string notice;
     if (const auto writable = fileSystem->CheckCanChange(folder); !writable) {
-        notice = "Cannot write to " + Quoted(folder) + " (" + writable.Error().text +
-                 "): changes are not saved.";
+        notice = Translated(
+            QT_TRANSLATE_NOOP("CategoryStartup", "Cannot write to %1 (%2): changes are not saved."),
+            {Quoted(folder), writable.Error().text});
     }
     std::vector<std::string> leftOut;
     const SafeFiles files(fileSystem);
     for (const auto& failure : files.RemoveStaleTemporaries(folder, kStaleTemporarySeconds)) {
-        leftOut.push_back("a stale temporary file could not be removed (" + failure + ")");
+        leftOut.push_back(
+            Translated(QT_TRANSLATE_NOOP("CategoryStartup",
+                                         "a stale temporary file could not be removed (%1)"),
+                       {failure}));
     }
     for (const auto& line : notFiles) {
         leftOut.push_back(Shown(line));
@@ -121,10 +143,15 @@ std::string AddCategoryFiles(CategoryLibrary& categories) {
     if (names.empty() && notFiles.empty() && notice.empty()) {
         if (folder == CategoryFolder::PlayerFolder()) {
             // The player's own folder is filled with the shipped categories when it is made.
-            return "No category files. To get the shipped ones back, delete " + Quoted(folder) +
-                   " and restart.";
+            return Translated(QT_TRANSLATE_NOOP("CategoryStartup",
+                                                "No category files. To get the shipped ones back, "
+                                                "delete %1 and restart."),
+                              {Quoted(folder)});
         }
-        return "No category files in " + Quoted(folder) + ". Add one from the Categories menu.";
+        return Translated(QT_TRANSLATE_NOOP("CategoryStartup",
+                                            "No category files in %1. Add one from the Categories "
+                                            "menu."),
+                          {Quoted(folder)});
     }
     const auto added = AddEach(categories, names);
     leftOut.insert(leftOut.end(), added.begin(), added.end());

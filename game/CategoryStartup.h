@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CategoryLibrary;
 
@@ -21,5 +22,10 @@ std::string AddCategoryFiles(CategoryLibrary& categories);
 // The path in curly quotes, as the system spells it but with the home folder written "~", so that
 // it takes less of the status line.
 std::string Quoted(const std::string& path);
+
+// `source`, marked with QT_TRANSLATE_NOOP in the context "CategoryStartup", in the player's
+// language with %1, %2 ... replaced by `values` (UTF-8) in one pass, so that a file name holding
+// "%2" stays as it is.
+std::string Translated(const char* source, const std::vector<std::string>& values = {});
 
 } // namespace CategoryStartup

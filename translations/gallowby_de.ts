@@ -289,6 +289,69 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
     </message>
 </context>
 <context>
+    <name>CategoryStartup</name>
+    <message>
+        <source>Cannot create %1 (%2): no puzzles to play.</source>
+        <translation>%1 kann nicht angelegt werden (%2): keine Rätsel zum Spielen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>An unfinished earlier filling could not be removed: %1.</source>
+        <translation>Die Reste eines früheren, nicht beendeten Befüllens konnten nicht entfernt werden: %1.</translation>
+    </message>
+    <message>
+        <source>No category files were found beside the program in %1 nor in %2: no puzzles to play.</source>
+        <translation>Weder neben dem Programm in %1 noch in %2 wurden Kategoriedateien gefunden: keine Rätsel zum Spielen.</translation>
+    </message>
+    <message>
+        <source>No category file in %1 could be read: %2. No puzzles to play.</source>
+        <translation>Keine Kategoriedatei in %1 konnte gelesen werden: %2. Keine Rätsel zum Spielen.</translation>
+    </message>
+    <message>
+        <source>Not every category file in %1 could be copied: %2.</source>
+        <translation>Nicht jede Kategoriedatei in %1 konnte kopiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Not every category file could be used: %1.</source>
+        <translation>Nicht jede Kategoriedatei konnte verwendet werden: %1.</translation>
+    </message>
+    <message>
+        <source>.pz has no category name</source>
+        <translation>.pz hat keinen Kategorienamen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has the name of %2</source>
+        <translation>%1 hat denselben Namen wie %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): no puzzles to play.</source>
+        <translation>%1 kann nicht gelesen werden (%2): keine Rätsel zum Spielen.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1 (%2): changes are not saved.</source>
+        <translation>In %1 kann nicht geschrieben werden (%2): Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>a stale temporary file could not be removed (%1)</source>
+        <translation>eine veraltete temporäre Datei konnte nicht entfernt werden (%1)</translation>
+    </message>
+    <message>
+        <source>No category files. To get the shipped ones back, delete %1 and restart.</source>
+        <translation>Keine Kategoriedateien. Um die mitgelieferten zurückzubekommen, lösche %1 und starte das Spiel neu.</translation>
+    </message>
+    <message>
+        <source>No category files in %1. Add one from the Categories menu.</source>
+        <translation>Keine Kategoriedateien in %1. Füge eine Kategorie über das Menü Kategorien hinzu.</translation>
+    </message>
+</context>
+<context>
     <name>EditorText</name>
     <message>
         <source> (cannot be read)</source>

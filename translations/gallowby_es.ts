@@ -289,6 +289,69 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
     </message>
 </context>
 <context>
+    <name>CategoryStartup</name>
+    <message>
+        <source>Cannot create %1 (%2): no puzzles to play.</source>
+        <translation>No se puede crear %1 (%2): no hay acertijos para jugar.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>An unfinished earlier filling could not be removed: %1.</source>
+        <translation>No se pudieron quitar los restos de un llenado anterior sin terminar: %1.</translation>
+    </message>
+    <message>
+        <source>No category files were found beside the program in %1 nor in %2: no puzzles to play.</source>
+        <translation>No se encontraron archivos de categoría junto al programa en %1 ni en %2: no hay acertijos para jugar.</translation>
+    </message>
+    <message>
+        <source>No category file in %1 could be read: %2. No puzzles to play.</source>
+        <translation>No se pudo leer ningún archivo de categoría de %1: %2. No hay acertijos para jugar.</translation>
+    </message>
+    <message>
+        <source>Not every category file in %1 could be copied: %2.</source>
+        <translation>No se pudieron copiar todos los archivos de categoría de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not every category file could be used: %1.</source>
+        <translation>No se pudieron usar todos los archivos de categoría: %1.</translation>
+    </message>
+    <message>
+        <source>.pz has no category name</source>
+        <translation>.pz no tiene nombre de categoría</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has the name of %2</source>
+        <translation>%1 tiene el nombre de %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): no puzzles to play.</source>
+        <translation>No se puede leer %1 (%2): no hay acertijos para jugar.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1 (%2): changes are not saved.</source>
+        <translation>No se puede escribir en %1 (%2): los cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>a stale temporary file could not be removed (%1)</source>
+        <translation>no se pudo quitar un archivo temporal antiguo (%1)</translation>
+    </message>
+    <message>
+        <source>No category files. To get the shipped ones back, delete %1 and restart.</source>
+        <translation>No hay archivos de categoría. Para recuperar los incluidos, borra %1 y reinicia el juego.</translation>
+    </message>
+    <message>
+        <source>No category files in %1. Add one from the Categories menu.</source>
+        <translation>No hay archivos de categoría en %1. Añade una categoría desde el menú Categorías.</translation>
+    </message>
+</context>
+<context>
     <name>EditorText</name>
     <message>
         <source> (cannot be read)</source>

@@ -289,6 +289,69 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
     </message>
 </context>
 <context>
+    <name>CategoryStartup</name>
+    <message>
+        <source>Cannot create %1 (%2): no puzzles to play.</source>
+        <translation>Impossible de créer %1 (%2) : aucune énigme à jouer.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>An unfinished earlier filling could not be removed: %1.</source>
+        <translation>Les restes d'un remplissage antérieur inachevé n'ont pas pu être supprimés : %1.</translation>
+    </message>
+    <message>
+        <source>No category files were found beside the program in %1 nor in %2: no puzzles to play.</source>
+        <translation>Aucun fichier de catégorie n'a été trouvé à côté du programme dans %1 ni dans %2 : aucune énigme à jouer.</translation>
+    </message>
+    <message>
+        <source>No category file in %1 could be read: %2. No puzzles to play.</source>
+        <translation>Aucun fichier de catégorie de %1 n'a pu être lu : %2. Aucune énigme à jouer.</translation>
+    </message>
+    <message>
+        <source>Not every category file in %1 could be copied: %2.</source>
+        <translation>Certains fichiers de catégorie de %1 n'ont pas pu être copiés : %2.</translation>
+    </message>
+    <message>
+        <source>Not every category file could be used: %1.</source>
+        <translation>Certains fichiers de catégorie n'ont pas pu être utilisés : %1.</translation>
+    </message>
+    <message>
+        <source>.pz has no category name</source>
+        <translation>.pz n'a pas de nom de catégorie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 est illisible (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has the name of %2</source>
+        <translation>%1 porte le nom de %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): no puzzles to play.</source>
+        <translation>Impossible de lire %1 (%2) : aucune énigme à jouer.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1 (%2): changes are not saved.</source>
+        <translation>Impossible d'écrire dans %1 (%2) : les modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>a stale temporary file could not be removed (%1)</source>
+        <translation>un ancien fichier temporaire n'a pas pu être supprimé (%1)</translation>
+    </message>
+    <message>
+        <source>No category files. To get the shipped ones back, delete %1 and restart.</source>
+        <translation>Aucun fichier de catégorie. Pour retrouver ceux fournis avec le jeu, supprimez %1 et redémarrez le jeu.</translation>
+    </message>
+    <message>
+        <source>No category files in %1. Add one from the Categories menu.</source>
+        <translation>Aucun fichier de catégorie dans %1. Ajoutez une catégorie depuis le menu Catégories.</translation>
+    </message>
+</context>
+<context>
     <name>EditorText</name>
     <message>
         <source> (cannot be read)</source>

@@ -17,8 +17,11 @@
 
 namespace {
 
+using windowtest::FreshFolder;
+using windowtest::Game;
 using windowtest::LetterAt;
 using windowtest::OnePuzzle;
+using windowtest::WriteCategory;
 
 struct LanguageCase {
     const char* locale;
@@ -26,10 +29,11 @@ struct LanguageCase {
     const char* gameMenu;
     const char* solveButton;
     const char* optionsTitle;
-    const char* noButton;   // Qt's own translation of a standard button
-    const char* spokenMiss; // what a screen reader is given after a missed letter
-    const char* boardName;  // the board's accessible name after that miss
-    const char* letterName; // the accessible name of the letter B's button
+    const char* noButton;      // Qt's own translation of a standard button
+    const char* spokenMiss;    // what a screen reader is given after a missed letter
+    const char* boardName;     // the board's accessible name after that miss
+    const char* letterName;    // the accessible name of the letter B's button
+    const char* startupNotice; // the status line at a start with two files of one name
 };
 
 class Translated : public ::testing::TestWithParam<LanguageCase> {
@@ -91,24 +95,42 @@ TEST_P(Translated, TheBoardAndTheLettersAreNamedInTheLanguage) {
     EXPECT_EQ(letter->text(QAccessible::Name), QString::fromUtf8(c.letterName));
 }
 
+// What the start-up tells about the category folder is in the player's language too.
+TEST_P(Translated, TheStartupNoticeReadsInTheLanguage) {
+    const LanguageCase& c = GetParam();
+    const std::string folder = FreshFolder(std::string("translated-startup-") + c.locale);
+    WriteCategory(folder, "ANIMALS.pz", {"Lion"});
+    WriteCategory(folder, "Animals.pz", {"Gnu"});
+    Game game(folder);
+    EXPECT_EQ(game.Status(), QString::fromUtf8(c.startupNotice));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Values(
         LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt &lösen", "Kategorie-Optionen", "Nein",
                      "Buchstabe nicht gefunden. -100 Punkte. Z ist nicht im Rätsel. 1 Fehlversuch, "
                      "noch 5.",
-                     "Kategorie Tests: _ _ _ / _ _ _, 1 von 6 Fehlversuchen", "Buchstabe B"},
+                     "Kategorie Tests: _ _ _ / _ _ _, 1 von 6 Fehlversuchen", "Buchstabe B",
+                     "Nicht jede Kategoriedatei konnte verwendet werden: Animals.pz hat denselben "
+                     "Namen wie ANIMALS.pz."},
         LanguageCase{"fr_FR", "fr", "&Partie", "&Résoudre maintenant", "Options des catégories",
                      "Non",
                      "Lettre absente. -100 points. Z n'est pas dans l'énigme. 1 erreur, encore 5.",
-                     "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B"},
+                     "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B",
+                     "Certains fichiers de catégorie n'ont pas pu être utilisés\u00A0: Animals.pz "
+                     "porte le nom de ANIMALS.pz."},
         LanguageCase{
             "es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No",
             "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5.",
-            "Categoría Tests: _ _ _ / _ _ _, 1 de 6 fallos", "Letra B"},
+            "Categoría Tests: _ _ _ / _ _ _, 1 de 6 fallos", "Letra B",
+            "No se pudieron usar todos los archivos de categoría: Animals.pz tiene el nombre de "
+            "ANIMALS.pz."},
         LanguageCase{"en_US", "", "&Game", "&Solve puzzle now", "Category Options", "No",
                      "Letter not found. -100 points. Z is not in the puzzle. 1 miss, 5 left.",
-                     "Category Tests: _ _ _ / _ _ _, 1 of 6 misses", "Letter B"}),
+                     "Category Tests: _ _ _ / _ _ _, 1 of 6 misses", "Letter B",
+                     "Not every category file could be used: Animals.pz has the name of "
+                     "ANIMALS.pz."}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 // Run by CTest under LANGUAGE and LANG of one language, named in GALLOWBY_EXPECTED_LANGUAGE: the
