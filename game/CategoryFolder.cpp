@@ -89,7 +89,7 @@ FileResult<> RemoveAll(FileSystem& files, const std::string& path) {
 struct Source {
     std::string folder;
     std::vector<std::string> names;
-    std::vector<std::string> notFiles;
+    std::vector<CategoryLibrary::SkippedFile> notFiles;
 };
 
 Source FindSource(FileSystem& files, const std::string& programFolder,
@@ -256,8 +256,8 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
         return withNotice(CannotCreate(folder, done.Error()));
     }
     std::vector<std::string> notCopied = std::move(copy.Value().notCopied);
-    for (const auto& line : source.notFiles) {
-        notCopied.push_back(Shown(line));
+    for (const auto& file : source.notFiles) {
+        notCopied.push_back(CategoryStartup::SkippedText(file));
     }
     if (copy.Value().copied == 0) {
         return withNotice(Translated(

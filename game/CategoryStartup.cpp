@@ -112,10 +112,25 @@ std::string Quoted(const std::string& path) {
     return quoted;
 }
 
+std::string SkippedText(const CategoryLibrary::SkippedFile& file) {
+    using Why = CategoryLibrary::SkippedFile::Why;
+    switch (file.why) {
+    case Why::ExtensionInOtherCase:
+        return Translated(
+            QT_TRANSLATE_NOOP("CategoryStartup",
+                              "%1 is left out (a category file’s name ends in “.pz”, in "
+                              "lower case)"),
+            {Shown(file.name)});
+    case Why::NotAFile:
+        break;
+    }
+    return Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 is not a file"), {Shown(file.name)});
+}
+
 std::string AddCategoryFiles(CategoryLibrary& categories) {
     const std::string& folder = categories.Folder();
     const auto& fileSystem = categories.FileSystemInUse();
-    std::vector<std::string> notFiles;
+    std::vector<CategoryLibrary::SkippedFile> notFiles;
     const auto listed = CategoryLibrary::ListCategoryFiles(*fileSystem, folder, &notFiles);
     if (!listed) {
         return Translated(
@@ -137,8 +152,8 @@ std::string AddCategoryFiles(CategoryLibrary& categories) {
                                          "a stale temporary file could not be removed (%1)"),
                        {failure}));
     }
-    for (const auto& line : notFiles) {
-        leftOut.push_back(Shown(line));
+    for (const auto& file : notFiles) {
+        leftOut.push_back(SkippedText(file));
     }
     if (names.empty() && notFiles.empty() && notice.empty()) {
         if (folder == CategoryFolder::PlayerFolder()) {

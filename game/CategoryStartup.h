@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CategoryLibrary;
+#include "CategoryLibrary.h"
 
 namespace CategoryStartup {
 
@@ -27,5 +27,8 @@ std::string Quoted(const std::string& path);
 // language with %1, %2 ... replaced by `values` (UTF-8) in one pass, so that a file name holding
 // "%2" stays as it is.
 std::string Translated(const char* source, const std::vector<std::string>& values = {});
+
+// Why `file` is no category, naming it as the desktop shows it, in the player's language.
+std::string SkippedText(const CategoryLibrary::SkippedFile& file);
 
 } // namespace CategoryStartup

@@ -27,7 +27,7 @@ CategoryLibrary::CategoryLibrary(std::string folder, std::shared_ptr<FileSystem>
 
 FileResult<std::vector<std::string>>
 CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& folder,
-                                   std::vector<std::string>* skipped) {
+                                   std::vector<SkippedFile>* skipped) {
     auto listing = fileSystem.ListFolder(folder);
     if (!listing) {
         return listing.Error();
@@ -36,8 +36,7 @@ CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& fo
     for (auto& entry : listing.Value()) {
         if (!CategoryName::IsCategoryFileName(entry.name)) {
             if (skipped != nullptr && CategoryName::HasExtensionInOtherCase(entry.name)) {
-                skipped->push_back(entry.name + " is left out (a category file\u2019s name ends in "
-                                                "\u201C.pz\u201D, in lower case)");
+                skipped->push_back({entry.name, SkippedFile::Why::ExtensionInOtherCase});
             }
             continue;
         }
@@ -52,12 +51,13 @@ CategoryLibrary::ListCategoryFiles(FileSystem& fileSystem, const std::string& fo
         if (regular) {
             names.push_back(std::move(entry.name));
         } else if (skipped != nullptr) {
-            skipped->push_back(entry.name + " is not a file");
+            skipped->push_back({std::move(entry.name), SkippedFile::Why::NotAFile});
         }
     }
     std::sort(names.begin(), names.end());
     if (skipped != nullptr) {
-        std::sort(skipped->begin(), skipped->end());
+        std::sort(skipped->begin(), skipped->end(),
+                  [](const SkippedFile& a, const SkippedFile& b) { return a.name < b.name; });
     }
     return names;
 }

@@ -26,14 +26,26 @@ public:
     explicit CategoryLibrary(std::string folder,
                              std::shared_ptr<FileSystem> fileSystem = nullptr /* POSIX */);
 
+    // An entry of the folder the player may take for a category file but that is none; the
+    // window says why in the player's language.
+    struct SkippedFile {
+        enum class Why {
+            NotAFile,             // "*.pz" but a folder, a dangling link, a device ...
+            ExtensionInOtherCase, // "Films.PZ": a category file's name ends in ".pz", lower case
+        };
+        std::string name; // as on disk, without folder
+        Why why = Why::NotAFile;
+        bool operator==(const SkippedFile&) const = default;
+    };
+
     // Names (without folder) of the regular files in `folder` whose name ends in ".pz" exactly
     // (lower case), sorted by byte value; the temporary files of a save never end so. `skipped`,
-    // when given, receives a line per "*.pz" entry that is not a regular file, and per name that
-    // ends in ".pz" in another letter case ("Films.PZ"), which the player may take for a category
-    // file. Fails when the folder cannot be listed.
+    // when given, receives an entry per "*.pz" entry that is not a regular file, and per name
+    // that ends in ".pz" in another letter case, sorted by name. Fails when the folder cannot be
+    // listed.
     static FileResult<std::vector<std::string>>
     ListCategoryFiles(FileSystem& fileSystem, const std::string& folder,
-                      std::vector<std::string>* skipped = nullptr);
+                      std::vector<SkippedFile>* skipped = nullptr);
 
     // `fileName` may be a bare name or a full path; the category's file is the one `name` gives
     // (see CategoryName), unless `fileName` names an existing file whose name is not that but

@@ -350,6 +350,14 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
         <source>No category files in %1. Add one from the Categories menu.</source>
         <translation>Keine Kategoriedateien in %1. Füge eine Kategorie über das Menü Kategorien hinzu.</translation>
     </message>
+    <message>
+        <source>%1 is left out (a category file’s name ends in “.pz”, in lower case)</source>
+        <translation>%1 wird übergangen (der Name einer Kategoriedatei endet auf „.pz“, kleingeschrieben)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>

@@ -350,6 +350,14 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
         <source>No category files in %1. Add one from the Categories menu.</source>
         <translation>No hay archivos de categoría en %1. Añade una categoría desde el menú Categorías.</translation>
     </message>
+    <message>
+        <source>%1 is left out (a category file’s name ends in “.pz”, in lower case)</source>
+        <translation>%1 se omite (el nombre de un archivo de categoría termina en «.pz», en minúsculas)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 no es un archivo</translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>

@@ -350,6 +350,14 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>No category files in %1. Add one from the Categories menu.</source>
         <translation>Aucun fichier de catégorie dans %1. Ajoutez une catégorie depuis le menu Catégories.</translation>
     </message>
+    <message>
+        <source>%1 is left out (a category file’s name ends in “.pz”, in lower case)</source>
+        <translation>%1 est ignoré (le nom d'un fichier de catégorie se termine par « .pz », en minuscules)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 n'est pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>

@@ -33,7 +33,7 @@ struct LanguageCase {
     const char* spokenMiss;    // what a screen reader is given after a missed letter
     const char* boardName;     // the board's accessible name after that miss
     const char* letterName;    // the accessible name of the letter B's button
-    const char* startupNotice; // the status line at a start with two files of one name
+    const char* startupNotice; // the status line at a start with two files of one name and a .PZ
 };
 
 class Translated : public ::testing::TestWithParam<LanguageCase> {
@@ -101,6 +101,7 @@ TEST_P(Translated, TheStartupNoticeReadsInTheLanguage) {
     const std::string folder = FreshFolder(std::string("translated-startup-") + c.locale);
     WriteCategory(folder, "ANIMALS.pz", {"Lion"});
     WriteCategory(folder, "Animals.pz", {"Gnu"});
+    WriteCategory(folder, "Songs.PZ", {"Help"});
     Game game(folder);
     EXPECT_EQ(game.Status(), QString::fromUtf8(c.startupNotice));
 }
@@ -112,24 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "Buchstabe nicht gefunden. -100 Punkte. Z ist nicht im Rätsel. 1 Fehlversuch, "
                      "noch 5.",
                      "Kategorie Tests: _ _ _ / _ _ _, 1 von 6 Fehlversuchen", "Buchstabe B",
-                     "Nicht jede Kategoriedatei konnte verwendet werden: Animals.pz hat denselben "
-                     "Namen wie ANIMALS.pz."},
-        LanguageCase{"fr_FR", "fr", "&Partie", "&Résoudre maintenant", "Options des catégories",
-                     "Non",
-                     "Lettre absente. -100 points. Z n'est pas dans l'énigme. 1 erreur, encore 5.",
-                     "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B",
-                     "Certains fichiers de catégorie n'ont pas pu être utilisés\u00A0: Animals.pz "
-                     "porte le nom de ANIMALS.pz."},
+                     "Nicht jede Kategoriedatei konnte verwendet werden: Songs.PZ wird übergangen "
+                     "(der Name einer Kategoriedatei endet auf „.pz“, kleingeschrieben); "
+                     "Animals.pz hat denselben Namen wie ANIMALS.pz."},
+        LanguageCase{
+            "fr_FR", "fr", "&Partie", "&Résoudre maintenant", "Options des catégories", "Non",
+            "Lettre absente. -100 points. Z n'est pas dans l'énigme. 1 erreur, encore 5.",
+            "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B",
+            "Certains fichiers de catégorie n'ont pas pu être utilisés\u00A0: Songs.PZ "
+            "est ignoré (le nom d'un fichier de catégorie se termine par «\u00A0.pz\u00A0»,"
+            " en minuscules); Animals.pz porte le nom de ANIMALS.pz."},
         LanguageCase{
             "es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No",
             "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5.",
             "Categoría Tests: _ _ _ / _ _ _, 1 de 6 fallos", "Letra B",
-            "No se pudieron usar todos los archivos de categoría: Animals.pz tiene el nombre de "
-            "ANIMALS.pz."},
+            "No se pudieron usar todos los archivos de categoría: Songs.PZ se omite (el nombre de "
+            "un archivo de categoría termina en «.pz», en minúsculas); Animals.pz tiene el nombre "
+            "de ANIMALS.pz."},
         LanguageCase{"en_US", "", "&Game", "&Solve puzzle now", "Category Options", "No",
                      "Letter not found. -100 points. Z is not in the puzzle. 1 miss, 5 left.",
                      "Category Tests: _ _ _ / _ _ _, 1 of 6 misses", "Letter B",
-                     "Not every category file could be used: Animals.pz has the name of "
+                     "Not every category file could be used: Songs.PZ is left out (a category "
+                     "file’s name ends in “.pz”, in lower case); Animals.pz has the name of "
                      "ANIMALS.pz."}),
     [](const auto& info) { return std::string(info.param.locale); });
 

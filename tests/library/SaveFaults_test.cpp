@@ -172,13 +172,15 @@ TEST(SaveFaultListing, TemporaryFilesOfAnInterruptedSaveAreNoCategories) {
     std::filesystem::create_directory(folder / "Folder.pz");
     ASSERT_EQ(symlink("missing", (folder / "Dangling.pz").c_str()), 0);
     PosixFileSystem fs;
-    Names skipped;
+    std::vector<CategoryLibrary::SkippedFile> skipped;
     EXPECT_EQ(CategoryLibrary::ListCategoryFiles(fs, folder.Path(), &skipped).Value(),
               (Names{std::string(SafeFiles::kTempPrefix) + "a.pz", "Films.pz"}));
     // An upper-case ".PZ" is no category either, but the player may take it for one: it is named.
-    EXPECT_EQ(skipped, (Names{"Dangling.pz is not a file", "Folder.pz is not a file",
-                              "Songs.PZ is left out (a category file\u2019s name ends in "
-                              "\u201C.pz\u201D, in lower case)"}));
+    using Why = CategoryLibrary::SkippedFile::Why;
+    EXPECT_EQ(skipped,
+              (std::vector<CategoryLibrary::SkippedFile>{{"Dangling.pz", Why::NotAFile},
+                                                         {"Folder.pz", Why::NotAFile},
+                                                         {"Songs.PZ", Why::ExtensionInOtherCase}}));
 }
 
 namespace {} // namespace
