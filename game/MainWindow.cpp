@@ -56,7 +56,6 @@ constexpr int kClientHeight = 6000;
 // The phrase board's corner: the gallows picture's left and the Solve button's top.
 constexpr int kBoardRight = 5220;
 constexpr int kBoardBottom = 3840;
-constexpr int kCellGap = 2; // kept clear between the last cell and a control
 
 QByteArray ResourceBytes(const QString& path) {
     QFile file(path);
@@ -292,8 +291,8 @@ void MainWindow::Load() {
 
 BoardArea MainWindow::PhraseArea() {
     BoardArea area;
-    area.right = Twips::ToPixels(kBoardRight) - kCellGap;
-    area.bottom = Twips::ToPixels(kBoardBottom) - kCellGap;
+    area.right = Twips::ToPixels(kBoardRight) - WindowMetrics::kCellGap;
+    area.bottom = Twips::ToPixels(kBoardBottom) - WindowMetrics::kCellGap;
     area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return area;
 }

@@ -30,7 +30,6 @@ constexpr int kLabelWidth = 6495;
 constexpr int kCancelLeft = 2160;
 constexpr int kCancelTop = 3120;
 constexpr int kArrowSize = 32; // the arrow picture at the board font's full size
-constexpr int kCellGap = 2;    // kept clear between the last cell and the instruction
 
 } // namespace
 
@@ -64,8 +63,8 @@ SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFon
 
 BoardArea SolveDialog::PhraseArea() {
     BoardArea area;
-    area.right = Twips::ToPixels(kWidth) - kCellGap;
-    area.bottom = Twips::ToPixels(kLabelTop) - kCellGap;
+    area.right = Twips::ToPixels(kWidth) - WindowMetrics::kCellGap;
+    area.bottom = Twips::ToPixels(kLabelTop) - WindowMetrics::kCellGap;
     area.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return area;
 }

@@ -15,6 +15,10 @@ QFont Font(const QString& family, double points, bool bold = false, bool italic 
 // "Times New Roman" 15.75 italic: the main window's font, which the phrase board uses too.
 QFont BoardFont();
 
+// The pixels kept clear between a phrase board's last cell and the control beside or below it, in
+// the main window and the solve dialog alike.
+constexpr int kCellGap = 2;
+
 // Windows-1252 bytes as a QString.
 QString FromAnsi(const std::string& ansi);
 
