@@ -17,6 +17,13 @@
 
 namespace {
 
+// PulseAudio's description of samples: their encoding, rate and channels.
+using SampleFormat = pa_sample_spec;
+
+bool IsPlayable(const SampleFormat& format) {
+    return pa_sample_spec_valid(&format) != 0;
+}
+
 class LoopLock {
 public:
     explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) {
@@ -85,14 +92,14 @@ public:
         if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
             return false;
         }
-        pa_sample_spec spec{};
-        spec.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        spec.rate = static_cast<uint32_t>(wave.sampleRate);
-        spec.channels = static_cast<uint8_t>(wave.channels);
-        if (!pa_sample_spec_valid(&spec)) {
+        SampleFormat format{};
+        format.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        format.rate = static_cast<uint32_t>(wave.sampleRate);
+        format.channels = static_cast<uint8_t>(wave.channels);
+        if (!IsPlayable(format)) {
             return false;
         }
-        pending_ = Sound{spec, samples};
+        pending_ = Sound{format, samples};
         if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
             OpenStream();
         }
@@ -111,7 +118,7 @@ private:
     static constexpr pa_usec_t TargetLatencyUsec = 20000;
 
     struct Sound {
-        pa_sample_spec spec;
+        SampleFormat format;
         QByteArray samples;
     };
 
@@ -143,7 +150,7 @@ private:
     }
 
     void OpenStream() {
-        stream_ = pa_stream_new(context_, "Gallowby sound", &pending_->spec, nullptr);
+        stream_ = pa_stream_new(context_, "Gallowby sound", &pending_->format, nullptr);
         if (stream_ == nullptr) {
             pending_.reset();
             return;
@@ -154,7 +161,7 @@ private:
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<uint32_t>(-1);
         buffer.tlength =
-            static_cast<uint32_t>(pa_usec_to_bytes(TargetLatencyUsec, &pending_->spec));
+            static_cast<uint32_t>(pa_usec_to_bytes(TargetLatencyUsec, &pending_->format));
         buffer.prebuf = static_cast<uint32_t>(-1);
         buffer.minreq = static_cast<uint32_t>(-1);
         buffer.fragsize = static_cast<uint32_t>(-1);
