@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -180,3 +181,21 @@ public:
         return solveDialog ? solveDialog(board) : std::nullopt;
     }
 };
+
+// A solve dialog that types `answers` into the hidden positions, left to right, in any letter case;
+// positions past the last answer stay hidden.
+inline std::function<std::optional<PhraseBoard>(const PhraseBoard&)>
+TypingSolveDialog(std::string answers) {
+    return [answers = std::move(answers)](const PhraseBoard& board) {
+        PhraseBoard copy = board;
+        std::size_t next = 0;
+        for (int i = 1; i <= copy.PhraseLength() && next < answers.size(); ++i) {
+            if (copy.IsHidden(i)) {
+                const std::string typed(1, static_cast<char>(std::toupper(answers[next++])));
+                copy.SetShown(i, copy.Letter(i));
+                copy.SetRed(i, typed != copy.Letter(i));
+            }
+        }
+        return std::optional<PhraseBoard>(copy);
+    };
+}

@@ -31,20 +31,7 @@ protected:
         }
     }
     // A solve dialog that types `answers` into the hidden positions, left to right.
-    void AnswerWith(const std::string& answers) {
-        view.solveDialog = [answers](const PhraseBoard& board) {
-            PhraseBoard copy = board;
-            std::size_t next = 0;
-            for (int i = 1; i <= copy.PhraseLength() && next < answers.size(); ++i) {
-                if (copy.IsHidden(i)) {
-                    const std::string typed(1, static_cast<char>(std::toupper(answers[next++])));
-                    copy.SetShown(i, copy.Letter(i));
-                    copy.SetRed(i, typed != copy.Letter(i));
-                }
-            }
-            return std::optional<PhraseBoard>(copy);
-        };
-    }
+    void AnswerWith(const std::string& answers) { view.solveDialog = TypingSolveDialog(answers); }
 
     FixedMeasurer measurer;
     ScriptedSource source;
