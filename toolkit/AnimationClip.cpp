@@ -2,10 +2,30 @@
 // event loop and never calls back into the owner.
 #include "AnimationClip.h"
 
+#include <QFile>
 #include <QMovie>
+#include <algorithm>
 
 #include "ClipWindow.h"
+#include "ProgramFiles.h"
 #include "ResourcePicture.h"
+
+namespace {
+
+// A clip among the program's files at `scale`, or at the largest scale below it that exists.
+// Files, not compiled-in resources: the clips are large and wanted only when a round is won.
+ResourcePicture::ScaledPath ProgramClip(int number, int scale) {
+    const QString folder = QFile::decodeName(ProgramFiles::ClipsFolder().c_str());
+    for (int at = std::clamp(scale, 1, 3); at > 1; --at) {
+        const QString scaled = QStringLiteral("%1/%2@%3x.gif").arg(folder).arg(number).arg(at);
+        if (QFile::exists(scaled)) {
+            return {scaled, at};
+        }
+    }
+    return {QStringLiteral("%1/%2.gif").arg(folder).arg(number), 1};
+}
+
+} // namespace
 
 AnimationClip::AnimationClip() = default;
 
@@ -135,12 +155,11 @@ void AnimationClip::OpenClip() {
     if (!window_) {
         return;
     }
-    // A resource clip is compiled in at 1x, 2x and 3x; only the one for this screen is opened.
+    // A program clip comes at 1x, 2x and 3x; only the one for this screen is opened.
     const ResourcePicture::ScaledPath clip =
         resourceNumber_ != 0
-            ? ResourcePicture::AtScale(ClipPath(),
-                                       ResourcePicture::ScaleFor(window_->devicePixelRatioF()))
-            : ResourcePicture::ScaledPath{ClipPath(), 1};
+            ? ProgramClip(resourceNumber_, ResourcePicture::ScaleFor(window_->devicePixelRatioF()))
+            : ResourcePicture::ScaledPath{filePath_, 1};
     const QString& path = clip.path;
     bool opened = false;
     // With neither a resource nor a file nothing is opened, so a clip already in the window stays
@@ -189,11 +208,4 @@ void AnimationClip::DestroyWindow() {
 
 QMovie* AnimationClip::Movie() const {
     return window_ ? window_->movie() : nullptr;
-}
-
-QString AnimationClip::ClipPath() const {
-    if (resourceNumber_ != 0) {
-        return QStringLiteral(":/AVI/%1").arg(resourceNumber_);
-    }
-    return filePath_;
 }

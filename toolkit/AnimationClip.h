@@ -29,8 +29,8 @@ public:
     void SetTransparent(bool value);
     void SetVisible(bool value);
 
-    // Number of a clip among the program's resources (":/AVI/<number>"); 0 = none. Setting it
-    // clears FilePath and opens the clip.
+    // Number of a clip among the program's files ("<number>.gif" in ProgramFiles::ClipsFolder,
+    // opened at the screen's scale); 0 = none. Setting it clears FilePath and opens the clip.
     int ResourceNumber() const { return resourceNumber_; }
     void SetResourceNumber(int value);
     // Path of a clip file; empty = none. Setting it clears ResourceNumber and opens the clip.
@@ -59,7 +59,6 @@ private:
     void OpenClip();
     void DestroyWindow();
     QMovie* Movie() const;
-    QString ClipPath() const;
 
     QPointer<QLabel> window_;
     QPointer<QWidget> parent_;

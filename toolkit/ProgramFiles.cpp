@@ -40,6 +40,10 @@ std::string ShippedCategoriesFolder() {
     return DataFolder() + "/categories";
 }
 
+std::string ClipsFolder() {
+    return DataFolder() + "/clips";
+}
+
 std::string TranslationsFolder() {
     return DataFolder() + "/translations";
 }

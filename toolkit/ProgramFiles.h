@@ -24,6 +24,10 @@ std::string LicenceFile();
 // The folder of the shipped default category files.
 std::string ShippedCategoriesFolder();
 
+// The folder of the animation clips ("<number>.gif", with "<number>@2x.gif" and "<number>@3x.gif"
+// for finer screens) in the data folder.
+std::string ClipsFolder();
+
 // The folder of the translations (gallowby_<language>.qm) in the data folder.
 std::string TranslationsFolder();
 

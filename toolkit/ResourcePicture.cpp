@@ -58,11 +58,13 @@ QPixmap PngPixmap(const QString& path, qreal ratio) {
 }
 
 QIcon ProgramIcon() {
-    // The windows show the icon at the standard icon size of 32, at 1x, 2x or 3x; the window
-    // manager may ask for anything up to the large one.
+    // The windows show the icon at the standard icon size of 32, at 1x, 2x or 3x. The X window
+    // manager is handed every size the icon has, decoded, in a property of each window: a large
+    // one would cost a quarter of a megabyte and a good part of the start-up time. Launchers and
+    // task switchers that want it larger take it from the icon theme, as installed with the game.
     return QIcon(
         new PngIconEngine({QStringLiteral(":/ICON/APP32"), QStringLiteral(":/ICON/APP32@2x"),
-                           QStringLiteral(":/ICON/APP32@3x"), QStringLiteral(":/ICON/APP")}));
+                           QStringLiteral(":/ICON/APP32@3x")}));
 }
 
 void GiveProgramIcon(QWidget& window) {

@@ -35,7 +35,7 @@ ScaledPath AtScale(const QString& path, int scale);
 // at its 1x size. A null pixmap when no scale of `path` is a PNG.
 QPixmap PngPixmap(const QString& path, qreal ratio);
 
-// The program's icon (":/ICON/APP"), decoded when it is first drawn.
+// The program's icon (":/ICON/APP32", at 1x, 2x and 3x), decoded when it is first drawn.
 QIcon ProgramIcon();
 
 // The program sets the icon for all its windows once; a window made without it (as in the tests)

@@ -1,5 +1,6 @@
-// The program's compiled-in resources: every path the game asks for is there, and each file has
-// the format, size and shape that the windows and the sound player rely on.
+// The program's compiled-in resources and the win clip beside it in the data folder: every path the
+// game asks for is there, and each file has the format, size and shape that the windows and the
+// sound player rely on.
 
 #include <QByteArray>
 #include <QColor>
@@ -17,6 +18,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ProgramFiles.h"
+#include "ResourcePicture.h"
+
 namespace {
 
 QByteArray readResource(const char* path) {
@@ -27,11 +31,36 @@ QByteArray readResource(const char* path) {
     return file.readAll();
 }
 
+// The win clip in the data folder, at `scale` ("" for 1x, "@2x", "@3x").
+QString WinClipFile(const char* scale = "") {
+    return QFile::decodeName(ProgramFiles::ClipsFolder().c_str()) + QStringLiteral("/102") +
+           QLatin1String(scale) + QStringLiteral(".gif");
+}
+
 TEST(Resources, EveryPathTheGameAsksForIsCompiledIn) {
-    for (const char* path : {":/WAVE/103", ":/WAVE/104", ":/WAVE/105", ":/AVI/102",
-                             ":/BITMAP/GALLOWS", ":/BITMAP/ARROW", ":/ICON/APP"}) {
+    for (const char* path : {":/WAVE/103", ":/WAVE/104", ":/WAVE/105", ":/BITMAP/GALLOWS",
+                             ":/BITMAP/ARROW", ":/ICON/APP32"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(readResource(path).isEmpty());
+    }
+}
+
+TEST(Resources, TheWinClipIsAFileBesideTheProgramNotCompiledIn) {
+    for (const char* scale : {"", "@2x", "@3x"}) {
+        SCOPED_TRACE(scale);
+        EXPECT_TRUE(QFile::exists(WinClipFile(scale)));
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/AVI/102")))
+        << "compiled in, the clip is mapped with the program at every start";
+}
+
+TEST(Resources, TheWindowIconHandedToTheWindowSystemStaysSmall) {
+    // Every size the icon has goes, decoded, into a property of each window.
+    const QList<QSize> sizes = ResourcePicture::ProgramIcon().availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    for (const QSize& size : sizes) {
+        EXPECT_LE(size.width(), 96) << "a large icon is the icon theme's to give";
     }
 }
 
@@ -134,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, WaveResource,
 // ---- Win clip ----------------------------------------------------------------------------------
 
 TEST(WinClip, HasTwelveFramesOf250By232AtSixASecondLoopingForEver) {
-    QImageReader reader(QStringLiteral(":/AVI/102"));
+    QImageReader reader(WinClipFile());
     ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
     EXPECT_EQ(reader.format(), "gif");
     EXPECT_EQ(reader.imageCount(), 12);
@@ -155,7 +184,7 @@ TEST(WinClip, HasTwelveFramesOf250By232AtSixASecondLoopingForEver) {
 }
 
 TEST(WinClip, PlaysInAMovieAndItsFramesDiffer) {
-    QMovie movie(QStringLiteral(":/AVI/102"));
+    QMovie movie(WinClipFile());
     ASSERT_TRUE(movie.isValid());
     EXPECT_EQ(movie.frameCount(), 12);
     ASSERT_TRUE(movie.jumpToFrame(0));
@@ -238,7 +267,7 @@ TEST(ArrowPicture, IsAViolet32By32DownArrowOnATransparentGround) {
 }
 
 TEST(IconPicture, IsASquareImageLargeEnoughForTheTaskBar) {
-    const QImage icon(QStringLiteral(":/ICON/APP"));
+    const QImage icon(QStringLiteral(":/ICON/APP32"));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.width(), icon.height());
     EXPECT_GE(icon.width(), 32);
@@ -247,25 +276,29 @@ TEST(IconPicture, IsASquareImageLargeEnoughForTheTaskBar) {
 
 // Each picture at 2x and 3x: the 1x picture's size times the scale, and the same picture (its
 // 1x reduction stays close to the 1x one), not another drawing.
+// The picture at 1x is `path` + `extension`; at 2x and 3x "@2x" or "@3x" comes before the
+// extension.
 struct ScaledCase {
-    const char* path;
+    QString path;
     QSize size;
+    QString extension;
 };
 
 void PrintTo(const ScaledCase& c, std::ostream* out) {
-    *out << c.path;
+    *out << c.path.toStdString();
 }
 
 class ScaledPicture : public testing::TestWithParam<ScaledCase> {};
 
 TEST_P(ScaledPicture, ComesAt2xAnd3xAsTheSamePictureDrawnFiner) {
-    const QString path = QString::fromLatin1(GetParam().path);
-    QImageReader one(path);
+    const QString& path = GetParam().path;
+    const QString& extension = GetParam().extension;
+    QImageReader one(path + extension);
     const QImage base = one.read().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(base.size(), GetParam().size);
     for (int scale : {2, 3}) {
         SCOPED_TRACE(scale);
-        QImageReader reader(path + QStringLiteral("@%1x").arg(scale));
+        QImageReader reader(path + QStringLiteral("@%1x").arg(scale) + extension);
         EXPECT_EQ(reader.imageCount() > 0 ? reader.imageCount() : 1,
                   one.imageCount() > 0 ? one.imageCount() : 1);
         const QImage fine = reader.read().convertToFormat(QImage::Format_ARGB32);
@@ -286,10 +319,11 @@ TEST_P(ScaledPicture, ComesAt2xAnd3xAsTheSamePictureDrawnFiner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScaledPicture,
-                         testing::Values(ScaledCase{":/BITMAP/GALLOWS", QSize(280, 289)},
-                                         ScaledCase{":/BITMAP/ARROW", QSize(32, 32)},
-                                         ScaledCase{":/ICON/APP32", QSize(32, 32)},
-                                         ScaledCase{":/AVI/102", QSize(250, 232)}));
+                         testing::Values(ScaledCase{":/BITMAP/GALLOWS", QSize(280, 289), {}},
+                                         ScaledCase{":/BITMAP/ARROW", QSize(32, 32), {}},
+                                         ScaledCase{":/ICON/APP32", QSize(32, 32), {}},
+                                         ScaledCase{WinClipFile().chopped(4), QSize(250, 232),
+                                                    QStringLiteral(".gif")}));
 
 // ---- Shipped categories ------------------------------------------------------------------------
 

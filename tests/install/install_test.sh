@@ -27,6 +27,9 @@ id=com.example.gallowby
     echo share/doc/gallowby/changelog.gz
     echo share/doc/gallowby/copyright
     echo share/games/gallowby/Gallowby.html
+    for scale in "" @2x @3x; do
+        echo "share/games/gallowby/clips/102$scale.gif"
+    done
     echo share/games/gallowby/gpl-3.0.txt
     for file in "$source"/resources/categories/*.pz; do
         echo "share/games/gallowby/categories/$(basename "$file")"
