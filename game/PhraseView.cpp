@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <limits>
 
 #include "BoardFont.h"
 #include "ColourContrast.h"
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr int kBottomMargin = 8; // below the last line when the board scrolls
-}
+} // namespace
 
 PhraseView::PhraseView(const BoardFont& measure, std::vector<QFont> fonts, QWidget* parent)
     : QAbstractScrollArea(parent), measure_(measure), fonts_(std::move(fonts)) {
@@ -37,31 +38,44 @@ int PhraseView::ScrollTop() const {
     return verticalScrollBar()->value();
 }
 
-void PhraseView::EnsureImage() {
+// A view of another size or on a screen of another density shows the board as drawn once, afresh:
+// what was drawn before was drawn for the other one.
+void PhraseView::EnsureList() {
     const qreal ratio = devicePixelRatioF();
     const QSize wanted = viewport()->size() * ratio;
-    if (image_.size() == wanted && !image_.isNull()) {
+    if (shownSize_ == wanted && !shownSize_.isEmpty()) {
         return;
     }
-    image_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(palette().color(QPalette::Window));
-    PaintInView();
+    shownSize_ = wanted;
+    shownRatio_ = ratio;
+    StartOver();
+    RecordInView();
+}
+
+void PhraseView::StartOver() {
+    ground_ = palette().color(QPalette::Window);
+    glyphs_.clear();
+    strokes_.clear();
+    colours_.clear();
+    // A round's list is a few kilobytes: what a long phrase grew to goes with it.
+    if (glyphs_.capacity() > 4096) {
+        glyphs_.shrink_to_fit();
+    }
 }
 
 void PhraseView::Clear() {
     board_ = nullptr;
     UpdateRange();
-    EnsureImage();
-    image_.fill(palette().color(QPalette::Window));
+    EnsureList();
+    StartOver();
     viewport()->update();
 }
 
 void PhraseView::Draw(const PhraseBoard& board) {
     board_ = &board;
     UpdateRange();
-    EnsureImage();
-    PaintInView();
+    EnsureList();
+    RecordInView();
     viewport()->update();
 }
 
@@ -78,13 +92,26 @@ void PhraseView::UpdateRange() {
     bar->setSingleStep(std::max(1, viewHeight / 8));
 }
 
-void PhraseView::PaintInView() {
-    if (board_ == nullptr || image_.isNull()) {
+std::uint16_t PhraseView::ColourIndex(const QColor& colour) {
+    // Two or three colours a Draw; a new one only when the palette changed in between.
+    const auto known = std::find(colours_.rbegin(), colours_.rend(), colour);
+    if (known != colours_.rend()) {
+        return static_cast<std::uint16_t>(colours_.rend() - known - 1);
+    }
+    if (colours_.size() > std::numeric_limits<std::uint16_t>::max()) {
+        return static_cast<std::uint16_t>(colours_.size() - 1); // beyond any palette switching
+    }
+    colours_.push_back(colour);
+    return static_cast<std::uint16_t>(colours_.size() - 1);
+}
+
+void PhraseView::RecordInView() {
+    if (board_ == nullptr || shownSize_.isEmpty()) {
         return;
     }
     const int size = board_->FontSize();
     const TextMeasurer& measurer = measure_.AtSize(size);
-    const QFont& font = fonts_.at(static_cast<std::size_t>(std::min<int>(size, fonts_.size() - 1)));
+    const std::size_t fontIndex = std::min<std::size_t>(size, fonts_.size() - 1);
     const int top = ScrollTop();
     const int bottom = top + ViewHeight();
     // Cells whose glyphs reach into the view: from a cell's height above its top.
@@ -94,24 +121,90 @@ void PhraseView::PaintInView() {
     if (first > last) {
         return;
     }
-    QPainter painter(&image_);
-    painter.setFont(font);
-    const int ascent = QFontMetrics(font).ascent();
+    const int ascent = QFontMetrics(fonts_.at(fontIndex)).ascent();
     // The phrase's colours are fixed, the ground is the desktop's: a dark ground lightens them.
     // The black of the letters and blanks gives way to the desktop's own text colour where that
     // stands out more; the red of a lost round's reveal stays a red, as it tells those letters
-    // apart.
+    // apart. Each is settled now, with the palette of this Draw, as a canvas would keep it.
     const QColor ground = palette().color(QPalette::Window);
     const QColor paletteText = palette().color(QPalette::WindowText);
+    const auto begin = static_cast<std::uint32_t>(glyphs_.size());
     for (const BoardGlyph& glyph : board_->DrawPhrase(measurer, first, last)) {
         const QColor design = TranslateColour(glyph.colour, palette());
-        painter.setPen(
+        const QColor pen =
             glyph.colour == Colours::Black
                 ? ColourContrast::TextAgainst(design, ground, paletteText, ColourContrast::Text)
-                : ColourContrast::Against(design, ground, ColourContrast::Text));
-        painter.drawText(QPointF(glyph.x, glyph.y - top + ascent),
-                         WindowMetrics::FromAnsi(glyph.text));
+                : ColourContrast::Against(design, ground, ColourContrast::Text);
+        // A board glyph is one cell's character, which Windows-1252 maps to one UTF-16 unit.
+        const QString text = WindowMetrics::FromAnsi(glyph.text);
+        glyphs_.push_back({glyph.x, static_cast<std::int32_t>(glyph.y) + ascent,
+                           text.isEmpty() ? u' ' : static_cast<char16_t>(text.at(0).unicode()),
+                           ColourIndex(pen)});
     }
+    const auto end = static_cast<std::uint32_t>(glyphs_.size());
+    const auto font = static_cast<std::uint32_t>(fontIndex);
+    // A miss redraws the very glyphs of the Draw before: it darkens their edges again, but needs
+    // no second copy of them.
+    if (!strokes_.empty()) {
+        const Stroke& before = strokes_.back();
+        if (before.font == font && before.end - before.begin == end - begin &&
+            std::equal(glyphs_.begin() + before.begin, glyphs_.begin() + before.end,
+                       glyphs_.begin() + begin)) {
+            glyphs_.resize(begin);
+            strokes_.push_back(before);
+            return;
+        }
+    }
+    strokes_.push_back({begin, end, font});
+}
+
+void PhraseView::Replay(QPainter& painter, const QRect& area) const {
+    const int top = ScrollTop();
+    std::uint32_t fontShown = std::numeric_limits<std::uint32_t>::max();
+    int reachUp = 0;
+    int reachDown = 0;
+    std::uint16_t colourShown = std::numeric_limits<std::uint16_t>::max();
+    for (const Stroke& stroke : strokes_) {
+        if (stroke.font != fontShown) {
+            fontShown = stroke.font;
+            painter.setFont(fonts_[fontShown]);
+            // Generous bounds of a glyph's ink about its baseline (an accent may rise above the
+            // ascent): a glyph beyond them leaves the area's pixels as they are.
+            const QFontMetrics metrics(fonts_[fontShown]);
+            reachUp = metrics.height() + 2;
+            reachDown = metrics.height() + 2;
+        }
+        for (std::uint32_t i = stroke.begin; i < stroke.end; ++i) {
+            const Glyph& glyph = glyphs_[i];
+            const int baseline = glyph.baseline - top;
+            if (baseline + reachDown < area.top() || baseline - reachUp > area.bottom()) {
+                continue;
+            }
+            if (glyph.colour != colourShown) {
+                colourShown = glyph.colour;
+                painter.setPen(colours_[colourShown]);
+            }
+            const QChar character(glyph.character);
+            painter.drawText(QPointF(glyph.x, baseline), QString::fromRawData(&character, 1));
+        }
+    }
+}
+
+QImage PhraseView::Image() const {
+    if (shownSize_.isEmpty()) {
+        return QImage();
+    }
+    QImage image(shownSize_, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(shownRatio_);
+    image.fill(ground_);
+    QPainter painter(&image);
+    Replay(painter, image.rect()); // device pixels: at least the logical size
+    return image;
+}
+
+std::size_t PhraseView::ListBytes() const {
+    return glyphs_.capacity() * sizeof(Glyph) + strokes_.capacity() * sizeof(Stroke) +
+           colours_.capacity() * sizeof(QColor);
 }
 
 void PhraseView::ShowBand(int top, int bottom) {
@@ -137,28 +230,26 @@ void PhraseView::MoveOverlay() {
 }
 
 void PhraseView::scrollContentsBy(int, int) {
-    // The view shows another part of the board: it is painted afresh.
-    if (!image_.isNull()) {
-        image_.fill(palette().color(QPalette::Window));
+    // The view shows another part of the board: it is drawn afresh.
+    if (!shownSize_.isEmpty()) {
+        StartOver();
     }
-    PaintInView();
+    RecordInView();
     MoveOverlay();
     viewport()->update();
 }
 
 void PhraseView::paintEvent(QPaintEvent* event) {
-    EnsureImage();
+    EnsureList();
     QPainter painter(viewport());
-    const qreal ratio = image_.devicePixelRatio();
-    painter.drawImage(
-        event->rect(), image_,
-        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    painter.fillRect(event->rect(), ground_);
+    Replay(painter, event->rect());
 }
 
 void PhraseView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateRange();
-    image_ = QImage();
-    EnsureImage();
+    shownSize_ = QSize();
+    EnsureList();
     MoveOverlay();
 }

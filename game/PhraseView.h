@@ -1,17 +1,23 @@
 // The phrase board on screen: shows a PhraseBoard's cells in the font size it was laid out in.
 // Drawing persists as on the rest of the window (each Draw paints over what the view holds, until
-// Clear), but only what is in view is ever painted: the view keeps an image of its own size, so a
-// phrase of any length costs the same memory, and one that runs below the view scrolls.
+// Clear), but only what is in view is ever drawn, so a phrase of any length costs the same, and one
+// that runs below the view scrolls. The view holds no picture of itself: it keeps the glyphs each
+// Draw put in view, in a display list, and paints them again, in order, whenever it is painted.
+// Antialiased edges of a glyph drawn twice darken as they would on a canvas, so the list keeps
+// every Draw, not only the last.
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <cstdint>
 #include <vector>
 
 class BoardFont;
 class PhraseBoard;
+class QPainter;
 
 class PhraseView : public QAbstractScrollArea {
     Q_OBJECT
@@ -30,10 +36,13 @@ public:
     // Keeps `overlay` (a child of the viewport) at `at` in board pixels while the view scrolls.
     void PlaceOverlay(QWidget* overlay, QPoint at);
 
-    // What the view shows, in the viewport's pixels.
-    const QImage& Image() const { return image_; }
+    // What the view shows, rendered afresh in the viewport's device pixels (premultiplied ARGB32,
+    // at the view's device pixel ratio); a null image before the view has a size.
+    QImage Image() const;
     // The board's y at the top of the view.
     int ScrollTop() const;
+    // The bytes the display list holds now (its capacity included).
+    std::size_t ListBytes() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,16 +50,44 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // One glyph a Draw painted: where (board pixels: its left and its baseline), which character
+    // and in which colour (an index into colours_, resolved against the palette of that Draw).
+    struct Glyph {
+        double x;
+        std::int32_t baseline;
+        char16_t character;
+        std::uint16_t colour;
+
+        bool operator==(const Glyph&) const = default;
+    };
+    // One Draw: its glyphs are glyphs_[begin, end). A Draw that painted exactly what the one
+    // before it did shares that one's glyphs.
+    struct Stroke {
+        std::uint32_t begin;
+        std::uint32_t end;
+        std::uint32_t font; // index into fonts_
+    };
+
     int ViewHeight() const;
-    void EnsureImage();
+    void EnsureList();
+    void StartOver();
     void UpdateRange();
-    void PaintInView();
+    void RecordInView();
+    std::uint16_t ColourIndex(const QColor& colour);
+    void Replay(QPainter& painter, const QRect& area) const;
     void MoveOverlay();
 
     const BoardFont& measure_;
     std::vector<QFont> fonts_;
     const PhraseBoard* board_ = nullptr;
-    QImage image_;
+    // The device pixels and ratio the list was drawn for: the view starts over when they change,
+    // as a canvas of the view's size would be made anew.
+    QSize shownSize_;
+    qreal shownRatio_ = 1.0;
+    QColor ground_; // the palette's window colour when the view was last erased
+    std::vector<Glyph> glyphs_;
+    std::vector<Stroke> strokes_;
+    std::vector<QColor> colours_;
     QPointer<QWidget> overlay_;
     QPoint overlayAt_;
 };

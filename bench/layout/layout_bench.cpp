@@ -14,6 +14,7 @@
 #include "PhraseBoard.h"
 #include "PhraseView.h"
 #include "SolveDialog.h"
+#include "WindowMetrics.h"
 
 namespace {
 
@@ -46,16 +47,16 @@ void BM_SolveDialogOnOneWord(benchmark::State& state) {
     PhraseBoard board;
     board.LayoutPhrase(std::string(static_cast<std::size_t>(state.range(0)), 'Q'), Fonts(),
                        MainWindow::PhraseArea());
-    double image = 0;
+    double list = 0;
     for (auto _ : state) {
         SolveDialog dialog(board, Fonts());
         dialog.show();
         QApplication::processEvents();
-        image = static_cast<double>(
-            dialog.findChild<PhraseView*>(QStringLiteral("GuessBoard"))->Image().sizeInBytes());
+        list = static_cast<double>(
+            dialog.findChild<PhraseView*>(QStringLiteral("GuessBoard"))->ListBytes());
         dialog.hide();
     }
-    state.counters["board_image_KB"] = image / 1e3;
+    state.counters["board_list_KB"] = list / 1e3;
     state.counters["peak_resident_MB"] = PeakResident() / 1e6;
 }
 BENCHMARK(BM_SolveDialogOnOneWord)->Arg(200'000)->Unit(benchmark::kMillisecond);
@@ -93,6 +94,64 @@ BENCHMARK(BM_LayoutDesignRule)
     ->Arg(120'000)
     ->Arg(5'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// A main window's board full of a long phrase at the smallest size, after a round's letter picks
+// (`picks` of them, from A on): what the view holds and what painting it costs.
+class PickedBoard {
+public:
+    explicit PickedBoard(int picks) : view_(Fonts(), Fonts().Fonts()) {
+        const BoardArea area = MainWindow::PhraseArea();
+        fresh_.LayoutPhrase(ShortWords(20'000), Fonts(), area);
+        board_ = fresh_;
+        view_.resize(area.right + WindowMetrics::kCellGap, area.bottom + WindowMetrics::kCellGap);
+        view_.show();
+        QApplication::processEvents();
+        for (int pick = 0; pick < picks; ++pick) {
+            Pick(pick);
+        }
+    }
+    // One letter pick as the main window makes it: the letter is revealed, the board drawn and
+    // painted.
+    void Pick(int pick) {
+        board_.RevealLetter(std::string(1, static_cast<char>('A' + pick % 26)));
+        view_.Draw(board_);
+        view_.viewport()->repaint();
+    }
+    void NewRound() {
+        board_ = fresh_;
+        view_.Clear();
+    }
+    PhraseView& View() { return view_; }
+
+private:
+    PhraseBoard fresh_;
+    PhraseBoard board_;
+    PhraseView view_;
+};
+
+// Painting the board after 26 picks: a window uncovered, a menu closed over it.
+void BM_BoardRepaintAfterRound(benchmark::State& state) {
+    PickedBoard picked(26);
+    for (auto _ : state) {
+        picked.View().viewport()->repaint();
+    }
+    state.counters["board_list_KB"] = static_cast<double>(picked.View().ListBytes()) / 1e3;
+}
+BENCHMARK(BM_BoardRepaintAfterRound)->Unit(benchmark::kMillisecond);
+
+// A whole round of 26 picks on that board, from a cleared view: each pick's Draw and paint.
+void BM_BoardRoundOfPicks(benchmark::State& state) {
+    PickedBoard picked(0);
+    for (auto _ : state) {
+        picked.NewRound();
+        for (int pick = 0; pick < 26; ++pick) {
+            picked.Pick(pick);
+        }
+    }
+    state.counters["picks"] = benchmark::Counter(static_cast<double>(state.iterations()) * 26,
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BoardRoundOfPicks)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
