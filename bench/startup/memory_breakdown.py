@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Where the game's resident memory goes, against the floor (a bare Qt window).
+"""Where the game's resident memory goes, against the floor (a bare Qt window) and the text floor
+(a main window with a menu bar and one line of text: what showing any text costs).
 
 Runs each program N times (default 7) with GALLOWBY_BENCH_EXIT_AFTER_PAINT and GALLOWBY_BENCH_SMAPS
 set, so that each copies /proc/self/smaps right after its first paint; groups the mappings by what
 they are (a shared library, the heap, anonymous memory, fonts, ...) and prints the median resident
-kB of each group for the game, the floor and the difference, largest difference first. Counts, not
+kB of each group for the game and the two floors, and the game's extra over each, largest extra
+over the floor first. Counts, not
 clocks: the figures do not move when other work shares the machine.
 
 usage: memory_breakdown.py BUILD_DIR [RUNS]
@@ -56,6 +58,9 @@ def run(command, runs):
     env.setdefault('QT_QPA_PLATFORM', 'offscreen')
     env['GALLOWBY_BENCH_EXIT_AFTER_PAINT'] = '1'
     with tempfile.TemporaryDirectory() as tmp:
+        # The game's settings and statistics of its own, as in the start-up benchmark.
+        for name in ('XDG_CONFIG_HOME', 'XDG_STATE_HOME', 'XDG_DATA_HOME'):
+            env[name] = os.path.join(tmp, name.lower())
         for i in range(runs):
             env['GALLOWBY_BENCH_SMAPS'] = os.path.join(tmp, 'smaps%d' % i)
             subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL,
@@ -72,14 +77,17 @@ def main():
     categories = os.path.join(build, 'share/games/gallowby/categories')
     game, game_total = run([os.path.join(build, 'bin/gallowby'), '--categories', categories], runs)
     floor, floor_total = run([os.path.join(build, 'bench/floor_window')], runs)
-    print('median resident kB of %d runs: game %d, floor %d, ratio %.3f'
-          % (runs, game_total, floor_total, game_total / floor_total))
-    rows = sorted(set(game) | set(floor), key=lambda k: -(game.get(k, 0) - floor.get(k, 0)))
-    print('%-48s %9s %9s %9s' % ('mapping', 'game', 'floor', 'extra'))
+    text, text_total = run([os.path.join(build, 'bench/text_floor_window')], runs)
+    print('median resident kB of %d runs: game %d, floor %d (ratio %.3f), text floor %d (ratio %.3f)'
+          % (runs, game_total, floor_total, game_total / floor_total, text_total,
+             game_total / text_total))
+    rows = sorted(set(game) | set(floor) | set(text),
+                  key=lambda k: -(game.get(k, 0) - floor.get(k, 0)))
+    print('%-40s %8s %8s %8s %8s %8s' % ('mapping', 'game', 'floor', 'text', 'extra', 'over text'))
     for k in rows:
-        g, f = game.get(k, 0), floor.get(k, 0)
-        if abs(g - f) >= 64:
-            print('%-48s %9d %9d %9d' % (k[:48], g, f, g - f))
+        g, f, t = game.get(k, 0), floor.get(k, 0), text.get(k, 0)
+        if abs(g - f) >= 64 or abs(g - t) >= 64:
+            print('%-40s %8d %8d %8d %8d %8d' % (k[:40], g, f, t, g - f, g - t))
 
 
 if __name__ == '__main__':

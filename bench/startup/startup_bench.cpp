@@ -1,8 +1,9 @@
 // Start-up time and resident memory of the game against the floor, a minimal Qt program that opens
-// one empty window. Each iteration starts one process with GALLOWBY_BENCH_EXIT_AFTER_PAINT set, so
-// it prints "rss_kb=<n>" and quits right after its first painted window; the iteration's time is
-// the wall time from spawning the process until it has been reaped; the counters give its resident
-// memory at that paint (rss_kb) and the processor time it used (cpu_ms).
+// one empty window, and the text floor, which adds a menu bar and a line of text. Each iteration
+// starts one process with GALLOWBY_BENCH_EXIT_AFTER_PAINT set, so it prints "rss_kb=<n>" and quits
+// right after its first painted window; the iteration's time is the wall time from spawning the
+// process until it has been reaped; the counters give its resident memory at that paint (rss_kb)
+// and the processor time it used (cpu_ms).
 //
 // The window system is the one QT_QPA_PLATFORM names in the bench's environment (offscreen when it
 // is unset); under `xvfb-run -a` with QT_QPA_PLATFORM=xcb the programs paint to a real X server.
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,14 +39,51 @@ struct RunResult {
     std::string error;  // empty when the child ran and reported
 };
 
-// The bench's own environment plus the exit-after-paint switch, and offscreen when no platform is
-// chosen, so the bench runs headless by default.
-std::vector<std::string> ChildEnvironment() {
+// A folder of the bench's own for the game's settings, statistics and data, removed when the bench
+// ends. The player's own settings would change what is measured (a size of 200 % scales every
+// window), and the game writes its window position there as it quits.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
+                              "/gallowby-startup-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool IsXdgHome(const std::string& entry) {
+    for (const char* name : {"XDG_CONFIG_HOME=", "XDG_STATE_HOME=", "XDG_DATA_HOME="}) {
+        if (entry.rfind(name, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The bench's own environment plus the exit-after-paint switch and the scratch folder as the XDG
+// homes, and offscreen when no platform is chosen, so the bench runs headless by default.
+std::vector<std::string> ChildEnvironment(const ScratchFolder& scratch) {
     std::vector<std::string> env;
     bool hasPlatform = false;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text(*entry);
-        if (text.rfind("GALLOWBY_BENCH_EXIT_AFTER_PAINT=", 0) == 0) {
+        if (text.rfind("GALLOWBY_BENCH_EXIT_AFTER_PAINT=", 0) == 0 || IsXdgHome(text)) {
             continue;
         }
         hasPlatform = hasPlatform || text.rfind("QT_QPA_PLATFORM=", 0) == 0;
@@ -54,6 +93,9 @@ std::vector<std::string> ChildEnvironment() {
         env.emplace_back("QT_QPA_PLATFORM=offscreen");
     }
     env.emplace_back("GALLOWBY_BENCH_EXIT_AFTER_PAINT=1");
+    env.push_back("XDG_CONFIG_HOME=" + scratch.Path() + "/config");
+    env.push_back("XDG_STATE_HOME=" + scratch.Path() + "/state");
+    env.push_back("XDG_DATA_HOME=" + scratch.Path() + "/data");
     return env;
 }
 
@@ -163,7 +205,12 @@ RunResult RunOnce(const std::vector<const char*>& command, const std::vector<std
 }
 
 void RunStartup(benchmark::State& state, const std::vector<const char*>& command) {
-    const auto env = ChildEnvironment();
+    const ScratchFolder scratch;
+    if (scratch.Path().empty()) {
+        state.SkipWithError("cannot make a scratch folder for the game's settings");
+        return;
+    }
+    const auto env = ChildEnvironment(scratch);
     double residentKbSum = 0;
     double cpuMsSum = 0;
     for (auto _ : state) {
@@ -191,8 +238,13 @@ void BM_FloorStartup(benchmark::State& state) {
     RunStartup(state, {GALLOWBY_FLOOR_EXECUTABLE});
 }
 
+void BM_TextFloorStartup(benchmark::State& state) {
+    RunStartup(state, {GALLOWBY_TEXT_FLOOR_EXECUTABLE});
+}
+
 // A run takes tens of milliseconds; a few dozen runs per repetition steady the median.
 BENCHMARK(BM_FloorStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TextFloorStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GameStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
