@@ -1,9 +1,11 @@
 #include "PhraseView.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <algorithm>
 #include <limits>
 
@@ -137,17 +139,16 @@ void PhraseView::RecordInView() {
                 : ColourContrast::Against(design, ground, ColourContrast::Text);
         // A board glyph is one cell's character, which Windows-1252 maps to one UTF-16 unit.
         const QString text = WindowMetrics::FromAnsi(glyph.text);
+        const char16_t character = text.isEmpty() ? u' ' : text.at(0).unicode();
         glyphs_.push_back({glyph.x, static_cast<std::int32_t>(glyph.y) + ascent,
-                           text.isEmpty() ? u' ' : static_cast<char16_t>(text.at(0).unicode()),
-                           ColourIndex(pen)});
+                           ShapeIndex(fontIndex, character), ColourIndex(pen)});
     }
     const auto end = static_cast<std::uint32_t>(glyphs_.size());
-    const auto font = static_cast<std::uint32_t>(fontIndex);
     // A miss redraws the very glyphs of the Draw before: it darkens their edges again, but needs
     // no second copy of them.
     if (!strokes_.empty()) {
         const Stroke& before = strokes_.back();
-        if (before.font == font && before.end - before.begin == end - begin &&
+        if (before.end - before.begin == end - begin &&
             std::equal(glyphs_.begin() + before.begin, glyphs_.begin() + before.end,
                        glyphs_.begin() + begin)) {
             glyphs_.resize(begin);
@@ -155,39 +156,90 @@ void PhraseView::RecordInView() {
             return;
         }
     }
-    strokes_.push_back({begin, end, font});
+    strokes_.push_back({begin, end});
+}
+
+std::uint16_t PhraseView::ShapeIndex(std::size_t font, char16_t character) {
+    for (std::size_t i = shapes_.size(); i-- > 0;) {
+        if (shapes_[i].font == font && shapes_[i].character == character) {
+            return static_cast<std::uint16_t>(i);
+        }
+    }
+    Shape shape;
+    shape.font = static_cast<std::uint32_t>(font);
+    shape.character = character;
+    const QFont& drawing = fonts_.at(font);
+    // Generous bounds of the ink about the baseline (an accent may rise above the ascent): a
+    // glyph beyond them leaves a painted area as it is.
+    shape.reach = QFontMetrics(drawing).height() + 2;
+    // The glyph drawText would paint, from the same shaping.
+    QTextLayout layout(QString(QChar(character)), drawing);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() == 1 && runs.front().glyphIndexes().size() == 1) {
+        const QRawFont face = runs.front().rawFont();
+        const auto known = std::find(faces_.begin(), faces_.end(), face);
+        shape.face = static_cast<int>(known - faces_.begin());
+        if (known == faces_.end()) {
+            faces_.push_back(face);
+        }
+        shape.index = runs.front().glyphIndexes().front();
+        shape.offset = runs.front().positions().front() - QPointF(0, line.y() + line.ascent());
+    }
+    shapes_.push_back(shape);
+    return static_cast<std::uint16_t>(shapes_.size() - 1);
 }
 
 void PhraseView::Replay(QPainter& painter, const QRect& area) const {
     const int top = ScrollTop();
-    std::uint32_t fontShown = std::numeric_limits<std::uint32_t>::max();
-    int reachUp = 0;
-    int reachDown = 0;
-    std::uint16_t colourShown = std::numeric_limits<std::uint16_t>::max();
-    for (const Stroke& stroke : strokes_) {
-        if (stroke.font != fontShown) {
-            fontShown = stroke.font;
-            painter.setFont(fonts_[fontShown]);
-            // Generous bounds of a glyph's ink about its baseline (an accent may rise above the
-            // ascent): a glyph beyond them leaves the area's pixels as they are.
-            const QFontMetrics metrics(fonts_[fontShown]);
-            reachUp = metrics.height() + 2;
-            reachDown = metrics.height() + 2;
+    // Glyphs in a row that share a colour and a face go to the painter at once, in their order.
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    int face = -1;
+    const auto flush = [&] {
+        if (indexes.isEmpty()) {
+            return;
         }
+        QGlyphRun run;
+        run.setRawFont(faces_[static_cast<std::size_t>(face)]);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(), run);
+        indexes.clear();
+        positions.clear();
+    };
+    std::uint16_t colour = std::numeric_limits<std::uint16_t>::max();
+    for (const Stroke& stroke : strokes_) {
         for (std::uint32_t i = stroke.begin; i < stroke.end; ++i) {
             const Glyph& glyph = glyphs_[i];
+            const Shape& shape = shapes_[glyph.shape];
             const int baseline = glyph.baseline - top;
-            if (baseline + reachDown < area.top() || baseline - reachUp > area.bottom()) {
+            if (baseline + shape.reach < area.top() || baseline - shape.reach > area.bottom()) {
                 continue;
             }
-            if (glyph.colour != colourShown) {
-                colourShown = glyph.colour;
-                painter.setPen(colours_[colourShown]);
+            if (glyph.colour != colour) {
+                flush();
+                colour = glyph.colour;
+                painter.setPen(colours_[colour]);
             }
-            const QChar character(glyph.character);
-            painter.drawText(QPointF(glyph.x, baseline), QString::fromRawData(&character, 1));
+            if (shape.face < 0) {
+                flush();
+                painter.setFont(fonts_[shape.font]);
+                const QChar character(shape.character);
+                painter.drawText(QPointF(glyph.x, baseline), QString(character));
+                continue;
+            }
+            if (shape.face != face) {
+                flush();
+                face = shape.face;
+            }
+            indexes.push_back(shape.index);
+            positions.push_back(QPointF(glyph.x, baseline) + shape.offset);
         }
     }
+    flush();
 }
 
 QImage PhraseView::Image() const {
@@ -204,7 +256,7 @@ QImage PhraseView::Image() const {
 
 std::size_t PhraseView::ListBytes() const {
     return glyphs_.capacity() * sizeof(Glyph) + strokes_.capacity() * sizeof(Stroke) +
-           colours_.capacity() * sizeof(QColor);
+           colours_.capacity() * sizeof(QColor) + shapes_.capacity() * sizeof(Shape);
 }
 
 void PhraseView::ShowBand(int top, int bottom) {

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRawFont>
 #include <cstdint>
 #include <vector>
 
@@ -51,11 +52,12 @@ protected:
 
 private:
     // One glyph a Draw painted: where (board pixels: its left and its baseline), which character
-    // and in which colour (an index into colours_, resolved against the palette of that Draw).
+    // in which font (an index into shapes_) and in which colour (an index into colours_, resolved
+    // against the palette of that Draw).
     struct Glyph {
         double x;
         std::int32_t baseline;
-        char16_t character;
+        std::uint16_t shape;
         std::uint16_t colour;
 
         bool operator==(const Glyph&) const = default;
@@ -65,7 +67,16 @@ private:
     struct Stroke {
         std::uint32_t begin;
         std::uint32_t end;
-        std::uint32_t font; // index into fonts_
+    };
+    // A character in one of fonts_, shaped once: the glyph that drawing its text paints, so that
+    // painting it again needs no shaping.
+    struct Shape {
+        std::uint32_t font = 0;
+        char16_t character = 0;
+        int reach = 0;     // how far its ink may lie above or below its baseline
+        int face = -1;     // index into faces_; -1 when its text shapes to more than one glyph
+        quint32 index = 0; // of its glyph in that face
+        QPointF offset;    // of its glyph from where its text is drawn
     };
 
     int ViewHeight() const;
@@ -74,6 +85,7 @@ private:
     void UpdateRange();
     void RecordInView();
     std::uint16_t ColourIndex(const QColor& colour);
+    std::uint16_t ShapeIndex(std::size_t font, char16_t character);
     void Replay(QPainter& painter, const QRect& area) const;
     void MoveOverlay();
 
@@ -88,6 +100,10 @@ private:
     std::vector<Glyph> glyphs_;
     std::vector<Stroke> strokes_;
     std::vector<QColor> colours_;
+    // Kept from round to round: a few dozen characters at one or two sizes, and never more than
+    // the 256 of Windows-1252 at each size, so a 16-bit index holds them.
+    std::vector<Shape> shapes_;
+    std::vector<QRawFont> faces_;
     QPointer<QWidget> overlay_;
     QPoint overlayAt_;
 };
