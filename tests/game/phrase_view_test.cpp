@@ -3,7 +3,9 @@
 // Draw, until a Clear, a scroll or a resize starts it over. Each sequence is checked pixel for
 // pixel against such a canvas, painted here, and against what the view paints on screen.
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 #include <string>
 
 #include "BoardFontSizes.h"
@@ -185,6 +187,32 @@ TEST_F(PhraseViewTest, AScrollOrAResizeStartsOverWithTheBoardDrawnOnce) {
         EXPECT_TRUE(Comparable(view->Image()) == once);
         EXPECT_TRUE(OnScreen() == once) << "what the view paints";
     }
+}
+
+// Run with two screens of different densities (tests/game/two_screens.json): the view moved from
+// one to the other shows the board at the new density, as a canvas made anew for it would.
+TEST_F(PhraseViewTest, MovedToAScreenOfAnotherDensityShowsTheBoardAtThatDensity) {
+    Show("Chicken Noodle Soup");
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() != view->devicePixelRatioF()) {
+            other = screen;
+        }
+    }
+    if (other == nullptr) {
+        GTEST_SKIP() << "one density only: this runs with two_screens.json";
+    }
+    view->Draw(board);
+    view->Draw(board);
+    view->windowHandle()->setScreen(other);
+    view->move(other->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->Image().devicePixelRatio() == other->devicePixelRatio(); }));
+    Canvas canvas(*view, fonts, fonts.Fonts());
+    canvas.Draw(board);
+    EXPECT_EQ(canvas.Image().devicePixelRatio(), other->devicePixelRatio());
+    EXPECT_TRUE(Comparable(view->Image()) == Comparable(canvas.Image()));
+    EXPECT_TRUE(OnScreen() == Comparable(canvas.Image())) << "what the view paints";
 }
 
 } // namespace
