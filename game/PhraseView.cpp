@@ -57,11 +57,14 @@ void PhraseView::EnsureList() {
 void PhraseView::StartOver() {
     ground_ = palette().color(QPalette::Window);
     glyphs_.clear();
+    edits_.clear();
     strokes_.clear();
+    lastDrawn_.clear();
     colours_.clear();
     // A round's list is a few kilobytes: what a long phrase grew to goes with it.
     if (glyphs_.capacity() > 4096) {
         glyphs_.shrink_to_fit();
+        lastDrawn_.shrink_to_fit();
     }
 }
 
@@ -130,7 +133,7 @@ void PhraseView::RecordInView() {
     // apart. Each is settled now, with the palette of this Draw, as a canvas would keep it.
     const QColor ground = palette().color(QPalette::Window);
     const QColor paletteText = palette().color(QPalette::WindowText);
-    const auto begin = static_cast<std::uint32_t>(glyphs_.size());
+    std::vector<Glyph> drawn;
     for (const BoardGlyph& glyph : board_->DrawPhrase(measurer, first, last)) {
         const QColor design = TranslateColour(glyph.colour, palette());
         const QColor pen =
@@ -140,23 +143,48 @@ void PhraseView::RecordInView() {
         // A board glyph is one cell's character, which Windows-1252 maps to one UTF-16 unit.
         const QString text = WindowMetrics::FromAnsi(glyph.text);
         const char16_t character = text.isEmpty() ? u' ' : text.at(0).unicode();
-        glyphs_.push_back({glyph.x, static_cast<std::int32_t>(glyph.y) + ascent,
-                           ShapeIndex(fontIndex, character), ColourIndex(pen)});
+        drawn.push_back({glyph.x, static_cast<std::int32_t>(glyph.y) + ascent,
+                         ShapeIndex(fontIndex, character), ColourIndex(pen)});
     }
-    const auto end = static_cast<std::uint32_t>(glyphs_.size());
-    // A miss redraws the very glyphs of the Draw before: it darkens their edges again, but needs
-    // no second copy of them.
-    if (!strokes_.empty()) {
-        const Stroke& before = strokes_.back();
-        if (before.end - before.begin == end - begin &&
-            std::equal(glyphs_.begin() + before.begin, glyphs_.begin() + before.end,
-                       glyphs_.begin() + begin)) {
-            glyphs_.resize(begin);
-            strokes_.push_back(before);
-            return;
+    Keep(drawn);
+}
+
+// Each Draw paints every glyph in view, and between two Draws only a few change: a found letter
+// comes in before its blank, a lost round adds red letters, an answer in the solve dialog one
+// letter. A stroke is therefore kept as the edits that turn the glyphs of the stroke before it
+// into its own, and only glyphs that are new or changed are added to the records.
+void PhraseView::Keep(const std::vector<Glyph>& drawn) {
+    const auto begin = static_cast<std::uint32_t>(edits_.size());
+    // One glyph more taken, passed over or added (glyphs_[added]), joined to the edit before it
+    // where that goes on with it.
+    const auto edit = [&](Edit::Kind kind, std::uint32_t added) {
+        if (edits_.size() > begin && edits_.back().kind == kind &&
+            (kind != Edit::Add || edits_.back().begin + edits_.back().count == added)) {
+            ++edits_.back().count;
+        } else {
+            edits_.push_back({kind, 1, added});
+        }
+    };
+    std::vector<std::uint32_t> painted;
+    painted.reserve(drawn.size());
+    std::size_t next = 0; // in lastDrawn_
+    for (const Glyph& glyph : drawn) {
+        if (next + 1 < lastDrawn_.size() && !(glyphs_[lastDrawn_[next]] == glyph) &&
+            glyphs_[lastDrawn_[next + 1]] == glyph) {
+            edit(Edit::Pass, 0); // the glyph painted before this one changed or went
+            ++next;
+        }
+        if (next < lastDrawn_.size() && glyphs_[lastDrawn_[next]] == glyph) {
+            edit(Edit::Take, 0);
+            painted.push_back(lastDrawn_[next++]);
+        } else {
+            glyphs_.push_back(glyph);
+            painted.push_back(static_cast<std::uint32_t>(glyphs_.size() - 1));
+            edit(Edit::Add, painted.back());
         }
     }
-    strokes_.push_back({begin, end});
+    strokes_.push_back({begin, static_cast<std::uint32_t>(edits_.size())});
+    lastDrawn_ = std::move(painted);
 }
 
 std::uint16_t PhraseView::ShapeIndex(std::size_t font, char16_t character) {
@@ -211,33 +239,54 @@ void PhraseView::Replay(QPainter& painter, const QRect& area) const {
         positions.clear();
     };
     std::uint16_t colour = std::numeric_limits<std::uint16_t>::max();
-    for (const Stroke& stroke : strokes_) {
-        for (std::uint32_t i = stroke.begin; i < stroke.end; ++i) {
-            const Glyph& glyph = glyphs_[i];
-            const Shape& shape = shapes_[glyph.shape];
-            const int baseline = glyph.baseline - top;
-            if (baseline + shape.reach < area.top() || baseline - shape.reach > area.bottom()) {
-                continue;
-            }
-            if (glyph.colour != colour) {
-                flush();
-                colour = glyph.colour;
-                painter.setPen(colours_[colour]);
-            }
-            if (shape.face < 0) {
-                flush();
-                painter.setFont(fonts_[shape.font]);
-                const QChar character(shape.character);
-                painter.drawText(QPointF(glyph.x, baseline), QString(character));
-                continue;
-            }
-            if (shape.face != face) {
-                flush();
-                face = shape.face;
-            }
-            indexes.push_back(shape.index);
-            positions.push_back(QPointF(glyph.x, baseline) + shape.offset);
+    const auto paint = [&](const Glyph& glyph) {
+        const Shape& shape = shapes_[glyph.shape];
+        const int baseline = glyph.baseline - top;
+        if (baseline + shape.reach < area.top() || baseline - shape.reach > area.bottom()) {
+            return;
         }
+        if (glyph.colour != colour) {
+            flush();
+            colour = glyph.colour;
+            painter.setPen(colours_[colour]);
+        }
+        if (shape.face < 0) {
+            flush();
+            painter.setFont(fonts_[shape.font]);
+            painter.drawText(QPointF(glyph.x, baseline), QString(QChar(shape.character)));
+            return;
+        }
+        if (shape.face != face) {
+            flush();
+            face = shape.face;
+        }
+        indexes.push_back(shape.index);
+        positions.push_back(QPointF(glyph.x, baseline) + shape.offset);
+    };
+    // What each stroke paints, rebuilt from what the one before painted.
+    std::vector<std::uint32_t> before;
+    std::vector<std::uint32_t> painted;
+    for (const Stroke& stroke : strokes_) {
+        painted.clear();
+        std::size_t next = 0; // in `before`
+        for (auto e = stroke.begin; e < stroke.end; ++e) {
+            const Edit& edit = edits_[e];
+            if (edit.kind == Edit::Take) {
+                painted.insert(painted.end(), before.begin() + next,
+                               before.begin() + next + edit.count);
+            } else if (edit.kind == Edit::Add) {
+                for (auto i = edit.begin; i < edit.begin + edit.count; ++i) {
+                    painted.push_back(i);
+                }
+            }
+            if (edit.kind != Edit::Add) {
+                next += edit.count;
+            }
+        }
+        for (const std::uint32_t i : painted) {
+            paint(glyphs_[i]);
+        }
+        std::swap(before, painted);
     }
     flush();
 }
@@ -255,7 +304,8 @@ QImage PhraseView::Image() const {
 }
 
 std::size_t PhraseView::ListBytes() const {
-    return glyphs_.capacity() * sizeof(Glyph) + strokes_.capacity() * sizeof(Stroke) +
+    return glyphs_.capacity() * sizeof(Glyph) + edits_.capacity() * sizeof(Edit) +
+           strokes_.capacity() * sizeof(Stroke) + lastDrawn_.capacity() * sizeof(std::uint32_t) +
            colours_.capacity() * sizeof(QColor) + shapes_.capacity() * sizeof(Shape);
 }
 

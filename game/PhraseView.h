@@ -62,8 +62,15 @@ private:
 
         bool operator==(const Glyph&) const = default;
     };
-    // One Draw: its glyphs are glyphs_[begin, end). A Draw that painted exactly what the one
-    // before it did shares that one's glyphs.
+    // One step from what the stroke before painted to what this one paints: take the next `count`
+    // of the glyphs it painted, pass over them, or add glyphs_[begin, begin + count).
+    struct Edit {
+        enum Kind : std::uint8_t { Take, Pass, Add };
+        Kind kind;
+        std::uint32_t count;
+        std::uint32_t begin;
+    };
+    // One Draw: edits_[begin, end) turn the glyphs the Draw before painted into its own.
     struct Stroke {
         std::uint32_t begin;
         std::uint32_t end;
@@ -84,6 +91,7 @@ private:
     void StartOver();
     void UpdateRange();
     void RecordInView();
+    void Keep(const std::vector<Glyph>& drawn);
     std::uint16_t ColourIndex(const QColor& colour);
     std::uint16_t ShapeIndex(std::size_t font, char16_t character);
     void Replay(QPainter& painter, const QRect& area) const;
@@ -98,7 +106,9 @@ private:
     qreal shownRatio_ = 1.0;
     QColor ground_; // the palette's window colour when the view was last erased
     std::vector<Glyph> glyphs_;
+    std::vector<Edit> edits_;
     std::vector<Stroke> strokes_;
+    std::vector<std::uint32_t> lastDrawn_; // what the last stroke painted: indices into glyphs_
     std::vector<QColor> colours_;
     // Kept from round to round: a few dozen characters at one or two sizes, and never more than
     // the 256 of Windows-1252 at each size, so a 16-bit index holds them.

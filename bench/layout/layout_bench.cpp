@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <cstdlib>
 #include <string>
 
@@ -152,6 +153,33 @@ void BM_BoardRoundOfPicks(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BoardRoundOfPicks)->Unit(benchmark::kMillisecond);
+
+// The solve dialog on a long phrase at the smallest size, answered letter by letter (each answer
+// a Draw of the whole view, and a paint): the cost of a keystroke, and what the view holds after
+// `answers` of them.
+void BM_SolveDialogAnswers(benchmark::State& state) {
+    PhraseBoard board;
+    board.LayoutPhrase(ShortWords(20'000), Fonts(), MainWindow::PhraseArea());
+    double list = 0;
+    for (auto _ : state) {
+        SolveDialog dialog(board, Fonts());
+        dialog.show();
+        QApplication::processEvents();
+        for (int answer = 0; answer < state.range(0); ++answer) {
+            const QString letter = QString::fromStdString(dialog.Board().Letter(dialog.ArrowPos()));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter.at(0).unicode() - 'A'),
+                            Qt::NoModifier, letter);
+            QApplication::sendEvent(&dialog, &press);
+            QApplication::processEvents();
+        }
+        list = static_cast<double>(
+            dialog.findChild<PhraseView*>(QStringLiteral("GuessBoard"))->ListBytes());
+    }
+    state.counters["board_list_KB"] = list / 1e3;
+    state.counters["answers"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolveDialogAnswers)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -91,8 +91,9 @@ protected:
     std::unique_ptr<PhraseView> view;
 };
 
-// Steps: D draws the board, C clears, P switches the view to a dark palette, a lower-case letter
-// is picked on the board.
+// Steps: D draws the board, C clears, P switches the view to a dark palette, R shows the hidden
+// letters in red as a lost round does, r turns the first shown letter red, another lower-case
+// letter is picked on the board.
 struct Sequence {
     const char* name;
     const char* steps;
@@ -104,6 +105,8 @@ TEST_F(PhraseViewTest, ShowsWhatACanvasPaintedDrawAfterDrawWouldHold) {
         {"the same board drawn twice", "DD"},
         {"a miss drawn four times", "DzDzDzD"},
         {"letters found between Draws", "DcDnD"},
+        {"a lost round's letters turned red", "DcDRD"},
+        {"one found letter turned red", "DcDrD"},
         {"the palette switched between Draws", "DPD"},
         {"a Clear between Draws", "DDCD"},
         {"a Clear last", "DDC"},
@@ -124,6 +127,17 @@ TEST_F(PhraseViewTest, ShowsWhatACanvasPaintedDrawAfterDrawWouldHold) {
                 break;
             case 'P':
                 view->setPalette(DarkPalette());
+                break;
+            case 'R':
+                board.RevealMissedInRed(1);
+                break;
+            case 'r':
+                for (int i = 1; i <= board.PhraseLength(); ++i) {
+                    if (!board.Shown(i).empty()) {
+                        board.SetRed(i, true);
+                        break;
+                    }
+                }
                 break;
             default:
                 board.RevealLetter(std::string(1, *step));
