@@ -16,6 +16,7 @@
 #include "CategoryLibrary.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
+#include "InstalledFonts.h"
 #include "Prompter.h"
 #include "PuzzleListModel.h"
 #include "PuzzleRule.h"
@@ -61,7 +62,7 @@ PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categ
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
 
-    QFont captionFont(QStringLiteral("MS Sans Serif"), 18);
+    QFont captionFont(InstalledFonts::Family(QStringLiteral("MS Sans Serif")), 18);
     captionFont.setBold(true);
     categoryCaption_->setFont(captionFont);
     categoryCaption_->setAlignment(Qt::AlignCenter);

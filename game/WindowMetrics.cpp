@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "AnsiText.h"
+#include "InstalledFonts.h"
 
 namespace WindowMetrics {
 
 QFont Font(const QString& family, double points, bool bold, bool italic) {
-    QFont font(family);
+    QFont font(InstalledFonts::Family(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setItalic(italic);

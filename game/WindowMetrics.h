@@ -9,7 +9,8 @@
 
 namespace WindowMetrics {
 
-// `points` at 96 dpi, rounded to whole pixels.
+// `points` at 96 dpi, rounded to whole pixels, in the installed family that stands for `family`
+// (InstalledFonts::Family).
 QFont Font(const QString& family, double points, bool bold = false, bool italic = false);
 
 // "Times New Roman" 15.75 italic: the main window's font, which the phrase board uses too.

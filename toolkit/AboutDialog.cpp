@@ -13,6 +13,7 @@
 
 #include "ColourContrast.h"
 #include "FixedDialog.h"
+#include "InstalledFonts.h"
 #include "ProgramFiles.h"
 #include "Twips.h"
 
@@ -59,7 +60,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QRect& geometry) {
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     FixedDialog::GiveHints(*this);
     setWindowTitle(tr("About %1").arg(AppTitle));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(InstalledFonts::Family(QStringLiteral("MS Sans Serif")), 8));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
@@ -72,7 +73,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     }
 
     QLabel* title = Label(this, QStringLiteral("title"), Twips::ToRect(840, 60, 3885, 480));
-    QFont titleFont(QStringLiteral("MS Sans Serif"), 12);
+    QFont titleFont(InstalledFonts::Family(QStringLiteral("MS Sans Serif")), 12);
     titleFont.setBold(true);
     titleFont.setItalic(true);
     title->setFont(titleFont);

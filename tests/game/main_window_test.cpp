@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -58,6 +59,25 @@ TEST(MainWindowTest, TheMenuBarKeepsTheDesktopsMenuFontNotTheBoardsItalic) {
     EXPECT_EQ(menu.weight(), desktop.weight());
     EXPECT_EQ(menu.family(), desktop.family());
     EXPECT_EQ(menu.pointSizeF(), desktop.pointSizeF());
+}
+
+TEST(MainWindowTest, EveryFontTheBoardSetsIsOfAnInstalledFamily) {
+    // Asked for a family it lacks (Times New Roman, MS Sans Serif), Qt has fontconfig sort every
+    // font on the system for each style: a tenth of the start-up.
+    auto game = OnePuzzle("main-window-installed-fonts", "Ab");
+    const QStringList installed = QFontDatabase::families();
+    QList<QWidget*> set{game->window.get()};
+    for (QWidget* widget : game->window->centralWidget()->findChildren<QWidget*>()) {
+        if (widget->testAttribute(Qt::WA_SetFont)) {
+            set.push_back(widget);
+        }
+    }
+    ASSERT_GT(set.size(), 5);
+    for (const QWidget* widget : set) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(installed.contains(widget->font().family()))
+            << widget->font().family().toStdString();
+    }
 }
 
 TEST(MainWindowTest, TypedAndClickedLettersAreTakenOnceAndOtherKeysChangeNothing) {
