@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -46,5 +47,22 @@ inline void ReportAndQuit() {
         QCoreApplication::quit();
     });
 }
+
+// A window that follows the protocol once its own first paint event has been handled, the point
+// from which the game's main window reports; the benchmark's floors are made of it.
+template <typename Base> class ReportingWindow : public Base {
+protected:
+    bool event(QEvent* event) override {
+        const bool result = Base::event(event);
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            ReportAndQuit();
+        }
+        return result;
+    }
+
+private:
+    bool painted_ = false;
+};
 
 } // namespace FirstPaintReport

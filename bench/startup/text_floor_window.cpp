@@ -4,35 +4,15 @@
 // how much of the game's start is that price, paid by every program that shows a word. It follows
 // the game's benchmark protocol: after the first paint it prints "rss_kb=<resident kB>" and quits.
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "FirstPaintReport.h"
 
-namespace {
-
-class TextFloorWindow : public QMainWindow {
-protected:
-    bool event(QEvent* event) override {
-        const bool result = QMainWindow::event(event);
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            FirstPaintReport::ReportAndQuit();
-        }
-        return result;
-    }
-
-private:
-    bool painted_ = false;
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    TextFloorWindow window;
+    FirstPaintReport::ReportingWindow<QMainWindow> window;
     window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&New Game"));
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
     window.setCentralWidget(new QLabel(QStringLiteral("Text Floor")));
