@@ -18,15 +18,15 @@ for option in "$@"; do
     --tests)
         # GoogleTest; the validators of the installed desktop entry and AppStream metadata and
         # `file` for the icons' sizes (the install test); Xvfb to look at the windows; Python,
-        # hunspell and its en_US dictionary for the shipped categories' checker; dpkg-dev to make
-        # the Debian package whose fields a test reads; a PulseAudio server and parec to record
-        # the sounds; gdk-pixbuf's thumbnailer with its SVG loader to draw the scalable icon. The
-        # screen reader test: Orca, a silent speech-dispatcher (its ALSA plugin plays into ALSA's
-        # null device), the AT-SPI and D-Bus daemons, gdbus to wait for them, a window manager and
-        # xdotool to type.
+        # hunspell and its English, German, French and Spanish dictionaries for the shipped
+        # categories' checker; dpkg-dev to make the Debian package whose fields a test reads; a
+        # PulseAudio server and parec to record the sounds; gdk-pixbuf's thumbnailer with its SVG
+        # loader to draw the scalable icon. The screen reader test: Orca, a silent
+        # speech-dispatcher (its ALSA plugin plays into ALSA's null device), the AT-SPI and D-Bus
+        # daemons, gdbus to wait for them, a window manager and xdotool to type.
         packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
-            file xvfb xauth python3 hunspell hunspell-en-us dpkg-dev pulseaudio pulseaudio-utils
-            libgdk-pixbuf2.0-bin librsvg2-common
+            file xvfb xauth python3 hunspell hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
+            dpkg-dev pulseaudio pulseaudio-utils libgdk-pixbuf2.0-bin librsvg2-common
             orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus
             libglib2.0-bin openbox xdotool)
         ;;

@@ -1,62 +1,103 @@
 #!/usr/bin/env python3
-"""Checks the shipped category files before they go out with the game.
+"""Checks a language's library of shipped category files before it goes out with the game.
 
 The game itself accepts almost anything in a category file; this script holds the files we ship
 to a stricter standard: exact file format (Windows-1252, CR LF, marker last), puzzles a player can
-actually solve (plain ASCII, at least one letter, no empty words, no word over 20 characters), no
-puzzle twice anywhere in the library (ignoring case, spaces and punctuation), enough categories
-and puzzles, a mix of short and long puzzles in every category, every word either known to
-hunspell's en_US dictionary or on the reviewed allow-list, and every puzzle laid out at the
-design size in both windows.
+actually solve (letters the game can hide, at least one of them, no empty words, no word over 20
+characters), no puzzle twice anywhere in the library (ignoring case, accents, spaces and
+punctuation), enough categories and puzzles, a mix of short and long puzzles in every category,
+every word either known to the language's hunspell dictionary or on its reviewed allow-list, and
+every puzzle laid out at the design size in both windows.
+
+The English library is the categories folder itself and holds plain ASCII; the German, French and
+Spanish ones are its subfolders de, fr and es, and may hold the accented letters of Windows-1252.
+Each library is checked on its own: the English check passes over the language subfolders.
 
 The layout is judged by the game's own board-fit test (BoardFitTest in the game's test program,
 with the real board fonts), run on FOLDER when --board-fit-test names that program; without it
 the fit is reported as not checked.
 
-Usage: check_categories.py [--allow-list FILE] [--board-fit-test PROGRAM] [FOLDER]
-  FOLDER defaults to the categories folder beside this tools folder, FILE to spelling_allowed.txt
-  beside this script.
+Usage: check_categories.py [--language en|de|fr|es] [--allow-list FILE]
+                           [--board-fit-test PROGRAM] [--stats] [FOLDER]
+  FOLDER defaults to the categories folder beside this tools folder (its subfolder named after
+  the language for de, fr and es), FILE to the language's spelling_allowed*.txt beside this
+  script. --stats adds each category's count and hunspell's unknown-word rate before the
+  allow-list.
 Exit status 0 when every check passes, 1 otherwise; each problem is printed as file: line: text.
 """
 
 import argparse
+import collections
 import os
 import re
 import shutil
 import subprocess
 import sys
+import unicodedata
 
-MIN_PUZZLES = 80
 MAX_PUZZLES = 32767
-MIN_CATEGORIES = 24
-MIN_TOTAL = 3000
 MAX_WORD = 20
 MAX_NAME = 20
 # Every category offers short puzzles (one or two words) and long ones (three or more).
 MIN_SHORT, MIN_LONG = 2, 2
 FORBIDDEN_NAME_CHARS = set('\\/:*?"<>|')
 # Letters, digits, space and the punctuation people write in titles and sayings.
-PUZZLE_CHARS = re.compile(r"^[A-Za-z0-9 '\-&.,!?:]+$")
+ASCII_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+ASCII_PUNCTUATION = "0123456789 '-&.,!?:"
+# The accented letters of Windows-1252 that the game hides and reveals by their base letter, with
+# ß, Æ and Œ. Ð, Þ and their small forms have no base letter on the keyboard and stay out.
+ACCENTED_LETTERS = ("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŸŠŽŒ"
+                    "àáâãäåæçèéêëìíîïñòóôõöøùúûüýÿšžœß")
+# The typographic apostrophe, as French and German print it; guillemets are left out, as English
+# quotation marks are: a title or saying on the board needs no quotes around it.
+TYPOGRAPHIC_APOSTROPHE = "\u2019"
+APOSTROPHES = ("'", TYPOGRAPHIC_APOSTROPHE)
 MARKERS = ("CATEGORY=ON", "CATEGORY=OFF")
 # What the board-fit test prints for each puzzle that does not keep the design layout.
 FIT_FAILURE = re.compile(r"does not keep the design layout: (.*)$")
 
+# What each language's library is held to: hunspell's dictionary (the first one installed of the
+# names given), the allow-list beside this script, the letters and marks a puzzle may hold beyond
+# ASCII, the least numbers of categories, puzzles per category and puzzles in all, and how many
+# categories may ship switched off (English ships exactly one, to show the switch).
+Language = collections.namedtuple(
+    "Language", "dictionaries allow_list letters marks min_categories min_puzzles min_total "
+    "disabled")
+LANGUAGES = {
+    "en": Language(("en_US",), "spelling_allowed.txt", "", "", 30, 80, 3000, (1, 1)),
+    "de": Language(("de_DE",), "spelling_allowed_de.txt", ACCENTED_LETTERS,
+                   TYPOGRAPHIC_APOSTROPHE, 15, 60, 1200, (0, 1)),
+    "fr": Language(("fr_FR", "fr"), "spelling_allowed_fr.txt", ACCENTED_LETTERS,
+                   TYPOGRAPHIC_APOSTROPHE, 15, 60, 1200, (0, 1)),
+    "es": Language(("es_ES", "es"), "spelling_allowed_es.txt", ACCENTED_LETTERS,
+                   TYPOGRAPHIC_APOSTROPHE + "¿¡", 15, 60, 1200, (0, 1)),
+}
+# Letters that fold into two when accents are set aside.
+FOLDED_PAIRS = {"ß": "ss", "æ": "ae", "œ": "oe", "ø": "o"}
+
 
 def duplicate_key(puzzle):
-    """Two puzzles are the same puzzle when they differ only in case, spaces and punctuation."""
-    return re.sub(r"[^a-z0-9]", "", puzzle.lower())
+    """Two puzzles are the same puzzle when they differ only in case, accents, spaces and
+    punctuation."""
+    text = "".join(FOLDED_PAIRS.get(c, c) for c in puzzle.lower())
+    text = "".join(c for c in unicodedata.normalize("NFKD", text)
+                   if not unicodedata.combining(c))
+    return re.sub(r"[^a-z0-9]", "", text)
 
 
-def check_puzzle(puzzle):
+def check_puzzle(puzzle, language):
     """Returns a list of problems of one puzzle line."""
     problems = []
+    letters = ASCII_LETTERS + language.letters
     if puzzle != puzzle.strip():
         problems.append("spaces at either end")
     if "  " in puzzle:
         problems.append("two spaces in a row")
-    if not PUZZLE_CHARS.match(puzzle):
-        problems.append("characters outside letters, digits and ordinary punctuation")
-    if not re.search(r"[A-Za-z]", puzzle):
+    refused = sorted({c for c in puzzle if c not in letters + ASCII_PUNCTUATION + language.marks})
+    if refused:
+        problems.append("characters outside the letters, digits and punctuation of the "
+                        "library: %s" % "".join(refused))
+    if not any(c in letters for c in puzzle):
         problems.append("no letter to guess")
     long_words = [w for w in puzzle.split(" ") if len(w) > MAX_WORD]
     if long_words:
@@ -79,7 +120,7 @@ def check_name(file_name):
     return problems
 
 
-def read_category(path):
+def read_category(path, language):
     """Returns (enabled or None, puzzles as (line number, text), list of (line number, problem))."""
     problems = []
     with open(path, "rb") as f:
@@ -113,12 +154,12 @@ def read_category(path):
         if puzzle == "":
             problems.append((number, "empty line"))
             continue
-        for problem in check_puzzle(puzzle):
+        for problem in check_puzzle(puzzle, language):
             problems.append((number, "%s: %r" % (problem, puzzle)))
         puzzles.append((number, puzzle))
     count = len(puzzles)
-    if count < MIN_PUZZLES:
-        problems.append((0, "only %d puzzles, at least %d wanted" % (count, MIN_PUZZLES)))
+    if count < language.min_puzzles:
+        problems.append((0, "only %d puzzles, at least %d wanted" % (count, language.min_puzzles)))
     if count > MAX_PUZZLES:
         problems.append((0, "%d puzzles, the game keeps at most %d" % (count, MAX_PUZZLES)))
     short = sum(1 for _, p in puzzles if len(p.split(" ")) <= 2)
@@ -144,8 +185,24 @@ def check_duplicates(library):
     return report
 
 
+def check_apostrophes(library):
+    """One library writes its apostrophes one way: the board shows the two differently."""
+    used = [(name, number, puzzle, mark) for mark in APOSTROPHES
+            for name, puzzles in library for number, puzzle in puzzles if mark in puzzle]
+    kinds = sorted({mark for _, _, _, mark in used})
+    if len(kinds) < 2:
+        return []
+    firsts = [next(u for u in used if u[3] == mark) for mark in kinds]
+    return ["%s:%d: apostrophe %r, while %s:%d has %r: %r"
+            % (firsts[1][0], firsts[1][1], kinds[1], firsts[0][0], firsts[0][1], kinds[0],
+               firsts[1][2])]
+
+
 def read_allow_list(path):
+    """The reviewed words, one a line; a language that has none yet has an empty list."""
     words = set()
+    if not os.path.exists(path):
+        return words
     with open(path, encoding="utf-8") as f:
         for line in f:
             word = line.strip()
@@ -154,24 +211,46 @@ def read_allow_list(path):
     return words
 
 
-def check_spelling(library, allow_list_path):
-    """Runs hunspell (en_US) over every puzzle; a flagged word must be on the allow-list, and
-    every word on the list must still be flagged somewhere, so the list never outgrows the
-    library it was reviewed for."""
+def installed_dictionary(hunspell, names):
+    """The first of the dictionary names that hunspell finds, or None."""
+    run = subprocess.run([hunspell, "-D"], input="", capture_output=True, text=True)
+    available = {os.path.basename(line.strip()) for line in (run.stdout + run.stderr).splitlines()}
+    return next((name for name in names if name in available), None)
+
+
+WORD = re.compile(r"[^\W\d_]+(?:['\u2019][^\W\d_]+)*")
+
+
+def check_spelling(library, language, allow_list_path):
+    """Runs hunspell over every puzzle; a flagged word must be on the allow-list, and every word
+    on the list must still be flagged somewhere, so the list never outgrows the library it was
+    reviewed for. Returns (report lines, the unknown-word rate before the allow-list as a text)."""
     hunspell = shutil.which("hunspell")
     if hunspell is None:
-        return ["spelling: hunspell is not installed (tools/install-deps.sh --tests)"]
+        return ["spelling: hunspell is not installed (tools/install-deps.sh --tests)"], None
+    dictionary = installed_dictionary(hunspell, language.dictionaries)
+    if dictionary is None:
+        return ["spelling: no hunspell dictionary %s is installed (tools/install-deps.sh --tests)"
+                % " or ".join(language.dictionaries)], None
     texts = [(name, number, puzzle) for name, puzzles in library for number, puzzle in puzzles]
-    run = subprocess.run([hunspell, "-d", "en_US", "-i", "UTF-8", "-l"],
+    run = subprocess.run([hunspell, "-d", dictionary, "-i", "UTF-8", "-l"],
                          input="\n".join(t for _, _, t in texts) + "\n",
                          capture_output=True, text=True, encoding="utf-8")
     if run.returncode != 0:
-        return ["spelling: hunspell failed: %s" % run.stderr.strip()]
-    flagged = set(run.stdout.split())
+        return ["spelling: hunspell failed: %s" % run.stderr.strip()], None
+    flagged_words = run.stdout.split()
+    flagged = set(flagged_words)
+    words = [w for _, _, t in texts for w in WORD.findall(t)]
+    distinct = {w for w in words}
+    rate = ("hunspell %s: %d of %d words (%.2f%%) unknown before the allow-list, %d of %d "
+            "different words (%.2f%%)"
+            % (dictionary, len(flagged_words), len(words),
+               100.0 * len(flagged_words) / max(len(words), 1), len(flagged), len(distinct),
+               100.0 * len(flagged) / max(len(distinct), 1)))
     allowed = read_allow_list(allow_list_path)
     report = []
     for word in sorted(flagged - allowed):
-        pattern = re.compile(r"(?<![A-Za-z])%s(?![A-Za-z])" % re.escape(word))
+        pattern = re.compile(r"(?<![^\W\d_])%s(?![^\W\d_])" % re.escape(word))
         where = [(n, l, t) for n, l, t in texts if pattern.search(t)] or [("?", 0, "")]
         name, number, puzzle = where[0]
         report.append("%s:%d: %r is not in the dictionary nor on %s: %r"
@@ -179,7 +258,15 @@ def check_spelling(library, allow_list_path):
     for word in sorted(allowed - flagged):
         report.append("%s: %r is allowed but no puzzle needs it"
                       % (os.path.basename(allow_list_path), word))
-    return report
+    return report, rate
+
+
+def shown_line(raw):
+    """A line of the board-fit test's output: the puzzles in it are the file's own bytes."""
+    try:
+        return raw.decode("utf-8")
+    except UnicodeDecodeError:
+        return raw.decode("cp1252", errors="replace")
 
 
 def check_fit(folder, program):
@@ -188,23 +275,36 @@ def check_fit(folder, program):
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     run = subprocess.run(
         [program, "--gtest_filter=BoardFitTest.EveryShippedPuzzleKeepsTheDesignLayoutInBothWindows"],
-        env=env, capture_output=True, text=True, errors="replace")
+        env=env, capture_output=True)
+    stdout = [shown_line(raw) for raw in run.stdout.splitlines()]
     report = []
-    for line in run.stdout.splitlines():
+    for line in stdout:
         match = FIT_FAILURE.search(line)
         if match:
             report.append("fit: does not keep the design layout: %r" % match.group(1))
     if run.returncode != 0 and not report:
-        report.append("fit: the board-fit test failed:\n%s%s" % (run.stdout, run.stderr))
+        report.append("fit: the board-fit test failed:\n%s\n%s"
+                      % ("\n".join(stdout), shown_line(run.stderr)))
     return report
 
 
-def check_folder(folder, allow_list_path, fit_program):
-    """Checks every category file of the folder; returns the problem lines as texts."""
+def category_files(folder):
+    """The category files of the folder; the language folders beside them are other libraries."""
+    return sorted(n for n in os.listdir(folder)
+                  if n.lower().endswith(".pz") and os.path.isfile(os.path.join(folder, n)))
+
+
+Result = collections.namedtuple("Result", "counts disabled total report rate")
+
+
+def check_folder(folder, language, allow_list_path, fit_program):
+    """Checks every category file of the folder: the puzzles of each category by file name, the
+    disabled ones, the puzzles in all, the problem lines and hunspell's unknown-word rate."""
     report = []
-    names = sorted(n for n in os.listdir(folder) if n.lower().endswith(".pz"))
-    if len(names) < MIN_CATEGORIES:
-        report.append("%s: %d categories, at least %d wanted" % (folder, len(names), MIN_CATEGORIES))
+    names = category_files(folder)
+    if len(names) < language.min_categories:
+        report.append("%s: %d categories, at least %d wanted"
+                      % (folder, len(names), language.min_categories))
     lower_names = {}
     disabled = []
     library = []
@@ -212,42 +312,66 @@ def check_folder(folder, allow_list_path, fit_program):
         for problem in check_name(name):
             report.append("%s: %s" % (name, problem))
         if name[:-3].lower() in lower_names:
-            report.append("%s: same name as %s apart from letter case" % (name, lower_names[name[:-3].lower()]))
+            report.append("%s: same name as %s apart from letter case"
+                          % (name, lower_names[name[:-3].lower()]))
         lower_names.setdefault(name[:-3].lower(), name)
-        enabled, puzzles, problems = read_category(os.path.join(folder, name))
+        enabled, puzzles, problems = read_category(os.path.join(folder, name), language)
         for number, problem in problems:
             report.append("%s:%d: %s" % (name, number, problem))
         if enabled is False:
             disabled.append(name)
         library.append((name, puzzles))
-    if len(disabled) != 1:
-        report.append("%s: %d disabled categories, exactly 1 wanted" % (folder, len(disabled)))
+    least, most = language.disabled
+    if not least <= len(disabled) <= most:
+        wanted = "exactly %d" % least if least == most else "%d to %d" % (least, most)
+        report.append("%s: %d disabled categories, %s wanted" % (folder, len(disabled), wanted))
     total = sum(len(puzzles) for _, puzzles in library)
-    if total < MIN_TOTAL:
-        report.append("%s: %d puzzles, at least %d wanted" % (folder, total, MIN_TOTAL))
+    if total < language.min_total:
+        report.append("%s: %d puzzles, at least %d wanted" % (folder, total, language.min_total))
     report += check_duplicates(library)
-    report += check_spelling(library, allow_list_path)
+    report += check_apostrophes(library)
+    spelling, rate = check_spelling(library, language, allow_list_path)
+    report += spelling
     if fit_program:
         report += check_fit(folder, fit_program)
-    return names, disabled, total, report
+    return Result({name: len(puzzles) for name, puzzles in library}, disabled, total, report,
+                  rate)
 
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description="Checks the shipped category files.")
-    parser.add_argument("folder", nargs="?", default=os.path.join(here, "..", "categories"))
-    parser.add_argument("--allow-list", default=os.path.join(here, "spelling_allowed.txt"))
+    parser.add_argument("folder", nargs="?",
+                        help="the library's folder (default: the categories folder beside this "
+                        "tools folder, or its LANGUAGE subfolder)")
+    parser.add_argument("--language", choices=sorted(LANGUAGES), default="en",
+                        help="the library's language (default: en)")
+    parser.add_argument("--allow-list",
+                        help="the reviewed words hunspell does not know (default: the "
+                        "language's list beside this script)")
     parser.add_argument("--board-fit-test", metavar="PROGRAM",
                         help="the game's test program, whose BoardFitTest judges the layout")
+    parser.add_argument("--stats", action="store_true",
+                        help="also print the puzzles of each category and hunspell's "
+                        "unknown-word rate before the allow-list")
     args = parser.parse_args(argv[1:])
-    names, disabled, total, report = check_folder(args.folder, args.allow_list,
-                                                  args.board_fit_test)
-    for line in report:
+    language = LANGUAGES[args.language]
+    folder = args.folder or os.path.join(here, "..", "categories",
+                                         "" if args.language == "en" else args.language)
+    allow_list = args.allow_list or os.path.join(here, language.allow_list)
+    result = check_folder(folder, language, allow_list, args.board_fit_test)
+    for line in result.report:
         print(line)
-    if report:
+    if args.stats:
+        for name, count in result.counts.items():
+            print("%s: %d puzzles" % (name, count))
+        if result.rate:
+            print(result.rate)
+    if result.report:
         return 1
-    print("%d categories, %d puzzles checked, disabled: %s%s"
-          % (len(names), total, ", ".join(disabled),
+    print("%s: %d categories, %d puzzles checked, disabled: %s%s"
+          % (args.language, len(result.counts), result.total,
+             ", ".join(result.disabled) or "none",
              "" if args.board_fit_test else "; the fit was not checked (no --board-fit-test)"))
     return 0
 

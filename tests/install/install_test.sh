@@ -92,8 +92,16 @@ export XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen
 # First start: quits after the first paint, having made and filled the player's folder.
 GALLOWBY_BENCH_EXIT_AFTER_PAINT=1 timeout 60 "$prefix/games/gallowby" >"$work/first-start.log" 2>&1 ||
     fail "the first start failed: $(cat "$work/first-start.log")"
-diff -r "$source/resources/categories" "$data/gallowby" ||
+# The English categories, file for file: the language subfolders beside them are not English.
+(cd "$source/resources/categories" && find . -maxdepth 1 -type f -name '*.pz' -printf '%P\n' |
+    LC_ALL=C sort) >"$work/shipped-categories"
+(cd "$data/gallowby" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >"$work/filled-folder"
+diff -u "$work/shipped-categories" "$work/filled-folder" ||
     fail "the new folder does not hold the shipped categories"
+while read -r name; do
+    cmp -s "$source/resources/categories/$name" "$data/gallowby/$name" ||
+        fail "$name differs from the shipped file"
+done <"$work/shipped-categories"
 
 # An edit: the first category (Animals) is switched off in Category Options.
 LD_PRELOAD=$driver timeout 60 "$prefix/games/gallowby" >"$work/edit.log" 2>&1 ||
