@@ -7,7 +7,10 @@ actually solve (letters the game can hide, at least one of them, no empty words,
 characters), no puzzle twice anywhere in the library (ignoring case, accents, spaces and
 punctuation), enough categories and puzzles, a mix of short and long puzzles in every category,
 every word either known to the language's hunspell dictionary or on its reviewed allow-list, and
-every puzzle laid out at the design size in both windows.
+every puzzle laid out at the design size in both windows. The English library is also held to its
+list of twins (twins.txt: no thing under two names, such as Eggplant and Aubergine) and to its list
+of countries (countries.txt: Countries holds sovereign states, Capital Cities their capitals, and
+no other category either).
 
 The English library is the categories folder itself and holds plain ASCII; the German, French and
 Spanish ones are its subfolders de, fr and es, and may hold the accented letters of Windows-1252.
@@ -58,19 +61,23 @@ FIT_FAILURE = re.compile(r"does not keep the design layout: (.*)$")
 
 # What each language's library is held to: hunspell's dictionary (the first one installed of the
 # names given), the allow-list beside this script, the letters and marks a puzzle may hold beyond
-# ASCII, the least numbers of categories, puzzles per category and puzzles in all, and how many
-# categories may ship switched off (English ships exactly one, to show the switch).
+# ASCII, the least numbers of categories, puzzles per category and puzzles in all, how many
+# categories may ship switched off (English ships exactly one, to show the switch), the list of
+# twins (two names of one thing) beside this script, and the list of countries and capitals with
+# the two categories it speaks for.
 Language = collections.namedtuple(
     "Language", "dictionaries allow_list letters marks min_categories min_puzzles min_total "
-    "disabled")
+    "disabled twins facts")
+Facts = collections.namedtuple("Facts", "file countries capitals")
 LANGUAGES = {
-    "en": Language(("en_US",), "spelling_allowed.txt", "", "", 30, 80, 3000, (1, 1)),
+    "en": Language(("en_US",), "spelling_allowed.txt", "", "", 30, 80, 3000, (1, 1), "twins.txt",
+                   Facts("countries.txt", "Countries.pz", "Capital Cities.pz")),
     "de": Language(("de_DE",), "spelling_allowed_de.txt", ACCENTED_LETTERS,
-                   TYPOGRAPHIC_APOSTROPHE, 15, 60, 1200, (0, 1)),
+                   TYPOGRAPHIC_APOSTROPHE, 15, 60, 1200, (0, 1), None, None),
     "fr": Language(("fr_FR", "fr"), "spelling_allowed_fr.txt", ACCENTED_LETTERS,
-                   TYPOGRAPHIC_APOSTROPHE, 15, 60, 1200, (0, 1)),
+                   TYPOGRAPHIC_APOSTROPHE, 15, 60, 1200, (0, 1), None, None),
     "es": Language(("es_ES", "es"), "spelling_allowed_es.txt", ACCENTED_LETTERS,
-                   TYPOGRAPHIC_APOSTROPHE + "¿¡", 15, 60, 1200, (0, 1)),
+                   TYPOGRAPHIC_APOSTROPHE + "¿¡", 15, 60, 1200, (0, 1), None, None),
 }
 # Letters that fold into two when accents are set aside.
 FOLDED_PAIRS = {"ß": "ss", "æ": "ae", "œ": "oe", "ø": "o"}
@@ -196,6 +203,69 @@ def check_apostrophes(library):
     return ["%s:%d: apostrophe %r, while %s:%d has %r: %r"
             % (firsts[1][0], firsts[1][1], kinds[1], firsts[0][0], firsts[0][1], kinds[0],
                firsts[1][2])]
+
+
+def data_lines(path):
+    """The lines of a list beside this script, without comments and empty lines, numbered."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, start=1):
+            line = line.strip()
+            if line and not line.startswith("#"):
+                yield number, line
+
+
+def check_twins(library, path):
+    """Two names of one thing (Eggplant and Aubergine) are one puzzle twice for the player: of
+    each line of the twin list at most one name may be a puzzle in the library."""
+    where = {}
+    for name, puzzles in library:
+        for number, puzzle in puzzles:
+            where.setdefault(duplicate_key(puzzle), (name, number, puzzle))
+    report = []
+    for _, line in data_lines(path):
+        found = [where[k] for k in map(duplicate_key, line.split(" = ")) if k in where]
+        for name, number, puzzle in found[1:]:
+            report.append("%s:%d: %r and %s:%d %r are one thing under two names (%s)"
+                          % (name, number, puzzle, found[0][0], found[0][1], found[0][2],
+                             os.path.basename(path)))
+    return report
+
+
+def read_facts(path):
+    """The country list: {country key: country} and {capital key: (capital, country)}."""
+    countries, capitals = {}, {}
+    for _, line in data_lines(path):
+        country, _, cities = line.partition(": ")
+        countries[duplicate_key(country)] = country
+        for city in filter(None, cities.split(" / ")):
+            capitals[duplicate_key(city)] = (city, country)
+    return countries, capitals
+
+
+def check_facts(library, facts, path):
+    """Countries holds countries and Capital Cities their capitals, as the country list names
+    them; a country or capital filed elsewhere belongs in its own category. A city-state's
+    capital bears the country's name and goes with the country."""
+    countries, capitals = read_facts(path)
+    list_name = os.path.basename(path)
+    report = []
+    for name, puzzles in library:
+        for number, puzzle in puzzles:
+            key = duplicate_key(puzzle)
+            country = key in countries
+            capital = key in capitals and not country
+            if name == facts.countries and not country:
+                report.append("%s:%d: %r is not a country on %s" % (name, number, puzzle, list_name))
+            elif name == facts.capitals and not capital:
+                report.append("%s:%d: %r is not a country's capital on %s"
+                              % (name, number, puzzle, list_name))
+            elif country and name != facts.countries:
+                report.append("%s:%d: %r is a country: it belongs in %s"
+                              % (name, number, puzzle, facts.countries))
+            elif capital and name != facts.capitals:
+                report.append("%s:%d: %r is a country's capital (%s): it belongs in %s"
+                              % (name, number, puzzle, capitals[key][1], facts.capitals))
+    return report
 
 
 def read_allow_list(path):
@@ -330,6 +400,11 @@ def check_folder(folder, language, allow_list_path, fit_program):
         report.append("%s: %d puzzles, at least %d wanted" % (folder, total, language.min_total))
     report += check_duplicates(library)
     report += check_apostrophes(library)
+    here = os.path.dirname(os.path.abspath(__file__))
+    if language.twins:
+        report += check_twins(library, os.path.join(here, language.twins))
+    if language.facts:
+        report += check_facts(library, language.facts, os.path.join(here, language.facts.file))
     spelling, rate = check_spelling(library, language, allow_list_path)
     report += spelling
     if fit_program:

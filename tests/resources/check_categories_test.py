@@ -74,34 +74,53 @@ class PlantedFaults(unittest.TestCase):
         return run.returncode, run.stdout.splitlines()
 
     def test_each_planted_fault_fails_the_check_and_is_named(self):
-        # Each case: what is planted, the line planted into Weather.pz, the one report line
+        # Each case: what is planted, the file and the line planted into it, the one report line
         # expected, from the copy's folder and the planted line's number, and what else is done to
         # the copy first.
         cases = [
-            ("a duplicate in another file, other case and punctuation", b"polar-bear",
+            ("a duplicate in another file, other case and punctuation", "Weather.pz",
+             b"polar-bear",
              lambda folder, n: "Weather.pz:%d: duplicate of Animals.pz:%d 'Polar Bear': "
              "'polar-bear'" % (n, line_of(folder, "Animals.pz", b"Polar Bear")), None),
-            ("a misspelling", b"Thunderstrom",
+            ("a misspelling", "Weather.pz", b"Thunderstrom",
              lambda folder, n: "Weather.pz:%d: 'Thunderstrom' is not in the dictionary nor on "
              "spelling_allowed.txt: 'Thunderstrom'" % n, None),
-            ("a misspelling beside a language subfolder", b"Thunderstrom",
+            ("a misspelling beside a language subfolder", "Weather.pz", b"Thunderstrom",
              lambda folder, n: "Weather.pz:%d: 'Thunderstrom' is not in the dictionary nor on "
              "spelling_allowed.txt: 'Thunderstrom'" % n, add_language_folder),
-            ("a byte Windows-1252 does not have", b"Snow\x81",
+            ("a byte Windows-1252 does not have", "Weather.pz", b"Snow\x81",
              lambda folder, n: "Weather.pz:0: not Windows-1252 text: byte %d"
              % byte_offset(folder, "Weather.pz", b"\x81"), None),
+            ("the British name of a thing the library has under its American one", "Weather.pz",
+             b"Aubergine",
+             lambda folder, n: "Weather.pz:%d: 'Aubergine' and Fruit and Vegetables.pz:%d "
+             "'Eggplant' are one thing under two names (twins.txt)"
+             % (n, line_of(folder, "Fruit and Vegetables.pz", b"Eggplant")), None),
+            ("a state capital among the capitals of countries", "Capital Cities.pz", b"Denver",
+             lambda folder, n: "Capital Cities.pz:%d: 'Denver' is not a country's capital on "
+             "countries.txt" % n, None),
+            ("a land that is no sovereign state among the countries", "Countries.pz",
+             b"Greenland",
+             lambda folder, n: "Countries.pz:%d: 'Greenland' is not a country on countries.txt"
+             % n, None),
+            ("a country in another category", "Weather.pz", b"Chad",
+             lambda folder, n: "Weather.pz:%d: 'Chad' is a country: it belongs in Countries.pz"
+             % n, None),
+            ("a country's capital in another category", "Weather.pz", b"Kabul",
+             lambda folder, n: "Weather.pz:%d: 'Kabul' is a country's capital (Afghanistan): it "
+             "belongs in Capital Cities.pz" % n, None),
         ]
         if FIT_PROGRAM:
-            cases.append(("a puzzle too long for the board", TOO_LONG.encode(),
+            cases.append(("a puzzle too long for the board", "Weather.pz", TOO_LONG.encode(),
                           lambda folder, n: "fit: does not keep the design layout: %r"
                           % TOO_LONG, None))
-        for what, line, expected, prepare in cases:
+        for what, file_name, line, expected, prepare in cases:
             with self.subTest(what), tempfile.TemporaryDirectory() as temp:
                 folder = os.path.join(temp, "categories")
                 shutil.copytree(CATEGORIES, folder)
                 if prepare:
                     prepare(folder)
-                number = plant(folder, "Weather.pz", line)
+                number = plant(folder, file_name, line)
                 status, report = self.run_checker(folder)
                 self.assertEqual(status, 1)
                 self.assertEqual(report, [expected(folder, number)])
