@@ -255,7 +255,8 @@ def check_facts(library, facts, path):
             country = key in countries
             capital = key in capitals and not country
             if name == facts.countries and not country:
-                report.append("%s:%d: %r is not a country on %s" % (name, number, puzzle, list_name))
+                report.append("%s:%d: %r is not a country on %s"
+                              % (name, number, puzzle, list_name))
             elif name == facts.capitals and not capital:
                 report.append("%s:%d: %r is not a country's capital on %s"
                               % (name, number, puzzle, list_name))
