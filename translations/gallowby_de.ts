@@ -275,7 +275,7 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
         <source>Another program changed the files of these categories while the game ran. Your choice was saved in the versions it left:
 
 </source>
-        <translation>Ein anderes Programm hat die Dateien dieser Kategorien geändert, während das Spiel lief. Deine Auswahl wurde in den Fassungen gespeichert, die es hinterlassen hat:
+        <translation>Ein anderes Programm hat die Dateien dieser Kategorien geändert, während das Spiel lief. Deine Auswahl wurde in den Versionen gespeichert, die es hinterlassen hat:
 
 </translation>
     </message>
@@ -300,7 +300,7 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
     </message>
     <message>
         <source>An unfinished earlier filling could not be removed: %1.</source>
-        <translation>Die Reste eines früheren, nicht beendeten Befüllens konnten nicht entfernt werden: %1.</translation>
+        <translation>Reste eines abgebrochenen Kopiervorgangs konnten nicht entfernt werden: %1.</translation>
     </message>
     <message>
         <source>No category files were found beside the program in %1 nor in %2: no puzzles to play.</source>
@@ -367,7 +367,7 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
     </message>
     <message>
         <source>The text you typed contains characters that a category file cannot hold: </source>
-        <translation>Der eingegebene Text enthält Zeichen, die eine Kategoriedatei nicht aufnehmen kann: </translation>
+        <translation>Der eingegebene Text enthält Zeichen, die eine Kategoriedatei nicht enthalten kann: </translation>
     </message>
     <message>
         <source>
@@ -523,7 +523,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
     <message>
         <source>a category file cannot hold %1</source>
-        <translation>eine Kategoriedatei kann %1 nicht speichern</translation>
+        <translation>eine Kategoriedatei kann %1 nicht enthalten</translation>
     </message>
     <message>
         <source>not UTF-8 text</source>
@@ -543,7 +543,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
     <message>
         <source>the same as line %1</source>
-        <translation>gleich wie Zeile %1</translation>
+        <translation>dieselbe wie Zeile %1</translation>
     </message>
     <message>
         <source>the category is full (%1 puzzles)</source>
@@ -743,7 +743,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
     <message>
         <source>Another program changed the file of the %1 category while you edited it. Your changes were made to the version it left and saved.</source>
-        <translation>Ein anderes Programm hat die Datei der Kategorie %1 geändert, während du sie bearbeitet hast. Deine Änderungen wurden an der Fassung vorgenommen, die es hinterlassen hat, und gespeichert.</translation>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 geändert, während du sie bearbeitet hast. Deine Änderungen wurden an der Version vorgenommen, die es hinterlassen hat, und gespeichert.</translation>
     </message>
     <message>
         <source>Puzzles Saved</source>
@@ -775,7 +775,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 
 %2
 
-Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein wählst, verlässt die Kategorie das Spiel.</translation>
+Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein wählst, wird die Kategorie aus dem Spiel entfernt.</translation>
     </message>
     <message>
         <source>Category File Removed</source>
@@ -878,7 +878,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     </message>
     <message>
         <source>The puzzles cannot be exported to %1: that would write over a category file, or make a new one in the category folder. Please choose another file.</source>
-        <translation>Die Rätsel können nicht nach %1 exportiert werden: Das würde eine Kategoriedatei überschreiben oder eine neue im Kategorienordner anlegen. Bitte wähle eine andere Datei.</translation>
+        <translation>Die Rätsel können nicht nach %1 exportiert werden: Das würde eine Kategoriedatei überschreiben oder eine neue im Kategorieordner anlegen. Bitte wähle eine andere Datei.</translation>
     </message>
     <message>
         <source>The puzzles could not be exported.</source>
@@ -913,7 +913,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     </message>
     <message>
         <source>&amp;Solve puzzle now for %1 points</source>
-        <translation>Rätsel jetzt &amp;lösen für %1 Punkte</translation>
+        <translation>Rätsel jetzt für %1 Punkte &amp;lösen</translation>
     </message>
     <message>
         <source>No money received for vowels.</source>
@@ -957,7 +957,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     </message>
     <message>
         <source>Solve puzzle now for %1 points</source>
-        <translation>Rätsel jetzt lösen für %1 Punkte</translation>
+        <translation>Rätsel jetzt für %1 Punkte lösen</translation>
     </message>
     <message>
         <source>The round is over. Press Enter for a new game.</source>
@@ -1197,7 +1197,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     </message>
     <message>
         <source>Solved in one go:</source>
-        <translation>Auf einmal gelöst:</translation>
+        <translation>In einem Zug gelöst:</translation>
     </message>
     <message>
         <source>Best total of a run:</source>

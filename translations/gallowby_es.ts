@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>A word-guessing gallows game for one player.</source>
-        <translation>Un juego del ahorcado para adivinar palabras, para un jugador.</translation>
+        <translation>Un juego del ahorcado para un solo jugador.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>&amp;Delete Category</source>
-        <translation>&amp;Borrar categoría</translation>
+        <translation>E&amp;liminar categoría</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -138,23 +138,23 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>The category %1 could not be renamed to %2.</source>
-        <translation>No se pudo cambiar el nombre de la categoría %1 a %2.</translation>
+        <translation>No se pudo renombrar la categoría %1 a %2.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the %1 category and all of its puzzles?</source>
-        <translation>¿Seguro que quieres borrar la categoría %1 y todos sus acertijos?</translation>
+        <translation>¿Seguro que quieres eliminar la categoría %1 y todos sus acertijos?</translation>
     </message>
     <message>
         <source>Delete Category?</source>
-        <translation>¿Borrar la categoría?</translation>
+        <translation>¿Eliminar la categoría?</translation>
     </message>
     <message>
         <source>Category Not Deleted</source>
-        <translation>Categoría no borrada</translation>
+        <translation>Categoría no eliminada</translation>
     </message>
     <message>
         <source>The category %1 could not be deleted.</source>
-        <translation>No se pudo borrar la categoría %1.</translation>
+        <translation>No se pudo eliminar la categoría %1.</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -170,11 +170,11 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Category %1 renamed to %2.</source>
-        <translation>Categoría %1 renombrada como %2.</translation>
+        <translation>Categoría %1 renombrada a %2.</translation>
     </message>
     <message>
         <source>Category %1 deleted.</source>
-        <translation>Categoría %1 borrada.</translation>
+        <translation>Categoría %1 eliminada.</translation>
     </message>
     <message>
         <source>Import Puzzles</source>
@@ -197,7 +197,7 @@ Elige No para ponerlos en una categoría nueva.</translation>
     <name>CategoryOptionsDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -267,7 +267,7 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
         <source>Another program removed the files of these categories, so they have left the game:
 
 </source>
-        <translation>Otro programa eliminó los archivos de estas categorías, así que han salido del juego:
+        <translation>Otro programa quitó los archivos de estas categorías, así que han salido del juego:
 
 </translation>
     </message>
@@ -344,7 +344,7 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
     </message>
     <message>
         <source>No category files. To get the shipped ones back, delete %1 and restart.</source>
-        <translation>No hay archivos de categoría. Para recuperar los incluidos, borra %1 y reinicia el juego.</translation>
+        <translation>No hay archivos de categoría. Para recuperar los incluidos, elimina %1 y reinicia el juego.</translation>
     </message>
     <message>
         <source>No category files in %1. Add one from the Categories menu.</source>
@@ -598,7 +598,7 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
@@ -626,7 +626,7 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source>Read the &amp;Board Aloud</source>
-        <translation>Leer el &amp;tablero en voz alta</translation>
+        <translation>Leer el ta&amp;blero en voz alta</translation>
     </message>
     <message>
         <source>Read the &amp;Scores Aloud</source>
@@ -687,11 +687,11 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source>&amp;Delete Puzzle</source>
-        <translation>&amp;Borrar acertijo</translation>
+        <translation>E&amp;liminar acertijo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -731,11 +731,11 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source>You cannot have a blank puzzle.</source>
-        <translation>Un acertijo no puede estar vacío.</translation>
+        <translation>Un acertijo no puede estar en blanco.</translation>
     </message>
     <message>
         <source>Blank Puzzle</source>
-        <translation>Acertijo vacío</translation>
+        <translation>Acertijo en blanco</translation>
     </message>
     <message>
         <source>Puzzles Not Saved</source>
@@ -755,7 +755,7 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
 %2
 
 Keep your text as a new puzzle?</source>
-        <translation>Otro programa eliminó o cambió el acertijo %1, que tú cambiaste a:
+        <translation>Otro programa quitó o cambió el acertijo %1, que tú cambiaste por:
 
 %2
 
@@ -771,7 +771,7 @@ Keep your text as a new puzzle?</source>
 %2
 
 Keep the puzzles shown in the editor in a new file? If you choose No, the category leaves the game.</source>
-        <translation>Otro programa eliminó el archivo de la categoría %1 mientras la editabas.
+        <translation>Otro programa quitó el archivo de la categoría %1 mientras la editabas.
 
 %2
 
@@ -779,7 +779,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     </message>
     <message>
         <source>Category File Removed</source>
-        <translation>Archivo de categoría eliminado</translation>
+        <translation>Archivo de categoría quitado</translation>
     </message>
     <message>
         <source>Your puzzle is too long.  A puzzle may have no more than %1 characters.</source>
@@ -795,11 +795,11 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
     </message>
     <message>
         <source>Puzzle changed to: %1</source>
-        <translation>Acertijo cambiado a: %1</translation>
+        <translation>Acertijo cambiado por: %1</translation>
     </message>
     <message>
         <source>Puzzle deleted: %1</source>
-        <translation>Acertijo borrado: %1</translation>
+        <translation>Acertijo eliminado: %1</translation>
     </message>
     <message>
         <source>The puzzles of the %1 category were not saved: another program changed its file since the game read it.
@@ -949,7 +949,7 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
     </message>
     <message>
         <source>blank</source>
-        <translation>vacío</translation>
+        <translation>en blanco</translation>
     </message>
     <message>
         <source>New round. Category %1.</source>
@@ -1104,7 +1104,7 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Cancel</source>

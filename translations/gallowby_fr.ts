@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>A word-guessing gallows game for one player.</source>
-        <translation>Un jeu du pendu pour deviner des mots, pour un joueur.</translation>
+        <translation>Un jeu du pendu pour un seul joueur.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>None of these programs was found: %1.</source>
-        <translation>Aucun de ces programmes n'a été trouvé : %1.</translation>
+        <translation>Aucun de ces programmes n'a été trouvé : %1.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
+        <translation>Licence : %1</translation>
     </message>
     <message>
         <source>Pictures, icons and the win clip drawn by Gallowby's own media generator with Qt and ImageMagick; the sounds made by its wave generator.</source>
-        <translation>Images, icônes et animation de victoire dessinées par le générateur de médias de Gallowby avec Qt et ImageMagick ; les sons créés par son générateur d'ondes.</translation>
+        <translation>Images, icônes et animation de victoire dessinées par le générateur de médias de Gallowby avec Qt et ImageMagick ; les sons créés par son générateur d'ondes.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -90,7 +90,7 @@ But, it cannot contain any of the following characters: \ / : * ? " &lt; &gt; |<
         <translation>Le nom saisi n'est pas valide.
 
 Un nom de catégorie peut compter jusqu'à 20 caractères, espaces compris.
-Il ne peut cependant contenir aucun des caractères suivants : \ / : * ? " &lt; &gt; |</translation>
+Il ne peut cependant contenir aucun des caractères suivants : \ / : * ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -142,11 +142,11 @@ Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the %1 category and all of its puzzles?</source>
-        <translation>Voulez-vous vraiment supprimer la catégorie %1 et toutes ses énigmes ?</translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie %1 et toutes ses énigmes ?</translation>
     </message>
     <message>
         <source>Delete Category?</source>
-        <translation>Supprimer la catégorie ?</translation>
+        <translation>Supprimer la catégorie ?</translation>
     </message>
     <message>
         <source>Category Not Deleted</source>
@@ -190,7 +190,7 @@ Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
     </message>
     <message>
         <source>Enter the name of the new category for the puzzles</source>
-        <translation>Entrez le nom de la nouvelle catégorie pour les énigmes</translation>
+        <translation>Saisissez le nom de la nouvelle catégorie pour les énigmes</translation>
     </message>
 </context>
 <context>
@@ -217,13 +217,13 @@ Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
     </message>
     <message>
         <source>Nothing Checked</source>
-        <translation>Rien de coché</translation>
+        <translation>Aucune catégorie cochée</translation>
     </message>
     <message>
         <source>Your choice could not be saved in the files of these categories:
 
 </source>
-        <translation>Votre choix n'a pas pu être enregistré dans les fichiers de ces catégories :
+        <translation>Votre choix n'a pas pu être enregistré dans les fichiers de ces catégories :
 
 </translation>
     </message>
@@ -233,13 +233,13 @@ Choisissez Non pour les mettre dans une nouvelle catégorie.</translation>
 It applies until you quit the game; their files are unchanged.</source>
         <translation>
 
-Il s'applique jusqu'à ce que vous quittiez le jeu ; leurs fichiers restent inchangés.</translation>
+Il s'applique jusqu'à ce que vous quittiez le jeu ; leurs fichiers restent inchangés.</translation>
     </message>
     <message>
         <source>Another program kept changing the files of these categories, so your choice was not saved in them:
 
 </source>
-        <translation>Un autre programme n'a cessé de modifier les fichiers de ces catégories ; votre choix n'y a donc pas été enregistré :
+        <translation>Un autre programme n'a cessé de modifier les fichiers de ces catégories ; votre choix n'y a donc pas été enregistré :
 
 </translation>
     </message>
@@ -255,7 +255,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>The files of these categories hold your choice, but the system could not confirm that it is safely on disk:
 
 </source>
-        <translation>Les fichiers de ces catégories contiennent votre choix, mais le système n'a pas pu confirmer qu'il est bien enregistré sur le disque :
+        <translation>Les fichiers de ces catégories contiennent votre choix, mais le système n'a pas pu confirmer qu'il est bien enregistré sur le disque :
 
 </translation>
     </message>
@@ -267,7 +267,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>Another program removed the files of these categories, so they have left the game:
 
 </source>
-        <translation>Un autre programme a supprimé les fichiers de ces catégories ; elles ont donc quitté le jeu :
+        <translation>Un autre programme a supprimé les fichiers de ces catégories ; elles ont donc été retirées du jeu :
 
 </translation>
     </message>
@@ -275,7 +275,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>Another program changed the files of these categories while the game ran. Your choice was saved in the versions it left:
 
 </source>
-        <translation>Un autre programme a modifié les fichiers de ces catégories pendant que le jeu tournait. Votre choix a été enregistré dans les versions qu'il a laissées :
+        <translation>Un autre programme a modifié les fichiers de ces catégories pendant que le jeu tournait. Votre choix a été enregistré dans les versions qu'il a laissées :
 
 </translation>
     </message>
@@ -300,7 +300,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
     </message>
     <message>
         <source>An unfinished earlier filling could not be removed: %1.</source>
-        <translation>Les restes d'un remplissage antérieur inachevé n'ont pas pu être supprimés : %1.</translation>
+        <translation>Les restes d'une copie interrompue n'ont pas pu être supprimés : %1.</translation>
     </message>
     <message>
         <source>No category files were found beside the program in %1 nor in %2: no puzzles to play.</source>
@@ -328,7 +328,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
     </message>
     <message>
         <source>%1 has the name of %2</source>
-        <translation>%1 porte le nom de %2</translation>
+        <translation>%1 porte le même nom que %2</translation>
     </message>
     <message>
         <source>Cannot read %1 (%2): no puzzles to play.</source>
@@ -367,7 +367,7 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
     </message>
     <message>
         <source>The text you typed contains characters that a category file cannot hold: </source>
-        <translation>Le texte saisi contient des caractères qu'un fichier de catégorie ne peut pas contenir : </translation>
+        <translation>Le texte saisi contient des caractères qu'un fichier de catégorie ne peut pas contenir : </translation>
     </message>
     <message>
         <source>
@@ -433,7 +433,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
-        <translation>La potence a disparu : l'énigme est résolue et l'animation de victoire se joue.</translation>
+        <translation>La potence a disparu : l'énigme est résolue et l'animation de victoire se joue.</translation>
     </message>
     <message>
         <source>A wooden gallows</source>
@@ -453,7 +453,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>; the figure has %1 of %2 parts: %3.</source>
-        <translation>; le personnage a %1 parties sur %2 : %3.</translation>
+        <translation>; parties du personnage dessinées : %1 sur %2 (%3).</translation>
     </message>
     <message>
         <source> Game Over.</source>
@@ -626,7 +626,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>Read the &amp;Board Aloud</source>
-        <translation>Lire le &amp;tableau à voix haute</translation>
+        <translation>Lire le ta&amp;bleau à voix haute</translation>
     </message>
     <message>
         <source>Read the &amp;Scores Aloud</source>
@@ -668,11 +668,11 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <name>PlayerSettings</name>
     <message>
         <source>Your settings could not be read from %1; the game starts with its own.</source>
-        <translation>Vos réglages n'ont pas pu être lus depuis %1 ; le jeu démarre avec les siens.</translation>
+        <translation>Vos réglages n'ont pas pu être lus depuis %1 ; le jeu démarre avec les siens.</translation>
     </message>
     <message>
         <source>Your settings file %1 is damaged; what could not be read is back to the game's own.</source>
-        <translation>Votre fichier de réglages %1 est endommagé ; ce qui n'a pas pu être lu reprend les valeurs du jeu.</translation>
+        <translation>Votre fichier de réglages %1 est endommagé ; ce qui n'a pas pu être lu reprend les valeurs du jeu.</translation>
     </message>
 </context>
 <context>
@@ -755,11 +755,11 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
 %2
 
 Keep your text as a new puzzle?</source>
-        <translation>Un autre programme a supprimé ou modifié l'énigme %1, que vous aviez changée en :
+        <translation>Un autre programme a supprimé ou modifié l'énigme %1, que vous aviez changée en :
 
 %2
 
-Garder votre texte comme nouvelle énigme ?</translation>
+Garder votre texte comme nouvelle énigme ?</translation>
     </message>
     <message>
         <source>Puzzle Changed Elsewhere</source>
@@ -775,7 +775,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 
 %2
 
-Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous choisissez Non, la catégorie quitte le jeu.</translation>
+Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous choisissez Non, la catégorie est retirée du jeu.</translation>
     </message>
     <message>
         <source>Category File Removed</source>
@@ -901,7 +901,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>No other puzzle to play: this is the last one again. Add puzzles or turn on a category in the Categories menu.</source>
-        <translation>Aucune autre énigme à jouer : voici de nouveau la dernière. Ajoutez des énigmes ou activez une catégorie dans le menu Catégories.</translation>
+        <translation>Aucune autre énigme à jouer : voici de nouveau la dernière. Ajoutez des énigmes ou activez une catégorie dans le menu Catégories.</translation>
     </message>
     <message>
         <source>This puzzle is too long to show. Press F2 or Enter to draw another.</source>
@@ -921,7 +921,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message numerus="yes">
         <source>%n Letters found! You get %1 points.</source>
-        <translation><numerusform>%n lettre trouvée ! Vous gagnez %1 points.</numerusform><numerusform>%n lettres trouvées ! Vous gagnez %1 points.</numerusform></translation>
+        <translation><numerusform>%n lettre trouvée ! Vous gagnez %1 points.</numerusform><numerusform>%n lettres trouvées ! Vous gagnez %1 points.</numerusform></translation>
     </message>
     <message>
         <source>Letter not found. -%1 points</source>
@@ -929,7 +929,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>Way to GO! You get an extra 200 points for solving the puzzle!</source>
-        <translation>Bravo ! Vous gagnez 200 points de plus pour avoir résolu l'énigme !</translation>
+        <translation>Bravo ! Vous gagnez 200 points de plus pour avoir résolu l'énigme !</translation>
     </message>
     <message>
         <source>Unable to complete the Puzzle -%1 points.</source>
@@ -937,7 +937,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>Way to GO! You get %1 points and an extra 200 points for solving the puzzle!</source>
-        <translation>Bravo ! Vous gagnez %1 points et 200 points de plus pour avoir résolu l'énigme !</translation>
+        <translation>Bravo ! Vous gagnez %1 points et 200 points de plus pour avoir résolu l'énigme !</translation>
     </message>
     <message>
         <source>New Game {F2}</source>
@@ -965,7 +965,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>%1 was already tried.</source>
-        <translation>%1 a déjà été essayée.</translation>
+        <translation>La lettre %1 a déjà été proposée.</translation>
     </message>
     <message>
         <source>%1 is not in the puzzle</source>
@@ -1001,7 +1001,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>This round %1 points, total %2</source>
-        <translation>Cette manche %1 points, total %2</translation>
+        <translation>Cette manche : %1 points ; total : %2</translation>
     </message>
     <message>
         <source>The answer: %1</source>
@@ -1017,7 +1017,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>%1 of %2 misses</source>
-        <translation>%1 erreurs sur %2</translation>
+        <translation>Erreurs : %1 sur %2</translation>
     </message>
     <message>
         <source>The round is over</source>
@@ -1025,11 +1025,11 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>No letters tried yet</source>
-        <translation>Aucune lettre essayée pour l'instant</translation>
+        <translation>Aucune lettre proposée pour l'instant</translation>
     </message>
     <message>
         <source>Tried %1</source>
-        <translation>Essayées : %1</translation>
+        <translation>Lettres proposées : %1</translation>
     </message>
     <message>
         <source>No words.</source>
@@ -1061,11 +1061,11 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>%1 wrong, it was %2.</source>
-        <translation>%1 faux, c'était %2.</translation>
+        <translation>%1 est fausse, c'était %2.</translation>
     </message>
     <message>
         <source>%1 right.</source>
-        <translation>%1 juste.</translation>
+        <translation>%1 est juste.</translation>
     </message>
     <message>
         <source>word %1, letters %2</source>
@@ -1140,7 +1140,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>your folder has a category of that name</source>
-        <translation>votre dossier a une catégorie de ce nom</translation>
+        <translation>votre dossier contient déjà une catégorie de ce nom</translation>
     </message>
     <message>
         <source>a file of that name is already in your folder</source>
@@ -1174,7 +1174,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>Phrase to solve, arrow at [?]:</source>
-        <translation>Phrase à résoudre, flèche sur [?]:</translation>
+        <translation>Phrase à résoudre, flèche sur [?] :</translation>
     </message>
 </context>
 <context>
@@ -1185,31 +1185,31 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>Rounds played:</source>
-        <translation>Manches jouées :</translation>
+        <translation>Manches jouées :</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation>Gagnées :</translation>
+        <translation>Gagnées :</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation>Perdues :</translation>
+        <translation>Perdues :</translation>
     </message>
     <message>
         <source>Solved in one go:</source>
-        <translation>Résolues d'un coup :</translation>
+        <translation>Résolues d'un coup :</translation>
     </message>
     <message>
         <source>Best total of a run:</source>
-        <translation>Meilleur total d'une session :</translation>
+        <translation>Meilleur total d'une session :</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
-        <translation>Plus longue série de victoires :</translation>
+        <translation>Plus longue série de victoires :</translation>
     </message>
     <message>
         <source>Current winning streak:</source>
-        <translation>Série de victoires en cours :</translation>
+        <translation>Série de victoires en cours :</translation>
     </message>
     <message>
         <source>Rounds and wins by category</source>
@@ -1237,15 +1237,15 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>Reset every count of your statistics to zero?</source>
-        <translation>Remettre à zéro tous les compteurs de vos statistiques ?</translation>
+        <translation>Remettre à zéro tous les compteurs de vos statistiques ?</translation>
     </message>
     <message>
         <source>Your statistics file was damaged; it is kept as %1 and counting starts over.</source>
-        <translation>Votre fichier de statistiques était endommagé ; il est conservé sous le nom %1 et le décompte repart de zéro.</translation>
+        <translation>Votre fichier de statistiques était endommagé ; il est conservé sous le nom %1 et le décompte repart de zéro.</translation>
     </message>
     <message>
         <source>Your statistics file %1 is damaged and could not be set aside (%2); this run's statistics are not saved.</source>
-        <translation>Votre fichier de statistiques %1 est endommagé et n'a pas pu être mis de côté (%2) ; les statistiques de cette session ne sont pas enregistrées.</translation>
+        <translation>Votre fichier de statistiques %1 est endommagé et n'a pas pu être mis de côté (%2) ; les statistiques de cette session ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Your statistics could not be saved to %1 (%2).</source>
@@ -1272,7 +1272,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     <message>
         <source>The games page is at:
 </source>
-        <translation>La page des jeux se trouve à l'adresse :
+        <translation>La page des jeux se trouve à l'adresse :
 </translation>
     </message>
 </context>

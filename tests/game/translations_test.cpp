@@ -109,7 +109,7 @@ TEST_P(Translated, TheStartupNoticeReadsInTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Values(
-        LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt &lösen", "Kategorie-Optionen", "Nein",
+        LanguageCase{"de_DE", "de", "&Spiel", "Rätsel jetzt für", "Kategorie-Optionen", "Nein",
                      "Buchstabe nicht gefunden. -100 Punkte. Z ist nicht im Rätsel. 1 Fehlversuch, "
                      "noch 5.",
                      "Kategorie Tests: _ _ _ / _ _ _, 1 von 6 Fehlversuchen", "Buchstabe B",
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B",
             "Certains fichiers de catégorie n'ont pas pu être utilisés\u00A0: Songs.PZ "
             "est ignoré (le nom d'un fichier de catégorie se termine par «\u00A0.pz\u00A0»,"
-            " en minuscules); Animals.pz porte le nom de ANIMALS.pz."},
+            " en minuscules); Animals.pz porte le même nom que ANIMALS.pz."},
         LanguageCase{
             "es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No",
             "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5.",
