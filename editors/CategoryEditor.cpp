@@ -73,6 +73,9 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
     Place(*exportButton_, 3300, 2640, 1695, 375);
     Place(*okButton_, 3300, 3240, 1695, 375);
     Place(*cancelButton_, 3300, 3720, 1695, 375);
+    DialogGeometry::FitButtonColumn(*this,
+                                    {addButton_, editButton_, renameButton_, deleteButton_,
+                                     importButton_, exportButton_, okButton_, cancelButton_});
 
     connect(categoryList_, &QListWidget::itemDoubleClicked, this, &CategoryEditor::EditPuzzles);
     RowFocusAnnouncer::Install(*categoryList_);

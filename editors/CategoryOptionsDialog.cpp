@@ -49,6 +49,7 @@ CategoryOptionsDialog::CategoryOptionsDialog(CategoryLibrary& categories, Prompt
     Place(*categoryList_, 300, 1080, 2895, 2760);
     Place(*okButton_, 1200, 4020, 975, 375);
     Place(*cancelButton_, 2280, 4020, 975, 375);
+    DialogGeometry::FitButtonRow({okButton_, cancelButton_});
     DialogGeometry::FitLabelHeight(*this, *instruction_);
     okButton_->setDefault(true);
 

@@ -80,6 +80,8 @@ PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categ
     Place(*deleteButton_, 4800, 1800, 1575, 375);
     Place(*okButton_, 4800, 4680, 1695, 375);
     Place(*cancelButton_, 4800, 5160, 1695, 375);
+    DialogGeometry::FitButtonColumn(
+        *this, {addButton_, editButton_, deleteButton_, okButton_, cancelButton_});
     // Neither OK nor Cancel is pressed by Enter or Esc: a stray key must not save or drop edits.
     for (QPushButton* button : {addButton_, editButton_, deleteButton_, okButton_, cancelButton_}) {
         button->setAutoDefault(false);

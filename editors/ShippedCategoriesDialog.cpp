@@ -33,6 +33,7 @@ ShippedCategoriesDialog::ShippedCategoriesDialog(const std::string& shippedFolde
     Place(*list_, 300, 1080, 2895, 2760);
     Place(*ok_, 1200, 4020, 975, 375);
     Place(*cancel_, 2280, 4020, 975, 375);
+    DialogGeometry::FitButtonRow({ok_, cancel_});
     DialogGeometry::FitLabelHeight(*this, *label);
     list_->setObjectName(QStringLiteral("categories"));
     list_->setAccessibleName(tr("Shipped categories"));

@@ -1,7 +1,10 @@
 #include "GallowsPicture.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ColourContrast.h"
 #include "ColourTranslation.h"
@@ -40,6 +43,27 @@ const char* const kPartNames[kMissLimit] = {
     QT_TRANSLATE_NOOP("GallowsPicture", "left arm"),  QT_TRANSLATE_NOOP("GallowsPicture", "right arm"),
     QT_TRANSLATE_NOOP("GallowsPicture", "left leg"),  QT_TRANSLATE_NOOP("GallowsPicture", "right leg")};
 
+// A round-end notice whose text needs more room than designed (a longer translation, the line of
+// a larger font) grows to hold it, centred where it was designed and kept inside the picture; a
+// text that fits keeps the designed box.
+void FitNotice(QLabel& notice, const QRect& picture) {
+    const QFontMetricsF metrics(notice.font());
+    const QRectF ink = metrics.tightBoundingRect(notice.text());
+    // Italic letters reach past their advance on either side; a pixel more keeps antialiasing.
+    const qreal reach =
+        std::max(metrics.horizontalAdvance(notice.text()), ink.right()) - std::min(0.0, ink.left());
+    const int width = static_cast<int>(std::ceil(reach)) + 1;
+    const int height = static_cast<int>(std::ceil(metrics.height()));
+    QRect box = notice.geometry();
+    if (width > box.width()) {
+        const int centre = box.center().x();
+        box.setWidth(std::min(width, picture.width()));
+        box.moveLeft(std::clamp(centre - box.width() / 2, 0, picture.width() - box.width()));
+    }
+    box.setHeight(std::max(box.height(), height));
+    notice.setGeometry(box);
+}
+
 } // namespace
 
 GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
@@ -64,12 +88,14 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     QPalette red = lblGameOver_->palette();
     red.setColor(QPalette::WindowText, TranslateColour(Colours::Red, red));
     lblGameOver_->setPalette(red);
+    FitNotice(*lblGameOver_, client_->rect());
     lblGameOver_->hide();
 
     lblNewGame_ = new QLabel(tr("Press F2 for a new game"), client_);
     lblNewGame_->setObjectName(QStringLiteral("lblNewGame"));
     lblNewGame_->setGeometry(Twips::ToRect(600, 3660, 2175, 255));
     lblNewGame_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 9.75, false, true));
+    FitNotice(*lblNewGame_, client_->rect());
     lblNewGame_->hide();
     KeepNoticeReadable();
     Describe();

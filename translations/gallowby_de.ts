@@ -48,19 +48,19 @@
     <name>CategoryEditor</name>
     <message>
         <source>&amp;Add Category</source>
-        <translation>Kategorie &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit Category</source>
-        <translation>Kategorie &amp;bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Rename Category</source>
-        <translation>Kategorie &amp;umbenennen</translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>&amp;Delete Category</source>
-        <translation>Kategorie &amp;löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -429,7 +429,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
     <message>
         <source>Press F2 for a new game</source>
-        <translation>F2 drücken für ein neues Spiel</translation>
+        <translation>F2: neues Spiel</translation>
     </message>
     <message>
         <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
@@ -679,15 +679,15 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <name>PuzzleEditor</name>
     <message>
         <source>&amp;Add Puzzle</source>
-        <translation>Rätsel &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit Puzzle</source>
-        <translation>Rätsel &amp;bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete Puzzle</source>
-        <translation>Rätsel &amp;löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -48,19 +48,19 @@
     <name>CategoryEditor</name>
     <message>
         <source>&amp;Add Category</source>
-        <translation>&amp;Añadir categoría</translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Edit Category</source>
-        <translation>&amp;Editar categoría</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Rename Category</source>
-        <translation>&amp;Renombrar categoría</translation>
+        <translation>&amp;Renombrar</translation>
     </message>
     <message>
         <source>&amp;Delete Category</source>
-        <translation>E&amp;liminar categoría</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -425,11 +425,11 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fin de la partida</translation>
+        <translation>Has perdido</translation>
     </message>
     <message>
         <source>Press F2 for a new game</source>
-        <translation>Pulsa F2 para una nueva partida</translation>
+        <translation>F2: nueva partida</translation>
     </message>
     <message>
         <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
@@ -457,7 +457,7 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
     <message>
         <source> Game Over.</source>
-        <translation> Fin de la partida.</translation>
+        <translation> Has perdido.</translation>
     </message>
 </context>
 <context>
@@ -679,15 +679,15 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <name>PuzzleEditor</name>
     <message>
         <source>&amp;Add Puzzle</source>
-        <translation>&amp;Añadir acertijo</translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Edit Puzzle</source>
-        <translation>&amp;Editar acertijo</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Delete Puzzle</source>
-        <translation>E&amp;liminar acertijo</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;OK</source>

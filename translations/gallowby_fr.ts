@@ -48,19 +48,19 @@
     <name>CategoryEditor</name>
     <message>
         <source>&amp;Add Category</source>
-        <translation>&amp;Ajouter une catégorie</translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit Category</source>
-        <translation>&amp;Modifier la catégorie</translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Rename Category</source>
-        <translation>&amp;Renommer la catégorie</translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <source>&amp;Delete Category</source>
-        <translation>&amp;Supprimer la catégorie</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -425,11 +425,11 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Partie perdue</translation>
+        <translation>Perdu !</translation>
     </message>
     <message>
         <source>Press F2 for a new game</source>
-        <translation>Appuyez sur F2 pour une nouvelle partie</translation>
+        <translation>F2 : nouvelle partie</translation>
     </message>
     <message>
         <source>The gallows is gone: the puzzle is solved and the win animation plays.</source>
@@ -457,7 +457,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source> Game Over.</source>
-        <translation> Partie perdue.</translation>
+        <translation> Perdu !</translation>
     </message>
 </context>
 <context>
@@ -679,15 +679,15 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <name>PuzzleEditor</name>
     <message>
         <source>&amp;Add Puzzle</source>
-        <translation>&amp;Ajouter une énigme</translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit Puzzle</source>
-        <translation>&amp;Modifier l'énigme</translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete Puzzle</source>
-        <translation>&amp;Supprimer l'énigme</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
