@@ -121,9 +121,10 @@ TEST(MainWindowMenus, AddShippedCategoriesBringsTheNewOnesToAnOldFolderAndChange
         own[entry.path().filename().string()] = ReadFile(entry.path().string());
     }
     std::vector<std::string> expected;
+    // The English library: the other languages' lie in subfolders.
     for (const auto& entry : fs::directory_iterator(shipped)) {
         const std::string name = entry.path().filename().string();
-        if (!own.contains(name) && name != "Weather.pz") {
+        if (entry.is_regular_file() && !own.contains(name) && name != "Weather.pz") {
             expected.push_back(name);
         }
     }

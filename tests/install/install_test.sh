@@ -31,9 +31,9 @@ id=com.example.gallowby
         echo "share/games/gallowby/clips/102$scale.gif"
     done
     echo share/games/gallowby/gpl-3.0.txt
-    for file in "$source"/resources/categories/*.pz; do
-        echo "share/games/gallowby/categories/$(basename "$file")"
-    done
+    # Every language's library, its accented file names as they are in the source.
+    (cd "$source/resources/categories" && find . -type f -name '*.pz' -printf '%P\n' |
+        sed 's|^|share/games/gallowby/categories/|')
     for file in "$source"/translations/gallowby_*.ts; do
         echo "share/games/gallowby/translations/$(basename "$file" .ts).qm"
     done
@@ -89,6 +89,8 @@ done <<<"$shots"
     LC_ALL=C sort) >"$work/prefix-before"
 
 export XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen
+# An English desktop, whatever the one running the test speaks.
+export LANGUAGE=en LC_ALL=C.UTF-8
 # First start: quits after the first paint, having made and filled the player's folder.
 GALLOWBY_BENCH_EXIT_AFTER_PAINT=1 timeout 60 "$prefix/games/gallowby" >"$work/first-start.log" 2>&1 ||
     fail "the first start failed: $(cat "$work/first-start.log")"
