@@ -755,7 +755,7 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
 %2
 
 Keep your text as a new puzzle?</source>
-        <translation>Ein anderes Programm hat das Rätsel %1 entfernt oder geändert, das du so geändert hast:
+        <translation>Ein anderes Programm hat das Rätsel %1 entfernt oder geändert, das du wie folgt geändert hattest:
 
 %2
 
@@ -791,7 +791,7 @@ Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein w�
     </message>
     <message>
         <source>No puzzle is selected.</source>
-        <translation>Kein Rätsel ist ausgewählt.</translation>
+        <translation>Es ist kein Rätsel ausgewählt.</translation>
     </message>
     <message>
         <source>Puzzle changed to: %1</source>
@@ -1001,7 +1001,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     </message>
     <message>
         <source>This round %1 points, total %2</source>
-        <translation>Diese Runde %1 Punkte, gesamt %2</translation>
+        <translation>Diese Runde: %1 Punkte; gesamt: %2</translation>
     </message>
     <message>
         <source>The answer: %1</source>
@@ -1140,7 +1140,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     </message>
     <message>
         <source>your folder has a category of that name</source>
-        <translation>dein Ordner hat eine Kategorie dieses Namens</translation>
+        <translation>dein Ordner enthält schon eine Kategorie dieses Namens</translation>
     </message>
     <message>
         <source>a file of that name is already in your folder</source>
@@ -1272,7 +1272,7 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     <message>
         <source>The games page is at:
 </source>
-        <translation>Die Spieleseite ist unter:
+        <translation>Die Spieleseite findest du unter:
 </translation>
     </message>
 </context>

@@ -1001,7 +1001,7 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
     </message>
     <message>
         <source>This round %1 points, total %2</source>
-        <translation>Esta ronda %1 puntos, total %2</translation>
+        <translation>Esta ronda: %1 puntos; total: %2</translation>
     </message>
     <message>
         <source>The answer: %1</source>
@@ -1140,7 +1140,7 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
     </message>
     <message>
         <source>your folder has a category of that name</source>
-        <translation>tu carpeta tiene una categoría con ese nombre</translation>
+        <translation>tu carpeta ya tiene una categoría con ese nombre</translation>
     </message>
     <message>
         <source>a file of that name is already in your folder</source>
