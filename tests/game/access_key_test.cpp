@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
-#include "Translations.h"
 #include "window_tour.h"
 
 namespace {
@@ -65,26 +64,19 @@ QStringList SharedKeys(QWidget& window) {
     return shared;
 }
 
-class AccessKeys : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        Translations::Install(owner_, QLocale(QString::fromLatin1(GetParam())));
-    }
-    QObject owner_; // its translators go with it
-};
+class AccessKeys : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AccessKeys, NoTwoItemsOfAMenuOrWindowShareOne) {
     QStringList shared;
     int keys = 0;
-    windowtour::VisitEveryWindow(std::string("access-keys-") + GetParam(),
-                                 [&](QWidget& window, const QString& where) {
-                                     for (const QString& text : ItemTexts(window)) {
-                                         keys += QKeySequence::mnemonic(text).isEmpty() ? 0 : 1;
-                                     }
-                                     for (const QString& key : SharedKeys(window)) {
-                                         shared << where + QStringLiteral(": ") + key;
-                                     }
-                                 });
+    windowtour::VisitEveryWindow(GetParam(), [&](QWidget& window, const QString& where) {
+        for (const QString& text : ItemTexts(window)) {
+            keys += QKeySequence::mnemonic(text).isEmpty() ? 0 : 1;
+        }
+        for (const QString& key : SharedKeys(window)) {
+            shared << where + QStringLiteral(": ") + key;
+        }
+    });
     EXPECT_GE(keys, 40) << "the tour found few access keys";
     EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
 }

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "Translations.h"
 #include "window_tour.h"
 
 namespace {
@@ -199,24 +198,17 @@ QStringList Unfit(QWidget& window) {
     return unfit;
 }
 
-class TextFit : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        Translations::Install(owner_, QLocale(QString::fromLatin1(GetParam())));
-    }
-    QObject owner_; // its translators go with it
-};
+class TextFit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TextFit, EveryTextFitsItsControlInEveryWindow) {
     QStringList unfit;
     int windows = 0;
-    windowtour::VisitEveryWindow(std::string("text-fit-") + GetParam(),
-                                 [&](QWidget& window, const QString& where) {
-                                     ++windows;
-                                     for (const QString& control : Unfit(window)) {
-                                         unfit << where + QStringLiteral(": ") + control;
-                                     }
-                                 });
+    windowtour::VisitEveryWindow(GetParam(), [&](QWidget& window, const QString& where) {
+        ++windows;
+        for (const QString& control : Unfit(window)) {
+            unfit << where + QStringLiteral(": ") + control;
+        }
+    });
     EXPECT_GE(windows, 30) << "the tour missed windows";
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }

@@ -26,6 +26,7 @@
 #include "PlayerSettings.h"
 #include "PosixFileSystem.h"
 #include "QtPrompter.h"
+#include "Translations.h"
 #include "library_support.h"
 #include "window_test_support.h"
 
@@ -392,7 +393,10 @@ void LookAtLongStatus(MainWindow& window, const Look& look) {
 
 } // namespace
 
-void VisitEveryWindow(const std::string& name, const Look& look) {
+void VisitEveryWindow(const char* locale, const Look& look) {
+    QObject translators; // each goes with it
+    Translations::Install(translators, QLocale(QString::fromLatin1(locale)));
+    const std::string name = std::string("window-tour-") + locale;
     DialogFitter fitter;
     qApp->installEventFilter(&fitter);
     const Folders folders{FreshFolder(name), FreshFolder(name + "-files"),
