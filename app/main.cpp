@@ -24,6 +24,7 @@
 #include "ProgramFiles.h"
 #include "RandomSource.h"
 #include "ResourcePicture.h"
+#include "StopSignals.h"
 #include "Translations.h"
 #include "WindowPlacement.h"
 #include "XdgFolders.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
         window.ShowFolderNotice(notice);
     }
     window.UsePlayerFiles(settings, record);
+    // A logout, a closed terminal or Ctrl+C there end the game as its Exit does, saving what it
+    // keeps.
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::StopAsked, &window, &MainWindow::EndWithoutAsking);
     // Only the start-up benchmark sets this: it times the run up to the first painted window.
     if (qEnvironmentVariableIsSet("GALLOWBY_BENCH_EXIT_AFTER_PAINT")) {
         QObject::connect(&window, &MainWindow::FirstPainted, &app,

@@ -271,6 +271,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void MainWindow::EndWithoutAsking() {
+    close();
+    // Leaves every event loop, the open dialogs' too; one a dialog opens later returns at once.
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::Load() {
     helpFile_ = QFile::decodeName(ProgramFiles::HelpFile().c_str());
     gallows_->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"));

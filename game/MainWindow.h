@@ -62,6 +62,10 @@ public:
     // with their files is noted on the status line. Both must outlive the window.
     void UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& record);
 
+    // Ends the game as Exit does, but asks nothing: at a logout or a stop signal nobody is there
+    // to answer. Dialogs that are open close as if cancelled.
+    void EndWithoutAsking();
+
     // RoundView
     void SetTotalScoreCaption(const std::string& text) override;
     void SetRoundScoreCaption(const std::string& text) override;
