@@ -35,6 +35,8 @@ struct FolderEntry {
 class FileSystem {
 public:
     enum class Links { Follow, DoNotFollow };
+    enum class LockWait { Wait, DoNotWait };
+    enum class LockTarget { FileMadeWhenMissing, Existing };
 
     virtual ~FileSystem() = default;
 
@@ -81,4 +83,12 @@ public:
     virtual FileResult<> SyncFile(int fd) = 0;
     // Releases the descriptor even when it fails; a failure may report a write that was deferred.
     virtual FileResult<> Close(int fd) = 0;
+
+    // Locks. Opens what is at `path`, a folder or a file (with FileMadeWhenMissing an empty file,
+    // private to the user, is made when nothing is there), and holds it locked against every
+    // other OpenLocked of it, in this or another process, until the descriptor is closed or the
+    // process ends, however it ends. Fails with EWOULDBLOCK when another holds it and `wait` is
+    // DoNotWait.
+    virtual FileResult<int> OpenLocked(const std::string& path, LockWait wait,
+                                       LockTarget target) = 0;
 };

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,4 +204,28 @@ FileResult<> PosixFileSystem::SyncFile(int fd) {
 
 FileResult<> PosixFileSystem::Close(int fd) {
     return Checked(::close(fd), "");
+}
+
+FileResult<int> PosixFileSystem::OpenLocked(const std::string& path, LockWait wait,
+                                            LockTarget target) {
+    // Never waits to open: a FIFO put where the lock file should be is taken as it is.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT && target == LockTarget::FileMadeWhenMissing) {
+        fd = ::open(path.c_str(), kFlags | O_CREAT, 0600);
+    }
+    if (fd < 0) {
+        return Failure(path);
+    }
+    // flock, not fcntl's record locks: those go with any descriptor of the file the process
+    // closes, and do not lock a folder.
+    const int operation = LOCK_EX | (wait == LockWait::DoNotWait ? LOCK_NB : 0);
+    while (::flock(fd, operation) != 0) {
+        if (errno != EINTR) {
+            const SystemError error = Failure(path);
+            ::close(fd);
+            return error;
+        }
+    }
+    return fd;
 }

@@ -27,4 +27,6 @@ public:
     FileResult<> SetMode(int fd, unsigned mode) override;
     FileResult<> SyncFile(int fd) override;
     FileResult<> Close(int fd) override;
+
+    FileResult<int> OpenLocked(const std::string& path, LockWait wait, LockTarget target) override;
 };

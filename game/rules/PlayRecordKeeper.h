@@ -1,9 +1,12 @@
 // The record of play for a run: loaded once from its store, counted at the end of every round and
-// saved at once, so that a run that ends in a crash has lost nothing.
+// saved at once, so that a run that ends in a crash has lost nothing. A save adds the rounds this
+// copy has not yet saved to what the file holds then, so that two copies of the game playing at
+// once each keep the other's rounds.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PlayRecord.h"
 #include "PlayRecordStore.h"
@@ -23,7 +26,15 @@ public:
     PlayRecordStore::Report Reset();
 
 private:
+    struct RoundEnd {
+        std::string category;
+        PlayRecord::Outcome outcome;
+        bool solved;
+        std::int64_t runTotal;
+    };
+
     PlayRecordStore store_;
+    std::vector<RoundEnd> unsaved_; // counted in record_, not yet in the file
     PlayRecordStore::Report loadReport_;
     PlayRecord record_;
 };

@@ -33,6 +33,12 @@ public:
 
     int calls = 0; // calls of the failing step so far
 
+    // Lets every step succeed again (space freed, a permission given back).
+    void Heal() {
+        step_ = Step::None;
+        also_ = Step::None;
+    }
+
     // Makes every call of a second step fail too, with the same error.
     FaultyFileSystem& AlsoFail(Step step) {
         also_ = step;
@@ -96,6 +102,10 @@ public:
         // The descriptor is released either way, as closing does.
         const auto closed = inner_->Close(fd);
         return Fails(Step::Close) ? Failure("") : closed;
+    }
+
+    FileResult<int> OpenLocked(const std::string& path, LockWait wait, LockTarget target) override {
+        return inner_->OpenLocked(path, wait, target);
     }
 
 private:

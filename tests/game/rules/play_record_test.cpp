@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "PlayRecord.h"
+#include "PlayRecordKeeper.h"
 #include "PlayRecordStore.h"
 #include "faulty_file_system.h"
 #include "library_support.h"
@@ -194,6 +197,68 @@ TEST_F(PlayRecordStoreTest, AFailedSaveLeavesTheOldRecordWhole) {
     EXPECT_EQ(saved.kind, Kind::CannotSave);
     EXPECT_FALSE(saved.reason.empty());
     EXPECT_EQ(testsupport::ReadFile(FilePath()), SomeRounds().ToText());
+}
+
+TEST_F(PlayRecordStoreTest, TwoCopiesOnOneFileKeepEachOthersRounds) {
+    PlayRecordKeeper first(files, Folder());
+    PlayRecordKeeper second(files, Folder());
+    for (int round = 1; round <= 4; ++round) {
+        first.CountRound("Movies", Outcome::Won, false, 100 * round);
+    }
+    second.CountRound("Sports", Outcome::Lost, false, 50);
+    const PlayRecord onDisk = PlayRecordKeeper(files, Folder()).Record();
+    EXPECT_EQ(onDisk.Played(), 5u);
+    EXPECT_EQ(onDisk.Won(), 4u);
+    EXPECT_EQ(onDisk.Lost(), 1u);
+    EXPECT_EQ(onDisk.BestTotal(), 400);
+    const std::map<std::string, PlayRecord::CategoryCounts> expected = {{"Movies", {4, 4}},
+                                                                        {"Sports", {1, 0}}};
+    EXPECT_EQ(onDisk.Categories(), expected);
+    // Each copy shows the other's rounds from its next save on.
+    EXPECT_EQ(second.Record(), onDisk);
+    first.CountRound("Cities", Outcome::Won, false, 10);
+    EXPECT_EQ(first.Record().Played(), 6u);
+}
+
+TEST_F(PlayRecordStoreTest, RoundsAFailedSaveLeftOutAreAddedByTheNextOnce) {
+    auto full = std::make_shared<FaultyFileSystem>(Step::Write);
+    PlayRecordKeeper keeper(full, Folder());
+    PlayRecordKeeper other(files, Folder());
+    EXPECT_EQ(keeper.CountRound("Movies", Outcome::Won, false, 100).kind, Kind::CannotSave);
+    other.CountRound("Sports", Outcome::Lost, false, 10);
+    full->Heal();
+    EXPECT_EQ(keeper.CountRound("Movies", Outcome::Lost, false, 200).kind, Kind::None);
+    const PlayRecord onDisk = PlayRecordKeeper(files, Folder()).Record();
+    EXPECT_EQ(onDisk.Played(), 3u);
+    EXPECT_EQ(onDisk.Categories().at("Movies").rounds, 2u);
+    EXPECT_EQ(keeper.Record(), onDisk);
+}
+
+TEST_F(PlayRecordStoreTest, CopiesSavingAtOnceLoseNoRound) {
+    // Two processes count rounds as fast as they can on one file: every round of both is there.
+    constexpr int kRounds = 60;
+    std::vector<pid_t> children;
+    for (const char* category : {"Movies", "Sports"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            PlayRecordKeeper keeper(std::make_shared<PosixFileSystem>(), Folder());
+            for (int round = 0; round < kRounds; ++round) {
+                if (keeper.CountRound(category, Outcome::Won, false, round).kind != Kind::None) {
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const PlayRecord onDisk = PlayRecordKeeper(files, Folder()).Record();
+    EXPECT_EQ(onDisk.Played(), 2u * kRounds);
+    EXPECT_EQ(onDisk.Categories().at("Movies").rounds, static_cast<PlayRecord::Count>(kRounds));
 }
 
 } // namespace
