@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
+#include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "PosixFileSystem.h"
@@ -19,14 +20,57 @@ const QString PositionYKey = QStringLiteral("window/y");
 const QString SoundKey = QStringLiteral("sound/on");
 const QString SizeKey = QStringLiteral("view/size");
 
+// The most a settings file may hold: a few lines are written, so anything larger is not ours.
+constexpr std::uint64_t kMaxSettingsBytes = 64 * 1024;
+
+// The values of an INI text as QSettings names them ("group/key"); `damaged` is set for a line
+// that is neither a group, a key with its value, a comment nor empty.
+std::map<QString, QString> ParseIni(const std::string& bytes, bool& damaged) {
+    std::map<QString, QString> values;
+    QString group;
+    const QStringList lines = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                                  .split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('['))) {
+            const bool closed = line.endsWith(QLatin1Char(']'));
+            damaged = damaged || !closed;
+            group = line.mid(1, line.size() - (closed ? 2 : 1)).trimmed();
+            if (group.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+                group.clear();
+            }
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            damaged = true;
+            continue;
+        }
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+            value.endsWith(QLatin1Char('"'))) {
+            value = value.mid(1, value.size() - 2);
+        }
+        const QString key = line.left(equals).trimmed();
+        values[group.isEmpty() ? key : group + QLatin1Char('/') + key] = value;
+    }
+    return values;
+}
+
 // The value of `key` as a whole number; nullopt when it is missing. `damaged` is set when it is
 // there but no whole number.
-std::optional<int> ReadInt(const QSettings& settings, const QString& key, bool& damaged) {
-    if (!settings.contains(key)) {
+std::optional<int> ReadInt(const std::map<QString, QString>& values, const QString& key,
+                           bool& damaged) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
         return std::nullopt;
     }
     bool ok = false;
-    const int value = settings.value(key).toString().toInt(&ok);
+    const int value = found->second.toInt(&ok);
     if (!ok) {
         damaged = true;
         return std::nullopt;
@@ -57,33 +101,37 @@ void PlayerSettings::SetSizePercent(int percent) {
 }
 
 void PlayerSettings::Load() {
-    const QFileInfo info(file_);
-    if (!info.exists()) {
+    // Read as every file the game reads at its start: only a regular file, without waiting on
+    // anything else put there (a FIFO would block the start for good), and only a small one.
+    const SafeFiles files(std::make_shared<PosixFileSystem>());
+    const std::string path = QFile::encodeName(file_).toStdString();
+    const auto content = files.ReadAll(path, kMaxSettingsBytes);
+    if (!content) {
+        if (files.Exists(path)) {
+            problem_ = Problem::Unreadable;
+        }
         return;
     }
-    QSettings settings(file_, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError || !info.isFile() || !info.isReadable()) {
-        problem_ = Problem::Unreadable;
-        return;
-    }
+    const std::string& bytes = content.Value().bytes;
+    bool damaged = false;
+    const auto values = ParseIni(bytes, damaged);
     // A file with bytes in it but none of the settings is damaged too.
-    const bool noSetting = !settings.contains(PositionXKey) && !settings.contains(PositionYKey) &&
-                           !settings.contains(SoundKey) && !settings.contains(SizeKey);
-    bool damaged = settings.status() == QSettings::FormatError || (noSetting && info.size() > 0);
-    const auto x = ReadInt(settings, PositionXKey, damaged);
-    const auto y = ReadInt(settings, PositionYKey, damaged);
+    const bool noSetting = !values.contains(PositionXKey) && !values.contains(PositionYKey) &&
+                           !values.contains(SoundKey) && !values.contains(SizeKey);
+    damaged = damaged || (noSetting && !bytes.empty());
+    const auto x = ReadInt(values, PositionXKey, damaged);
+    const auto y = ReadInt(values, PositionYKey, damaged);
     if (x && y) {
         windowPosition_ = QPoint(*x, *y);
     }
-    if (settings.contains(SoundKey)) {
-        const QString sound = settings.value(SoundKey).toString();
-        if (sound == QLatin1String("true") || sound == QLatin1String("false")) {
-            soundOn_ = sound == QLatin1String("true");
+    if (const auto sound = values.find(SoundKey); sound != values.end()) {
+        if (sound->second == QLatin1String("true") || sound->second == QLatin1String("false")) {
+            soundOn_ = sound->second == QLatin1String("true");
         } else {
             damaged = true;
         }
     }
-    if (const auto size = ReadInt(settings, SizeKey, damaged)) {
+    if (const auto size = ReadInt(values, SizeKey, damaged)) {
         const int before = sizePercent_;
         SetSizePercent(*size);
         damaged = damaged || (sizePercent_ == before && *size != before);

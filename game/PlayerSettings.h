@@ -1,8 +1,9 @@
-// The player's settings, kept in $XDG_CONFIG_HOME/gallowby/settings.ini (INI, read through
-// QSettings, replaced whole as every save is): where the main window was, whether sounds play, and
-// the size of the windows. A missing file gives the defaults; an unreadable or damaged one gives
-// the defaults for whatever it could not give, and a note for the status line, never a failed
-// start. Readable before the application object exists, so that the size can be applied to it.
+// The player's settings, kept in $XDG_CONFIG_HOME/gallowby/settings.ini (INI as QSettings writes
+// it, replaced whole as every save is): where the main window was, whether sounds play, and the
+// size of the windows. A missing file gives the defaults; an unreadable or damaged one, or one
+// that is no regular file or larger than 64 KB, gives the defaults for whatever it could not
+// give, and a note for the status line, never a failed or blocked start. Readable before the
+// application object exists, so that the size can be applied to it.
 #pragma once
 
 #include <QPoint>

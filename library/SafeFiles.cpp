@@ -37,8 +37,12 @@ SystemError About(SystemError error, const std::string& path) {
     return error;
 }
 
-SystemError TooLarge(const std::string& path) {
-    return {static_cast<int>(std::errc::file_too_large), path, SafeFiles::kTooLargeReason};
+SystemError TooLarge(const std::string& path, std::uint64_t maxBytes = SafeFiles::kMaxFileBytes) {
+    if (maxBytes == SafeFiles::kMaxFileBytes) {
+        return {static_cast<int>(std::errc::file_too_large), path, SafeFiles::kTooLargeReason};
+    }
+    return {static_cast<int>(std::errc::file_too_large), path,
+            "larger than " + std::to_string(maxBytes) + " bytes, the most it may hold"};
 }
 
 } // namespace
@@ -64,7 +68,7 @@ bool SafeFiles::Exists(const std::string& path) const {
     return info || !info.Error().Is(std::errc::no_such_file_or_directory);
 }
 
-FileResult<FileContent> SafeFiles::ReadAll(const std::string& path) const {
+FileResult<FileContent> SafeFiles::ReadAll(const std::string& path, std::uint64_t maxBytes) const {
     const FileResult<int> opened = fileSystem_->OpenForReading(path);
     if (!opened) {
         return opened.Error();
@@ -76,10 +80,10 @@ FileResult<FileContent> SafeFiles::ReadAll(const std::string& path) const {
         return SystemError{static_cast<int>(std::errc::invalid_argument), path,
                            "not a regular file"};
     }
-    constexpr std::size_t kMax = kMaxFileBytes;
-    if (info.Value().size > kMax) {
+    const auto limit = static_cast<std::size_t>(std::min(maxBytes, kMaxFileBytes));
+    if (info.Value().size > limit) {
         fileSystem_->Close(fd);
-        return TooLarge(path);
+        return TooLarge(path, limit);
     }
     FileContent content;
     std::size_t used = 0;
@@ -89,11 +93,11 @@ FileResult<FileContent> SafeFiles::ReadAll(const std::string& path) const {
         for (;;) {
             if (used == content.bytes.size()) {
                 // A file that grows while it is read is read no further than the limit.
-                if (used > kMax) {
+                if (used > limit) {
                     fileSystem_->Close(fd);
-                    return TooLarge(path);
+                    return TooLarge(path, limit);
                 }
-                content.bytes.resize(std::min(content.bytes.size() * 2, kMax + 1));
+                content.bytes.resize(std::min(content.bytes.size() * 2, limit + 1));
             }
             const auto read =
                 fileSystem_->Read(fd, content.bytes.data() + used, content.bytes.size() - used);

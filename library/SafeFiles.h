@@ -49,9 +49,10 @@ public:
     bool Exists(const std::string& path) const;
 
     // The whole content of the regular file at `path`; fails for anything else (ENOMEM when it
-    // does not fit in memory, EFBIG when it holds more than kMaxFileBytes: then no more than that
-    // is ever read).
-    FileResult<FileContent> ReadAll(const std::string& path) const;
+    // does not fit in memory, EFBIG when it holds more than `maxBytes`: then no more than that
+    // is ever read). Never waits on what is not a file (a FIFO, a device, a socket).
+    FileResult<FileContent> ReadAll(const std::string& path,
+                                    std::uint64_t maxBytes = kMaxFileBytes) const;
 
     // Creates a new file holding `content`; fails when anything already is at `path`. The file
     // appears whole or not at all.

@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "PlayerSettings.h"
 #include "ScopedEnv.h"
@@ -95,6 +101,65 @@ TEST_F(PlayerSettingsTest, AnUnreadableFileGivesTheDefaultsAndANote) {
     EXPECT_FALSE(settings.ProblemNote().isEmpty());
     EXPECT_TRUE(settings.SoundOn());
     EXPECT_FALSE(settings.Save());
+}
+
+TEST_F(PlayerSettingsTest, WhatIsNoRegularSmallFileIsNeverWaitedOnNorReadWhole) {
+    const QByteArray good = "[sound]\non=false\n[view]\nsize=150\n";
+    const std::string path = File().toStdString();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        // Opening a FIFO to read waits for a writer that never comes.
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a device", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(path.size(), sizeof(address.sun_path));
+             std::copy(path.begin(), path.end(), address.sun_path);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+             ::close(fd);
+         }},
+        // Good settings, then more than a settings file ever holds.
+        {"a file over 64 KB",
+         [&] {
+             Write(good);
+             ASSERT_EQ(::truncate(path.c_str(), 64 * 1024 + 1), 0);
+         }},
+        {"a sparse gigabyte",
+         [&] {
+             Write(good);
+             ASSERT_EQ(::truncate(path.c_str(), 1024LL * 1024 * 1024), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        QDir(folder.filePath(QStringLiteral("gallowby"))).removeRecursively();
+        QDir().mkpath(folder.filePath(QStringLiteral("gallowby")));
+        c.make();
+        const PlayerSettings settings(File());
+        EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::Unreadable) << c.what;
+        EXPECT_TRUE(settings.ProblemNote().contains(File())) << c.what;
+        EXPECT_TRUE(settings.SoundOn()) << c.what;
+        EXPECT_EQ(settings.SizePercent(), 100) << c.what;
+    }
+    // Just under the limit is read.
+    QDir(folder.filePath(QStringLiteral("gallowby"))).removeRecursively();
+    Write(good + QByteArray(64 * 1024 - good.size(), ' '));
+    EXPECT_EQ(PlayerSettings(File()).SizePercent(), 150);
+}
+
+TEST_F(PlayerSettingsTest, ReadsTheFileAsQSettingsWritesIt) {
+    Write("; a comment\n[General]\n\n[sound]\non = \"false\"\r\n[view]\r\nsize=125\r\n"
+          "[window]\nx=-40\ny=12\n");
+    const PlayerSettings settings(File());
+    EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::None);
+    EXPECT_FALSE(settings.SoundOn());
+    EXPECT_EQ(settings.SizePercent(), 125);
+    EXPECT_EQ(settings.WindowPosition(), QPoint(-40, 12));
 }
 
 TEST(WindowPlacement, AWindowComesBackOnlyWhereItsTitleBarIsOnAScreen) {
