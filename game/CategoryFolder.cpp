@@ -26,9 +26,15 @@ namespace {
 using CategoryStartup::Translated;
 using Links = FileSystem::Links;
 
+// A fill works in a folder of this name, locked for as long as the fill runs: one that no process
+// holds locked was left by a fill that died, and goes at once.
 constexpr std::string_view kFillPrefix = ".gallowby-fill-";
+// The fill folder is made under this name and locked before it takes the name above, so that no
+// other start can find it unlocked while it is alive.
+constexpr std::string_view kNewFillPrefix = ".gallowby-newfill-";
 
-// A fill folder younger than this may belong to another copy of the game filling right now.
+// A folder that could not be locked (a file system without locks), or was never renamed after
+// its lock, may belong to a fill running now in another copy of the game until it is this old.
 constexpr int kStaleFillSeconds = 10 * 60;
 
 std::string CannotCreate(const std::string& folder, const SystemError& error) {
@@ -50,11 +56,51 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The name a unique fill folder gets: the prefix and six letters or digits.
-bool IsFillName(std::string_view name) {
-    return name.size() == kFillPrefix.size() + 6 && name.starts_with(kFillPrefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kFillPrefix.size()), name.end(),
+// The name a unique folder made with `prefix` gets: the prefix and six letters or digits.
+bool IsUniqueName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Whether the fill folder `path` (a real folder) was left by a fill that has ended: no process
+// holds its lock, or, where locks cannot tell, it has not changed for a long time.
+bool FillHasEnded(FileSystem& files, const std::string& path, std::string_view name,
+                  std::int64_t modifiedNs) {
+    if (IsUniqueName(name, kFillPrefix)) {
+        const auto locked = files.OpenLocked(path, FileSystem::LockWait::DoNotWait,
+                                             FileSystem::LockTarget::Existing);
+        if (locked) {
+            files.Close(locked.Value());
+            return true;
+        }
+        if (locked.Error().Is(std::errc::operation_would_block)) {
+            return false;
+        }
+    }
+    return modifiedNs / 1000000000 <= std::time(nullptr) - kStaleFillSeconds;
+}
+
+// A new fill folder beside `parent`'s player folder, locked while `lock` is open (-1 when the
+// file system has no locks: the folder then keeps its first name, which only age clears).
+FileResult<std::string> MakeFillFolder(FileSystem& files, const fs::path& parent, int& lock) {
+    lock = -1;
+    const auto made = files.MakeUniqueFolder((parent / std::string(kNewFillPrefix)).string());
+    if (!made) {
+        return made;
+    }
+    const auto locked = files.OpenLocked(made.Value(), FileSystem::LockWait::DoNotWait,
+                                         FileSystem::LockTarget::Existing);
+    if (!locked) {
+        return made;
+    }
+    lock = locked.Value();
+    const std::string suffix = made.Value().substr(made.Value().size() - 6);
+    const std::string named = (parent / (std::string(kFillPrefix) + suffix)).string();
+    if (!files.RenameNoReplace(made.Value(), named)) {
+        return made;
+    }
+    return named;
 }
 
 // Removes `path` and, when it is a real folder, everything in it; a link is removed itself, never
@@ -176,10 +222,9 @@ std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& 
     if (!listing) {
         return failures;
     }
-    const std::int64_t cutoff = std::time(nullptr) - kStaleFillSeconds;
     std::vector<std::string> stale;
     for (const auto& entry : listing.Value()) {
-        if (!IsFillName(entry.name)) {
+        if (!IsUniqueName(entry.name, kFillPrefix) && !IsUniqueName(entry.name, kNewFillPrefix)) {
             continue;
         }
         // Only real folders (never a link's target), and never one that a fill may still be
@@ -187,7 +232,7 @@ std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& 
         const std::string path = parent + "/" + entry.name;
         const auto info = files.Inspect(path, Links::DoNotFollow);
         if (info && info.Value().kind == FileKind::Folder &&
-            info.Value().modifiedNs / 1000000000 <= cutoff) {
+            FillHasEnded(files, path, entry.name, info.Value().modifiedNs)) {
             stale.push_back(path);
         }
     }
@@ -239,7 +284,8 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
         return withNotice(CannotCreate(folder, made.Error()));
     }
     // Private to the player from the start, as the unique folder is made.
-    const auto filled = files.MakeUniqueFolder((parent / std::string(kFillPrefix)).string());
+    int lock = -1;
+    const auto filled = MakeFillFolder(files, parent, lock);
     if (!filled) {
         return withNotice(CannotCreate(folder, filled.Error()));
     }
@@ -252,6 +298,9 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
         done = MoveIntoPlace(files, filled.Value(), target.string());
     }
     RemoveAll(files, filled.Value());
+    if (lock >= 0) {
+        files.Close(lock);
+    }
     if (!done) {
         return withNotice(CannotCreate(folder, done.Error()));
     }

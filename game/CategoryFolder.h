@@ -39,8 +39,10 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
                              const FillProgress& progress = {});
 
 // Removes the folders ".gallowby-fill-XXXXXX" in `parent` that a fill killed part-way left
-// behind, once they are old enough that no fill running now in another copy of the game can own
-// them. Only real folders of that name are removed, with what they hold, never following a link.
+// behind: at once when no process holds the lock a live fill keeps on its folder, else (a file
+// system without locks) once they are old enough that no fill running now in another copy of the
+// game can own them. Only real folders of that name are removed, with what they hold, never
+// following a link.
 // Returns a line per folder that could not be removed.
 std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& parent);
 

@@ -138,17 +138,28 @@ TEST(CategoryFolderTest, AParentThatCannotBeWrittenLeavesNothingBehindAndSaysWhy
     EXPECT_TRUE(ListFolder(folders.root / "data").empty());
 }
 
-TEST(CategoryFolderTest, StaleFillFoldersOfAKilledFirstStartAreRemovedAtEveryStart) {
+TEST(CategoryFolderTest, FillFoldersOfAKilledFirstStartAreRemovedAtTheNextStart) {
     for (const bool madeBefore : {false, true}) {
         SCOPED_TRACE(madeBefore ? "the folder was made since" : "the folder is still to be made");
         Folders folders;
         const std::string data = folders.root / "data";
+        // Killed part-way: the folder is no older than the kill, but nothing holds its lock.
         fs::create_directories(data + "/.gallowby-fill-Ab12Cd/deeper");
         WriteFile(data + "/.gallowby-fill-Ab12Cd/Animals.pz", "half a copy");
         WriteFile(data + "/.gallowby-fill-Ab12Cd/deeper/x", "");
-        Age(data + "/.gallowby-fill-Ab12Cd", 3600);
-        // A fill running now in another copy of the game, and things that are not ours.
-        fs::create_directories(data + "/.gallowby-fill-Young1");
+        // Killed before its lock: only age tells.
+        fs::create_directories(data + "/.gallowby-newfill-Old123");
+        Age(data + "/.gallowby-newfill-Old123", 3600);
+        fs::create_directories(data + "/.gallowby-newfill-New123");
+        // A fill running now in another copy of the game holds its folder locked, however old.
+        fs::create_directories(data + "/.gallowby-fill-Live12");
+        Age(data + "/.gallowby-fill-Live12", 3600);
+        PosixFileSystem posix;
+        const auto live =
+            posix.OpenLocked(data + "/.gallowby-fill-Live12", FileSystem::LockWait::DoNotWait,
+                             FileSystem::LockTarget::Existing);
+        ASSERT_TRUE(live);
+        // Things that are not ours.
         fs::create_directories(data + "/.gallowby-fill-TooLongForOurs");
         Age(data + "/.gallowby-fill-TooLongForOurs", 3600);
         fs::create_directories(data + "/elsewhere");
@@ -160,11 +171,41 @@ TEST(CategoryFolderTest, StaleFillFoldersOfAKilledFirstStartAreRemovedAtEverySta
         }
 
         EXPECT_EQ(folders.Fill(), "");
-        EXPECT_EQ(ListFolder(data), (std::vector<std::string>{
-                                        ".gallowby-fill-Link12", ".gallowby-fill-TooLongForOurs",
-                                        ".gallowby-fill-Young1", "elsewhere", "gallowby"}));
+        posix.Close(live.Value());
+        EXPECT_EQ(ListFolder(data),
+                  (std::vector<std::string>{".gallowby-fill-Link12", ".gallowby-fill-Live12",
+                                            ".gallowby-fill-TooLongForOurs",
+                                            ".gallowby-newfill-New123", "elsewhere", "gallowby"}));
         EXPECT_EQ(ReadFile(data + "/elsewhere/Keep.pz"), "keep");
     }
+}
+
+TEST(CategoryFolderTest, AFillHoldsItsFolderLockedUntilItEnds) {
+    // Another start that looks while the fill copies must find its folder locked.
+    Folders folders;
+    const std::string data = folders.root / "data";
+    std::vector<std::string> seen;
+    CategoryFolder::FillAtFirstStart(
+        folders.player, folders.program, folders.shipped, nullptr,
+        [&](std::size_t done, std::size_t) {
+            if (done != 1) {
+                return;
+            }
+            PosixFileSystem posix;
+            for (const auto& name : ListFolder(data)) {
+                const auto locked =
+                    posix.OpenLocked(data + "/" + name, FileSystem::LockWait::DoNotWait,
+                                     FileSystem::LockTarget::Existing);
+                seen.push_back(name + (locked ? " unlocked" : " locked"));
+                if (locked) {
+                    posix.Close(locked.Value());
+                }
+            }
+        });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].starts_with(".gallowby-fill-")) << seen[0];
+    EXPECT_TRUE(seen[0].ends_with(" locked")) << seen[0];
+    EXPECT_EQ(ListFolder(data), (std::vector<std::string>{"gallowby"}));
 }
 
 TEST(CategoryFolderTest, AFileThatCannotBeReadIsLeftOutAndNamedAndTheRestAreCopied) {
