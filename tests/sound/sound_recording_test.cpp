@@ -3,11 +3,17 @@
 // recording shows the one before it has ended, and each must come out whole, sample for sample.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
@@ -63,7 +69,12 @@ public:
         env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.filePath(QStringLiteral("run")));
         env_.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("home")));
         env_.remove(QStringLiteral("PULSE_SERVER"));
-        // The daemonising parent exits only once the server has started (or failed to).
+        Start();
+    }
+    ~PrivateSoundServer() { Stop(); }
+
+    // The daemonising parent exits only once the server has started (or failed to).
+    void Start() {
         const int status = Run(QStringLiteral("pulseaudio"),
                                {QStringLiteral("--daemonize=yes"), QStringLiteral("-n"),
                                 QStringLiteral("--exit-idle-time=-1"),
@@ -73,11 +84,16 @@ public:
                                                "auth-anonymous=1")});
         started_ = status == 0;
     }
-    ~PrivateSoundServer() {
-        if (started_) {
-            // Ends the daemon of this runtime folder only, by its own pid file.
-            Run(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
+    // Ends the daemon of this runtime folder only, by its own pid file, and returns once it has
+    // gone as the server itself tells.
+    void Stop() {
+        if (!started_) {
+            return;
         }
+        Run(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
+        while (Run(QStringLiteral("pulseaudio"), {QStringLiteral("--check")}) == 0) {
+        }
+        started_ = false;
     }
 
     bool Started() const { return started_; }
@@ -168,14 +184,18 @@ private:
     std::size_t lastSound_ = 0;
 };
 
-TEST(SoundRecording, SoundsSpacedBeyondTheirLengthPlayWhole) {
-    PrivateSoundServer server;
-    ASSERT_TRUE(server.Started()) << "pulseaudio (Debian's pulseaudio package) did not start";
-    // The game's side reaches the private server only, and keeps out of the real home folder.
+// The game's side reaches the private server only, and keeps out of the real home folder.
+void UseServer(const PrivateSoundServer& server) {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
         qputenv(name, server.Environment().value(QString::fromLatin1(name)).toLocal8Bit());
     }
     qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+}
+
+TEST(SoundRecording, SoundsSpacedBeyondTheirLengthPlayWhole) {
+    PrivateSoundServer server;
+    ASSERT_TRUE(server.Started()) << "pulseaudio (Debian's pulseaudio package) did not start";
+    UseServer(server);
     Recording recording(server);
     ASSERT_TRUE(recording.Running()) << "parec (pulseaudio-utils) recorded nothing";
 
@@ -196,6 +216,106 @@ TEST(SoundRecording, SoundsSpacedBeyondTheirLengthPlayWhole) {
         EXPECT_EQ(heard->size(), AudibleSamples(*image).size()) << name << " samples";
         EXPECT_TRUE(*heard == AudibleSamples(*image)) << name << " came out changed";
     }
+}
+
+// What the game writes on standard error meanwhile, for the lines it reports.
+class CapturedErrors {
+public:
+    CapturedErrors() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const QByteArray path = QFile::encodeName(file_.filePath(QStringLiteral("stderr")));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~CapturedErrors() {
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    }
+    // The game's own lines, without what libraries may add.
+    QStringList Lines() const {
+        QFile file(file_.filePath(QStringLiteral("stderr")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .filter(QRegularExpression(QStringLiteral("^gallowby: ")));
+    }
+    // Runs the event loop until a line has come; false when none has after 30 s.
+    bool WaitForLine() {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!Lines().isEmpty()) {
+                loop.quit();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return !Lines().isEmpty();
+    }
+
+private:
+    QTemporaryDir file_{QStringLiteral(GALLOWBY_TEST_TMP "/stderr-XXXXXX")};
+    int saved_ = -1;
+};
+
+TEST(SoundRecording, SoundComesBackWhenTheServerDoes) {
+    PrivateSoundServer server;
+    ASSERT_TRUE(server.Started()) << "pulseaudio (Debian's pulseaudio package) did not start";
+    UseServer(server);
+    const QByteArray hit = ReadResource(QStringLiteral("hit.wav"));
+    const QByteArray miss = ReadResource(QStringLiteral("miss.wav"));
+    SoundPlayer player;
+    {
+        Recording recording(server);
+        ASSERT_TRUE(recording.Running());
+        player.Play(hit);
+        ASSERT_TRUE(recording.NextSound().has_value()) << "the first sound was never heard";
+    }
+    // The server is restarted during the run: the game plays on the new one.
+    server.Stop();
+    server.Start();
+    ASSERT_TRUE(server.Started());
+    Recording recording(server);
+    ASSERT_TRUE(recording.Running());
+    player.Play(miss);
+    EXPECT_TRUE(player.Started());
+    const auto heard = recording.NextSound();
+    ASSERT_TRUE(heard.has_value()) << "no sound after the server came back";
+    EXPECT_TRUE(*heard == AudibleSamples(miss));
+}
+
+TEST(SoundRecording, ASoundLostWhileTheServerIsAwayIsReportedOnce) {
+    PrivateSoundServer server;
+    ASSERT_TRUE(server.Started());
+    UseServer(server);
+    const QByteArray hit = ReadResource(QStringLiteral("hit.wav"));
+    SoundPlayer player;
+    {
+        Recording recording(server);
+        ASSERT_TRUE(recording.Running());
+        player.Play(hit);
+        ASSERT_TRUE(recording.NextSound().has_value());
+    }
+    server.Stop();
+    CapturedErrors errors;
+    player.Play(hit);
+    ASSERT_TRUE(errors.WaitForLine()) << "a lost sound was not reported";
+    player.Play(hit);
+    server.Start();
+    Recording recording(server);
+    ASSERT_TRUE(recording.Running());
+    player.Play(hit);
+    ASSERT_TRUE(recording.NextSound().has_value()) << "no sound after the server came back";
+    const QStringList lines = errors.Lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("gallowby: a sound could not be played: ")))
+        << lines[0].toStdString();
 }
 
 } // namespace
