@@ -397,6 +397,7 @@ void MainWindow::UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& reco
     playerMenu_ = new PlayerMenu(*this, *gameMenu_, exitAction_, settings, record,
                                  [this](const QString& note) { AddNote(note); });
     playerMenu_->RestoreWindowPosition();
+    connect(this, &MainWindow::FirstPainted, playerMenu_, &PlayerMenu::KeepRestoredWindowOnScreen);
     round_->SetRoundEndListener([this, &record](const std::string& category,
                                                 PlayRecord::Outcome outcome, bool solved,
                                                 std::int64_t runTotal) {

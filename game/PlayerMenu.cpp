@@ -18,6 +18,15 @@ bool PositionsWindows() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// What each screen leaves to windows (without panels and docks).
+QList<QRect> AvailableScreens() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.append(screen->availableGeometry());
+    }
+    return screens;
+}
+
 } // namespace
 
 PlayerMenu::PlayerMenu(QWidget& window, QMenu& gameMenu, QAction* before, PlayerSettings& settings,
@@ -92,14 +101,25 @@ void PlayerMenu::RestoreWindowPosition() {
     if (!position || !PositionsWindows()) {
         return;
     }
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        screens.append(screen->availableGeometry());
-    }
-    const QRect frame(WindowPlacement::AtSize(*position, 100, runningPercent_), window_.size());
-    if (WindowPlacement::TitleBarOnAScreen(frame, screens)) {
+    // The frame's size as far as it is known: before the window is shown, only its own.
+    const QRect frame(WindowPlacement::AtSize(*position, 100, runningPercent_),
+                      window_.frameGeometry().size());
+    if (WindowPlacement::TitleBarOnAScreen(frame, AvailableScreens())) {
         // Whole on its screen: a larger size may no longer fit where the smaller window was.
-        window_.move(WindowPlacement::KeptOnScreen(frame, screens));
+        window_.move(WindowPlacement::KeptOnScreen(frame, AvailableScreens()));
+        restored_ = true;
+    }
+}
+
+void PlayerMenu::KeepRestoredWindowOnScreen() {
+    if (!restored_ || !window_.isVisible()) {
+        return;
+    }
+    restored_ = false;
+    const QRect frame = window_.frameGeometry();
+    const QPoint kept = WindowPlacement::KeptOnScreen(frame, AvailableScreens());
+    if (kept != frame.topLeft()) {
+        window_.move(kept);
     }
 }
 

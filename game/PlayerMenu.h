@@ -29,6 +29,9 @@ public:
 
     // Moves the window to where it was, when that is on one of the screens now.
     void RestoreWindowPosition();
+    // Once the window is shown in its frame, moves a window put back where it was so far that the
+    // frame too is whole on its screen: before that, the frame's size is not known.
+    void KeepRestoredWindowOnScreen();
     void SaveWindowPosition();
 
     // Greys out the sizes at which the window would not fit its screen.
@@ -49,5 +52,6 @@ private:
     QAction* sound_ = nullptr;
     std::map<int, QAction*> sizes_;
     int runningPercent_ = 100;
+    bool restored_ = false;
     bool saveFailureTold_ = false;
 };

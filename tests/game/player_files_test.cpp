@@ -12,6 +12,7 @@
 #include "PosixFileSystem.h"
 #include "SoundPlayer.h"
 #include "StatisticsDialog.h"
+#include "WindowPlacement.h"
 #include "window_test_support.h"
 
 namespace {
@@ -104,6 +105,31 @@ TEST_F(PlayerFilesTest, AWindowRunAtAnotherSizeKeepsItsPlaceOnTheScreen) {
     ASSERT_TRUE(saved.Save());
     Start("position-at-100");
     EXPECT_EQ(game->window->pos(), QPoint(120, 80));
+}
+
+TEST_F(PlayerFilesTest, ARestoredWindowIsWhollyOnItsScreenFrameIncludedAtEverySize) {
+    // Kept where the window itself just fits the bottom right corner of the 800 x 800 screen:
+    // with its frame it would run off the screen.
+    for (const int percent : PlayerSettings::SizePercents()) {
+        Start("frame-" + std::to_string(percent));
+        const QRect screen = game->window->screen()->availableGeometry();
+        const QSize size = game->window->size();
+        PlayerSettings saved(SettingsFile());
+        saved.SetSizePercent(percent);
+        saved.SetWindowPosition(WindowPlacement::AtSize(
+            screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1), percent, 100));
+        ASSERT_TRUE(saved.Save());
+        Start("frame-at-" + std::to_string(percent));
+        game->ShowActive();
+        // Moved once the frame is known.
+        const bool whole =
+            QTest::qWaitFor([&] { return screen.contains(game->window->frameGeometry()); });
+        const QRect frame = game->window->frameGeometry();
+        EXPECT_TRUE(whole) << percent << "%: frame " << frame.x() << "," << frame.y() << " "
+                           << frame.width() << "x" << frame.height();
+        // Only as far as the frame needs: the window still touches the bottom right corner.
+        EXPECT_EQ(game->window->frameGeometry().bottomRight(), screen.bottomRight()) << percent;
+    }
 }
 
 TEST_F(PlayerFilesTest, SizesThatDoNotFitTheScreenAreGreyedOutAndAChoiceIsRemembered) {
