@@ -227,6 +227,8 @@ void CategoryEditor::EditPuzzles() {
     PuzzleEditor editor(categories_, *name, prompter_, this);
     editor.exec();
     LoadCategoryList();
+    // The player comes back to the category just edited: the next Rename or Delete acts on it.
+    SelectName(*name);
 }
 
 void CategoryEditor::RenameCategory() {

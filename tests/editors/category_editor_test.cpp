@@ -424,9 +424,13 @@ TEST_F(CategoryEditorTest, EditCategoryOpensThePuzzleEditorAndTheCountsFollowIt)
     EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
               QStringList({"Films (2)", "Songs (3)"}));
     EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "5 Total Puzzles");
-    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 0);
-    EXPECT_EQ(SelectedCategory(*editor), "Films");
     EXPECT_EQ(ReadFile(folder / "Songs.pz"), FileOf({"Help", "Let it be", "Yesterday"}));
+    // Back in the list, the category just edited stays selected, and Rename acts on it.
+    EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentRow(), 1);
+    EXPECT_EQ(SelectedCategory(*editor), "Songs");
+    prompter.Type("Rename Category", "Tunes");
+    Named<QPushButton>(*editor, "cmdRename")->click();
+    EXPECT_EQ(NamesOf(categories), (Names{"Films", "Tunes"}));
 }
 
 TEST_F(CategoryEditorTest, PuzzleEditorCancelLeavesCountsAndFileAsBefore) {
