@@ -77,6 +77,10 @@ QString ImportReport::RefusedLineText(const PuzzleImport::RefusedLine& refused) 
              Shown(QString::fromStdString(refused.text), kShownCharacters), WhyText(refused));
 }
 
+QString ImportReport::CategoryFullText() {
+    return tr("the category is full (%1 puzzles)").arg(PuzzleImport::kMaxPuzzles);
+}
+
 QString ImportReport::WhyText(const PuzzleImport::RefusedLine& refused) {
     using Refusal = PuzzleImport::Refusal;
     switch (refused.why) {
@@ -93,7 +97,7 @@ QString ImportReport::WhyText(const PuzzleImport::RefusedLine& refused) {
     case Refusal::RepeatsLine:
         return tr("the same as line %1").arg(QString::fromStdString(refused.detail));
     case Refusal::CategoryFull:
-        return tr("the category is full (%1 puzzles)").arg(PuzzleImport::kMaxPuzzles);
+        return CategoryFullText();
     }
     return {};
 }

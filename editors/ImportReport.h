@@ -18,6 +18,9 @@ public:
 
     // For the category `category`, named as the player reads it (EditorText::ShownName).
     static QString Text(const PuzzleImport& import, const QString& category);
+    // Why no more puzzles go into a category that holds PuzzleImport::kMaxPuzzles, as an import's
+    // line and the puzzle editor's Add Puzzle both say it.
+    static QString CategoryFullText();
 
 private:
     static QString FileProblemText(const PuzzleImport& import);

@@ -16,6 +16,7 @@
 #include "CategoryLibrary.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
+#include "ImportReport.h"
 #include "InstalledFonts.h"
 #include "Prompter.h"
 #include "PuzzleListModel.h"
@@ -178,6 +179,15 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
 }
 
 void PuzzleEditor::AddPuzzle() {
+    // The count a category file can hold, as an import refuses past it; told before the player
+    // types a puzzle in vain.
+    if (static_cast<std::size_t>(rows_->rowCount()) >= PuzzleImport::kMaxPuzzles) {
+        QString full = ImportReport::CategoryFullText();
+        full[0] = full[0].toUpper();
+        prompter_.MsgBox(this, full + QLatin1Char('.'), tr("Category Full"),
+                         Prompter::Icon::Information, Prompter::Buttons::OK);
+        return;
+    }
     const QString typed =
         prompter_.InputBox(this, tr("Enter your new puzzle."), tr("New Puzzle"), QString());
     if (typed.isEmpty()) {

@@ -841,6 +841,10 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
         <source>Puzzles saved: %n in %1.</source>
         <translation><numerusform>%n Rätsel in %1 gespeichert.</numerusform><numerusform>%n Rätsel in %1 gespeichert.</numerusform></translation>
     </message>
+    <message>
+        <source>Category Full</source>
+        <translation>Kategorie voll</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleFileTransfer</name>

@@ -841,6 +841,10 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
         <source>Puzzles saved: %n in %1.</source>
         <translation><numerusform>%n acertijo guardado en %1.</numerusform><numerusform>%n acertijos guardados en %1.</numerusform></translation>
     </message>
+    <message>
+        <source>Category Full</source>
+        <translation>Categoría llena</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleFileTransfer</name>

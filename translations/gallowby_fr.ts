@@ -841,6 +841,10 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
         <source>Puzzles saved: %n in %1.</source>
         <translation><numerusform>%n énigme enregistrée dans %1.</numerusform><numerusform>%n énigmes enregistrées dans %1.</numerusform></translation>
     </message>
+    <message>
+        <source>Category Full</source>
+        <translation>Catégorie pleine</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleFileTransfer</name>

@@ -12,6 +12,7 @@
 
 #include "EditorText.h"
 #include "PuzzleEditor.h"
+#include "PuzzleImport.h"
 #include "PuzzleListModel.h"
 #include "editors_support.h"
 
@@ -575,4 +576,21 @@ TEST_F(PuzzleEditorTest, AFileRemovedWhileEditingIsMadeAgainOnlyIfThePlayerSaysS
         }
         prompter.shown.clear();
     }
+}
+
+TEST_F(PuzzleEditorTest, AFullCategoryRefusesOneMorePuzzleAsImportDoes) {
+    std::vector<std::string> puzzles;
+    for (std::size_t n = 1; n < PuzzleImport::kMaxPuzzles; ++n) {
+        puzzles.push_back("Puzzle " + std::to_string(n));
+    }
+    Load(FileOf(puzzles));
+    PuzzleEditor editor(categories, "Films", prompter);
+    // The 32,767th goes in; the 32,768th is refused before the player types it.
+    prompter.Type("New Puzzle", "The last one").Press("Category Full");
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    Named<QPushButton>(editor, "cmdAdd")->click();
+    EXPECT_EQ(prompter.Pending(), 0u);
+    EXPECT_EQ(prompter.Last().text, "The category is full (32767 puzzles).");
+    EXPECT_EQ(RowCount(*Named<QListView>(editor, "lstPhrases")),
+              static_cast<int>(PuzzleImport::kMaxPuzzles));
 }
