@@ -4,58 +4,14 @@
 #include <set>
 #include <vector>
 
+#include "EscapedText.h"
+
 namespace {
 
 constexpr std::string_view FirstLine = "gallowby-record 1";
 
 PlayRecord::Count Plus1(PlayRecord::Count count) {
     return count == UINT64_MAX ? count : count + 1;
-}
-
-bool NeedsEscape(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F || byte == '%';
-}
-
-std::string Escaped(const std::string& name) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (NeedsEscape(byte)) {
-            out += '%';
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> Unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte != '%') {
-            if (NeedsEscape(byte)) {
-                return std::nullopt;
-            }
-            out += text[i];
-            continue;
-        }
-        unsigned value = 0;
-        if (i + 3 > text.size()) {
-            return std::nullopt;
-        }
-        const auto [end, error] =
-            std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
-        if (error != std::errc() || end != text.data() + i + 3 || !NeedsEscape(value)) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(value);
-        i += 2;
-    }
-    return out;
 }
 
 // A plain decimal, all of `text`: no sign unless signed, no spaces, no leading '+', in range.
@@ -108,7 +64,7 @@ ParseCategory(std::string_view rest) {
         }
         *count = *value;
     }
-    auto name = Unescaped(rest);
+    auto name = EscapedText::Unescape(rest);
     if (counts.wins > counts.rounds || !name) {
         return std::nullopt;
     }
@@ -163,7 +119,7 @@ std::string PlayRecord::ToText() const {
     line("longest-streak", longestStreak_);
     for (const auto& [name, counts] : categories_) {
         text += "category " + std::to_string(counts.rounds) + ' ' + std::to_string(counts.wins) +
-                ' ' + Escaped(name) + '\n';
+                ' ' + EscapedText::Escape(name) + '\n';
     }
     return text;
 }
