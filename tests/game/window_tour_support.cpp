@@ -25,6 +25,7 @@
 #include "PlayRecordKeeper.h"
 #include "PlayerSettings.h"
 #include "PosixFileSystem.h"
+#include "PuzzleImport.h"
 #include "QtPrompter.h"
 #include "Translations.h"
 #include "library_support.h"
@@ -274,6 +275,16 @@ void LookAtCategoryEditor(QWidget& editor, TourPrompter& prompter, const Folders
     WhenModal(
         [&prompter, &look](QWidget& puzzles) { LookAtPuzzleEditor(puzzles, prompter, look); });
     Click(editor, "cmdEdit");
+
+    // A category as full as a category file may be: Add says so before anything is typed.
+    auto* categories = Named<QListWidget>(editor, "lstCategories");
+    categories->setCurrentItem(
+        categories->findItems(QStringLiteral("Full"), Qt::MatchStartsWith).value(0));
+    WhenModal([&prompter](QWidget& puzzles) {
+        prompter.Then(Prompter::Answer::OK);
+        Click(puzzles, "cmdAdd");
+    });
+    Click(editor, "cmdEdit");
 }
 
 void UncheckEvery(QWidget& dialog) {
@@ -404,6 +415,11 @@ void VisitEveryWindow(const char* locale, const Look& look) {
     const std::string& folder = folders.categories;
     WriteCategory(folder, "Animals.pz", {"Polar Bear"});
     WriteCategory(folder, "Places.pz", {"Paris", "Rome"}, false);
+    std::vector<std::string> full;
+    for (std::size_t i = 1; i <= PuzzleImport::kMaxPuzzles; ++i) {
+        full.push_back("Puzzle " + std::to_string(i));
+    }
+    WriteCategory(folder, "Full.pz", full, false);
     const std::string state = FreshFolder(name + "-state");
     PlayerSettings settings(Q(state + "/settings.ini"));
     PlayRecordKeeper record(std::make_shared<PosixFileSystem>(), state);
