@@ -33,8 +33,9 @@ for option in "$@"; do
     --bench) packages+=(libbenchmark-dev) ;;
     # cpack -G DEB: dpkg-shlibdeps, and `file` to find the programs among the files.
     --package) packages+=(dpkg-dev file) ;;
-    # An X server of its own, a window manager, keys typed into it, and grabbing and comparing.
-    --shots) packages+=(xvfb openbox xdotool x11-utils imagemagick) ;;
+    # An X server of its own, a window manager, keys typed into it, and grabbing and comparing;
+    # Qt's GTK 3 platform theme for shots in a desktop theme's colours.
+    --shots) packages+=(xvfb openbox xdotool x11-utils imagemagick qt6-gtk-platformtheme) ;;
     *)
         echo "usage: $0 [--tests] [--bench] [--package] [--shots]" >&2
         exit 2

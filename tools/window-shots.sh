@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Takes screenshots of the game's windows, so that two builds can be compared pixel for pixel:
 # the main window at start, a lost round, the solve dialog, the category editor, the puzzle
-# editor, the category options and the about box. The game runs on its own X server (Xvfb) under
+# editor, the category options, the about box and the statistics. The game runs on its own X server (Xvfb) under
 # openbox, on a temporary copy of tools/window-shots/ (one puzzle in the one category that is on,
 # so every run plays the same phrase), with its XDG folders in a temporary folder.
 #
-#   tools/window-shots.sh BUILD_BIN_DIR OUT_DIR
+#   tools/window-shots.sh BUILD_BIN_DIR OUT_DIR [GTK_THEME]
 #
 # BUILD_BIN_DIR holds the gallowby executable (a build's bin/ or an install's games/). OUT_DIR
 # receives 1-start.png 2-lost.png 3-solve.png 4-categories.png 5-puzzles.png 6-options.png
-# 7-about.png. Compare two runs with: compare -metric AE before/1-start.png after/1-start.png null:
+# 7-about.png 8-statistics.png. Compare two runs with:
+#   compare -metric AE before/1-start.png after/1-start.png null:
+# Without GTK_THEME the windows have Qt's own light look; with it (Adwaita:dark, HighContrast,
+# HighContrastInverse) they take that theme's colours through Qt's GTK 3 platform theme.
 # Needs Xvfb, openbox, xdotool, xprop and ImageMagick: tools/install-deps.sh --shots.
 set -euo pipefail
-if [ $# -ne 2 ]; then
-    echo "usage: $0 BUILD_BIN_DIR OUT_DIR" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+    echo "usage: $0 BUILD_BIN_DIR OUT_DIR [GTK_THEME]" >&2
     exit 2
 fi
 bin=$(cd "$1" && pwd)
@@ -54,6 +57,9 @@ export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_QPA_PLATFORM=xcb QT_AUTO_SCREEN_SCALE_FACTOR=0 QT_ACCESSIBILITY=0
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+if [ $# -eq 3 ]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$3
+fi
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -147,5 +153,12 @@ keys alt+h
 keys a
 wait_window "About Gallowby"
 shot 7-about.png
+keys Escape
+wait_window Gallowby
+
+keys alt+g
+keys t
+wait_window Statistics
+shot 8-statistics.png
 keys Escape
 wait_window Gallowby
