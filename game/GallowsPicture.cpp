@@ -38,10 +38,12 @@ const std::array<Stroke, 5> kBody{{
     {TwipsLine(1920, 2700, 1620, 2100), 2},
 }};
 
-const char* const kPartNames[kMissLimit] = {
-    QT_TRANSLATE_NOOP("GallowsPicture", "head"),      QT_TRANSLATE_NOOP("GallowsPicture", "torso"),
-    QT_TRANSLATE_NOOP("GallowsPicture", "left arm"),  QT_TRANSLATE_NOOP("GallowsPicture", "right arm"),
-    QT_TRANSLATE_NOOP("GallowsPicture", "left leg"),  QT_TRANSLATE_NOOP("GallowsPicture", "right leg")};
+const char* const kPartNames[kMissLimit] = {QT_TRANSLATE_NOOP("GallowsPicture", "head"),
+                                            QT_TRANSLATE_NOOP("GallowsPicture", "torso"),
+                                            QT_TRANSLATE_NOOP("GallowsPicture", "left arm"),
+                                            QT_TRANSLATE_NOOP("GallowsPicture", "right arm"),
+                                            QT_TRANSLATE_NOOP("GallowsPicture", "left leg"),
+                                            QT_TRANSLATE_NOOP("GallowsPicture", "right leg")};
 
 // A round-end notice whose text needs more room than designed (a longer translation, the line of
 // a larger font) grows to hold it, centred where it was designed and kept inside the picture; a
@@ -71,10 +73,8 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setGeometry(Twips::ToRect(5220, 660, 4260, 4395));
+    // The ground fills the picture box, and the win animation that takes the gallows' place.
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
     setAccessibleName(tr("Gallows"));
 
     client_ = new QWidget(this);
@@ -85,9 +85,6 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     lblGameOver_->setGeometry(Twips::ToRect(360, 3180, 2415, 495));
     lblGameOver_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 24, true, true));
     lblGameOver_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette red = lblGameOver_->palette();
-    red.setColor(QPalette::WindowText, TranslateColour(Colours::Red, red));
-    lblGameOver_->setPalette(red);
     FitNotice(*lblGameOver_, client_->rect());
     lblGameOver_->hide();
 
@@ -97,44 +94,62 @@ GallowsPicture::GallowsPicture(QWidget* parent) : QFrame(parent) {
     lblNewGame_->setFont(WindowMetrics::Font(QStringLiteral("Times New Roman"), 9.75, false, true));
     FitNotice(*lblNewGame_, client_->rect());
     lblNewGame_->hide();
-    KeepNoticeReadable();
+    FollowGround();
     Describe();
 }
 
-QColor GallowsPicture::FigureInk() const {
-    // The figure takes the desktop's text colour but always stands on the white picture.
-    return ColourContrast::Against(palette().color(QPalette::WindowText), Qt::white,
-                                   ColourContrast::Shape);
+QColor GallowsPicture::Ground() const {
+    QColor ground = palette().color(QPalette::Base);
+    ground.setAlpha(255);
+    return ground;
 }
 
-void GallowsPicture::KeepNoticeReadable() {
+QColor GallowsPicture::FigureInk() const {
+    return ColourContrast::Against(palette().color(QPalette::Text), Ground(),
+                                   ColourContrast::Enhanced);
+}
+
+void GallowsPicture::FollowGround() {
+    if (palette().color(QPalette::Window) != Ground()) {
+        QPalette ground = palette();
+        ground.setColor(QPalette::Window, Ground());
+        setPalette(ground); // comes back here once, with the ground in place
+        return;
+    }
     QPalette notice = lblNewGame_->palette();
-    notice.setColor(QPalette::WindowText,
-                    ColourContrast::Against(palette().color(QPalette::WindowText), Qt::white,
-                                            ColourContrast::Text));
+    notice.setColor(QPalette::WindowText, FigureInk());
     lblNewGame_->setPalette(notice);
+    QPalette red = lblGameOver_->palette();
+    red.setColor(QPalette::WindowText, ColourContrast::Against(TranslateColour(Colours::Red, red),
+                                                               Ground(), ColourContrast::Enhanced));
+    lblGameOver_->setPalette(red);
 }
 
 void GallowsPicture::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
-    // The constructor's own palette change comes before the notice exists.
+    // The constructor's own palette change comes before the notices exist.
     if (event->type() == QEvent::PaletteChange && lblNewGame_ != nullptr) {
-        KeepNoticeReadable();
+        FollowGround();
         update();
     }
 }
 
-void GallowsPicture::SetTreePicture(const QString& resource) {
-    treeResource_ = resource;
+void GallowsPicture::SetTreePicture(const QString& onWhite, const QString& cutOut) {
+    treeOnWhite_ = onWhite;
+    treeCutOut_ = cutOut;
     tree_ = QPixmap();
-    treeScale_ = 0;
+    treeDecoded_.clear();
     update();
 }
 
 const QPixmap& GallowsPicture::Tree() {
+    // The picture on white, where the ground is white, is drawn as it was made, pixel for pixel;
+    // the cut-out laid on white would differ from it by rounding.
+    const QString& wanted = Ground() == QColor(Qt::white) ? treeOnWhite_ : treeCutOut_;
     const int scale = ResourcePicture::ScaleFor(devicePixelRatioF());
-    if (scale != treeScale_ && !treeResource_.isEmpty()) {
-        tree_ = ResourcePicture::PngPixmap(treeResource_, devicePixelRatioF());
+    if ((scale != treeScale_ || wanted != treeDecoded_) && !wanted.isEmpty()) {
+        tree_ = ResourcePicture::PngPixmap(wanted, devicePixelRatioF());
+        treeDecoded_ = wanted;
         treeScale_ = scale;
     }
     return tree_;
@@ -216,8 +231,7 @@ void GallowsPicture::Describe() {
                 shown << tr(kPartNames[i]);
             }
         }
-        text =
-            pictureShown_ ? tr("A wooden gallows") : tr("An empty frame");
+        text = pictureShown_ ? tr("A wooden gallows") : tr("An empty frame");
         if (ropeShown_) {
             text += tr(" with a rope");
         }

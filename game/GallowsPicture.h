@@ -1,6 +1,11 @@
 // Picture1: the gallows picture, the rope and the stick figure drawn over it, and the two round-end
 // notices. The figure is drawn from its visibility flags, so any state can be repainted at any
 // time; its accessible description tells a screen-reader user what a sighted player sees.
+//
+// The picture's ground is the desktop's ground for text (white on a light desktop, as designed;
+// dark on a dark one), and everything drawn on it keeps the enhanced contrast ratio against that
+// ground: the figure and "Press F2 for a new game" in the desktop's text colour, "Game Over" in
+// the game's red, each moved only as far towards black or white as the ratio needs.
 #pragma once
 
 #include <QFrame>
@@ -15,9 +20,11 @@ class GallowsPicture : public QFrame {
 public:
     explicit GallowsPicture(QWidget* parent = nullptr);
 
-    // The gallows picture that New Game puts back and a win removes: a compiled-in picture, drawn
-    // from its 1x, 2x or 3x version as the screen needs and decoded only at that scale.
-    void SetTreePicture(const QString& resource);
+    // The gallows picture that New Game puts back and a win removes: compiled-in pictures, drawn
+    // from their 1x, 2x or 3x version as the screen needs and decoded only at that scale.
+    // `onWhite` is drawn on a white ground; `cutOut`, the same with a transparent ground, on any
+    // other.
+    void SetTreePicture(const QString& onWhite, const QString& cutOut);
     void ShowPicture(bool visible);
     void ShowRope(bool visible);
     void ShowPart(int part, bool visible);
@@ -34,8 +41,10 @@ public:
     QWidget* ClientArea() const { return client_; }
     QLabel* GameOverLabel() const { return lblGameOver_; }
     QLabel* NewGameLabel() const { return lblNewGame_; }
-    // The colour of the rope and the figure: the desktop's text colour, darkened where it would
-    // not stand out from the white picture.
+    // What the picture is drawn on: the desktop's ground for text.
+    QColor Ground() const;
+    // The colour of the rope, the figure and "Press F2 for a new game": the desktop's text colour,
+    // moved where it would not stand out from the ground enough.
     QColor FigureInk() const;
 
 protected:
@@ -44,8 +53,8 @@ protected:
 
 private:
     void Describe();
-    // "Press F2 for a new game" keeps the desktop's text colour where it reads on white.
-    void KeepNoticeReadable();
+    // The box takes the ground, and the notices their colours against it, anew.
+    void FollowGround();
 
     QWidget* client_ = nullptr;
     QLabel* lblGameOver_ = nullptr;
@@ -53,9 +62,11 @@ private:
     // The picture for the screen's pixel ratio, decoded when first painted there.
     const QPixmap& Tree();
 
-    QString treeResource_;
+    QString treeOnWhite_;
+    QString treeCutOut_;
     QPixmap tree_;
-    int treeScale_ = 0; // the scale tree_ was decoded at; 0 = none yet
+    QString treeDecoded_; // the picture tree_ holds, at treeScale_
+    int treeScale_ = 0;
     bool pictureShown_ = true;
     bool ropeShown_ = true;
     bool winShowing_ = false;

@@ -279,7 +279,8 @@ void MainWindow::EndWithoutAsking() {
 
 void MainWindow::Load() {
     helpFile_ = QFile::decodeName(ProgramFiles::HelpFile().c_str());
-    gallows_->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"));
+    gallows_->SetTreePicture(QStringLiteral(":/BITMAP/GALLOWS"),
+                             QStringLiteral(":/BITMAP/GALLOWS_CUTOUT"));
     gallows_->ShowPicture(true);
     missSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kMissSound));
     hitSound_ = ResourceBytes(QStringLiteral(":/WAVE/%1").arg(kHitSound));

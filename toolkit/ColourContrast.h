@@ -12,9 +12,11 @@
 
 namespace ColourContrast {
 
-// The least ratios that keep text (4.5:1) and lines and shapes (3:1) readable.
+// The least ratios that keep text (4.5:1) and lines and shapes (3:1) readable, and the enhanced
+// ratio (7:1) that the gallows picture keeps for everything drawn on it.
 constexpr double Text = 4.5;
 constexpr double Shape = 3.0;
+constexpr double Enhanced = 7.0;
 
 // The relative luminance of an opaque colour, 0 (black) to 1 (white).
 double Luminance(const QColor& colour);

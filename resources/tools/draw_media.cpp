@@ -177,11 +177,13 @@ QImage blurred(const QImage& src, int radius) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The gallows: 280 x 289 on white. The game draws the rope as a 3-pixel line centred on x 108
-// (from 106.5 to 109.5) from y 20 to y 68 and hangs the head's circle below y 68, so the beam's
-// underside is at y 20 and the rope painted here runs down the same line and ends at the head's
-// top. The painted cord is narrower than the game's line and centred on it, so that the line
-// covers it whole at every scale: a cord a half pixel off showed as a tan dotted line beside it.
+// The gallows: 280 x 289 on white, and cut out (on a transparent ground, its shadows translucent)
+// for the game to draw on a dark or coloured ground. The game draws the rope as a 3-pixel line
+// centred on x 108 (from 106.5 to 109.5) from y 20 to y 68 and hangs the head's circle below y 68,
+// so the beam's underside is at y 20 and the rope painted here runs down the same line and ends at
+// the head's top. The painted cord is narrower than the game's line and centred on it, so that the
+// line covers it whole at every scale: a cord a half pixel off showed as a tan dotted line beside
+// it.
 
 constexpr int kGallowsW = 280, kGallowsH = 289;
 constexpr qreal kRopeX = 108.0;   // centre of the game's 3-pixel rope line
@@ -228,7 +230,9 @@ QImage canvas(int w, int h, qreal scale, QImage::Format format) {
                   static_cast<int>(std::lround(h * scale)), format);
 }
 
-QImage drawGallows(qreal scale) {
+enum class Ground { White, CutOut };
+
+QImage drawGallows(qreal scale, Ground on) {
     // Braces first: their ends run under the post, the beam and the base, as if let into them.
     const std::array<Plank, 5> planks = {{
         {{206, 276}, {252, 222}, 10, 31}, // foot brace
@@ -252,8 +256,14 @@ QImage drawGallows(qreal scale) {
     }
     const QImage shadow = blurred(shadowShape, static_cast<int>(std::lround(2 * scale)));
 
-    QImage img = canvas(kGallowsW, kGallowsH, scale, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img;
+    if (on == Ground::White) {
+        img = canvas(kGallowsW, kGallowsH, scale, QImage::Format_RGB32);
+        img.fill(Qt::white);
+    } else {
+        img = canvas(kGallowsW, kGallowsH, scale, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+    }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -801,8 +811,9 @@ int main(int argc, char** argv) {
     const std::vector<Confetto> confetti = makeConfetti();
     for (int scale = 1; scale <= 3; ++scale) {
         const QString at = scale == 1 ? QString() : QString("@%1x").arg(scale);
-        const QImage gallows = drawGallows(scale);
+        const QImage gallows = drawGallows(scale, Ground::White);
         ok &= save(gallows, media + "/gallows" + at + ".png");
+        ok &= save(drawGallows(scale, Ground::CutOut), media + "/gallows-cutout" + at + ".png");
         ok &= save(drawArrow(scale), media + "/arrow" + at + ".png");
         // The icon as the windows show it, at the standard icon size of 32.
         ok &= save(drawIcon(32 * scale), media + "/icon32" + at + ".png");

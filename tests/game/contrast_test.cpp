@@ -1,6 +1,7 @@
 // Every window under a light, a dark and a high-contrast desktop palette: at known points of each
 // element the ink must stand out from its ground by the WCAG least ratio (text 4.5:1, lines and
-// shapes 3:1), and under the light palette the colours the design fixes are drawn exactly.
+// shapes 3:1; 7:1 for everything on the gallows picture), and under the light palette the colours
+// the design fixes are drawn exactly.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
@@ -211,17 +212,17 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
     }
     EXPECT_GE(blank, ColourContrast::Text) << "blanks under " << Name();
 
-    // The figure: window-text lines on the white picture.
+    // The figure on the picture, against the picture's own ground at each part.
     const QWidget* client = Named<GallowsPicture>(w, "Picture1")->ClientArea();
     const QPoint origin = In(&w, client).topLeft();
-    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(104, 30), QSize(9, 30)), Qt::white),
-              ColourContrast::Shape)
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(104, 30), QSize(9, 30))),
+              ColourContrast::Enhanced)
         << "rope under " << Name();
-    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(95, 70), QSize(6, 20)), Qt::white),
-              ColourContrast::Shape)
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(95, 70), QSize(6, 20))),
+              ColourContrast::Enhanced)
         << "head under " << Name();
-    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(90, 102), QSize(14, 14)), Qt::white),
-              ColourContrast::Shape)
+    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(90, 102), QSize(14, 14))),
+              ColourContrast::Enhanced)
         << "left arm under " << Name();
 
     for (QLabel* label :
@@ -237,24 +238,39 @@ TEST_P(ContrastTest, MainWindowMidRoundKeepsEveryElementReadable) {
     EXPECT_GE(InkRatio(shot, In(&w, Named<QPushButton>(w, "cmdSolve"))), ColourContrast::Text);
 }
 
-TEST_P(ContrastTest, LostRoundNoticesStandOutFromTheWhitePicture) {
+// Everything drawn on the gallows picture keeps the enhanced ratio against what it is drawn on:
+// the whole figure and both round-end notices, measured on the picture as it is painted.
+TEST_P(ContrastTest, LostRoundFigureAndNoticesStandOutFromThePicture) {
     auto game = OnePuzzle(std::string("contrast-lost-") + Name(), "Abc");
     game->ShowActive();
     game->Type("defghi");
-    MainWindow& w = *game->window;
-    ASSERT_TRUE(Named<GallowsPicture>(w, "Picture1")->NewGameLabel()->isVisible());
-    const QImage shot = Shot(w);
-    EXPECT_GE(
-        InkRatio(shot, In(&w, Named<GallowsPicture>(w, "Picture1")->NewGameLabel()), Qt::white),
-        ColourContrast::Text)
-        << "\"Press F2 for a new game\" under " << Name();
-    EXPECT_GE(
-        InkRatio(shot, In(&w, Named<GallowsPicture>(w, "Picture1")->GameOverLabel()), Qt::white),
-        ColourContrast::Text);
-    // The right leg, the last part.
-    const QPoint origin = In(&w, Named<GallowsPicture>(w, "Picture1")->ClientArea()).topLeft();
-    EXPECT_GE(InkRatio(shot, QRect(origin + QPoint(112, 150), QSize(14, 26)), Qt::white),
-              ColourContrast::Shape);
+    GallowsPicture& picture = *Named<GallowsPicture>(*game->window, "Picture1");
+    ASSERT_TRUE(picture.NewGameLabel()->isVisible());
+    ASSERT_TRUE(picture.GameOverLabel()->isVisible());
+    const QImage shot = Shot(picture);
+    const QPoint client = picture.ClientArea()->pos();
+    const auto at = [&](const QWidget* label) {
+        return QRect(label->mapTo(&picture, QPoint(0, 0)) - client, label->size());
+    };
+    struct Element {
+        const char* name;
+        QRect area; // in the picture's client area
+    };
+    const Element elements[] = {
+        {"\"Press F2 for a new game\"", at(picture.NewGameLabel())},
+        {"\"Game Over\"", at(picture.GameOverLabel())},
+        {"rope", QRect(104, 30, 9, 30)},
+        {"head", QRect(95, 70, 6, 20)},
+        {"torso", QRect(104, 95, 9, 30)},
+        {"left arm", QRect(90, 102, 14, 14)},
+        {"right arm", QRect(114, 102, 14, 14)},
+        {"left leg", QRect(90, 150, 14, 26)},
+        {"right leg", QRect(112, 150, 14, 26)},
+    };
+    for (const Element& element : elements) {
+        EXPECT_GE(InkRatio(shot, element.area.translated(client)), ColourContrast::Enhanced)
+            << element.name << " under " << Name();
+    }
 }
 
 TEST_P(ContrastTest, SolveDialogKeepsThePhraseTheInstructionAndTheArrowReadable) {

@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ QString WinClipFile(const char* scale = "") {
 
 TEST(Resources, EveryPathTheGameAsksForIsCompiledIn) {
     for (const char* path : {":/WAVE/103", ":/WAVE/104", ":/WAVE/105", ":/BITMAP/GALLOWS",
-                             ":/BITMAP/ARROW", ":/ICON/APP32"}) {
+                             ":/BITMAP/GALLOWS_CUTOUT", ":/BITMAP/ARROW", ":/ICON/APP32"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(readResource(path).isEmpty());
     }
@@ -235,6 +237,42 @@ TEST(GallowsPicture, FitsTheFigureAndTheNoticesThatTheGameDrawsOverIt) {
     EXPECT_FALSE(isWhite(gallows, 249, 150)) << "the post stands at the right";
 }
 
+// On a ground other than white the game draws the gallows cut out: the same picture, its ground
+// transparent, so that it looks the same on white and keeps the figure's and notices' room clear.
+TEST(GallowsPicture, TheCutOutIsTheSameGallowsOnATransparentGround) {
+    for (const char* scale : {"", "@2x", "@3x"}) {
+        SCOPED_TRACE(scale);
+        const QImage onWhite(QStringLiteral(":/BITMAP/GALLOWS") + QLatin1String(scale));
+        QImage cutOut = QImage(QStringLiteral(":/BITMAP/GALLOWS_CUTOUT") + QLatin1String(scale))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cutOut.setDevicePixelRatio(1); // compared pixel for pixel, not drawn at its 1x size
+        ASSERT_EQ(cutOut.size(), onWhite.size());
+        QImage composed(onWhite.size(), QImage::Format_RGB32);
+        composed.fill(Qt::white);
+        QPainter(&composed).drawImage(0, 0, cutOut);
+        int worst = 0;
+        for (int y = 0; y < composed.height(); ++y) {
+            for (int x = 0; x < composed.width(); ++x) {
+                const QRgb a = composed.pixel(x, y), b = onWhite.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 2) << "the cut-out on white differs from the picture on white";
+        const int at = QLatin1String(scale).isEmpty() ? 1 : scale[1] - '0';
+        for (const QRect& room : {QRect(84, 70, 49, 115), QRect(24, 212, 161, 49)}) {
+            const QRect scaled(room.topLeft() * at, room.size() * at);
+            bool clear = true;
+            for (int y = scaled.top(); y <= scaled.bottom(); ++y) {
+                for (int x = scaled.left(); x <= scaled.right(); ++x) {
+                    clear = clear && qAlpha(cutOut.pixel(x, y)) == 0;
+                }
+            }
+            EXPECT_TRUE(clear) << "the figure's and the notices' room is transparent";
+        }
+    }
+}
+
 TEST(ArrowPicture, IsAViolet32By32DownArrowOnATransparentGround) {
     const QImage arrow =
         QImage(QStringLiteral(":/BITMAP/ARROW")).convertToFormat(QImage::Format_ARGB32);
@@ -320,6 +358,7 @@ TEST_P(ScaledPicture, ComesAt2xAnd3xAsTheSamePictureDrawnFiner) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScaledPicture,
                          testing::Values(ScaledCase{":/BITMAP/GALLOWS", QSize(280, 289), {}},
+                                         ScaledCase{":/BITMAP/GALLOWS_CUTOUT", QSize(280, 289), {}},
                                          ScaledCase{":/BITMAP/ARROW", QSize(32, 32), {}},
                                          ScaledCase{":/ICON/APP32", QSize(32, 32), {}},
                                          ScaledCase{WinClipFile().chopped(4), QSize(250, 232),
