@@ -1,5 +1,6 @@
 // Game > Statistics...: the player's record of play across runs, with Reset to start it over
-// (after the player has said yes), and Close.
+// (after the player has said yes), and Close. Every number stands right-aligned in its column; the
+// table of categories is as tall as its rows, up to kMostRowsShown, and scrolls beyond.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,8 @@ public:
 
     static bool AskBeforeReset(QWidget& dialog);
 
+    static constexpr int kMostRowsShown = 8;
+
 signals:
     // The record could not be saved after a reset; `note` says why.
     void SaveFailed(const QString& note);
@@ -34,8 +37,11 @@ signals:
 private:
     void Show(const PlayRecord& record);
     void Reset();
+    // The number columns as wide as their widest text, header included, with room to spare; the
+    // table as tall as its rows; the dialog fixed at the size that then holds it all.
+    void FitTable();
 
-    QLabel* AddCount(class QFormLayout& form, const QString& caption, const char* name);
+    QLabel* AddCount(class QGridLayout& grid, const QString& caption, const char* name);
 
     PlayRecordKeeper& keeper_;
     Confirmation confirmReset_;
@@ -47,4 +53,5 @@ private:
     QLabel* longestStreak_ = nullptr;
     QLabel* currentStreak_ = nullptr;
     QTreeWidget* categories_ = nullptr;
+    int rowHeight_ = 0;
 };

@@ -1,8 +1,12 @@
 // The main window with the player's files: Sound off plays nothing and is remembered, the window
 // goes back where it was when that is on a screen, sizes that do not fit are greyed out, every
 // round is counted and survives a restart, and the statistics dialog shows and resets the record.
+#include <QHeaderView>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <map>
@@ -207,6 +211,128 @@ TEST(StatisticsDialogTest, ShowsTheRecordAndResetsItOnlyWhenThePlayerSaysYes) {
     EXPECT_EQ(Named<QLabel>(dialog, "played")->text(), "0");
     EXPECT_EQ(categories->topLevelItemCount(), 0);
     EXPECT_EQ(PlayRecordKeeper(files, folder.path().toStdString()).Record(), PlayRecord());
+}
+
+// Fusion with or without icons on dialog buttons, as desktops differ.
+class ButtonIconStyle : public QProxyStyle {
+public:
+    explicit ButtonIconStyle(bool icons)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), icons_(icons) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? icons_
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    bool icons_;
+};
+
+// A record of `categories` categories, one round each.
+class StatisticsLayoutTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < GetParam(); ++i) {
+            keeper.CountRound("Category " + std::to_string(i), PlayRecord::Outcome::Won, false,
+                              100 * i);
+        }
+    }
+    QTemporaryDir folder{QStringLiteral(GALLOWBY_TEST_TMP "/statistics-layout-XXXXXX")};
+    PlayRecordKeeper keeper{std::make_shared<PosixFileSystem>(), folder.path().toStdString()};
+};
+
+TEST_P(StatisticsLayoutTest, NumbersStandRightAlignedInColumnsWithRoomToSpare) {
+    StatisticsDialog dialog(keeper);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QLabel* played = Named<QLabel>(dialog, "played");
+    for (const char* name :
+         {"played", "won", "lost", "solved", "bestTotal", "longestStreak", "currentStreak"}) {
+        const QLabel* count = Named<QLabel>(dialog, name);
+        EXPECT_TRUE(count->alignment() & Qt::AlignRight) << name;
+        EXPECT_EQ(count->geometry().right(), played->geometry().right()) << name;
+    }
+    auto* table = Named<QTreeWidget>(dialog, "categories");
+    const QHeaderView& header = *table->header();
+    // Room to spare: at least a character's width beyond what the header's text and the widest
+    // cell need, with the numbers' headers right-aligned over them.
+    const int spare = header.fontMetrics().averageCharWidth();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int needed =
+            std::max(header.sectionSizeHint(column),
+                     static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column));
+        EXPECT_GE(header.sectionSize(column), needed + spare) << "column " << column;
+    }
+    for (int column : {1, 2}) {
+        EXPECT_TRUE(table->headerItem()->textAlignment(column) & Qt::AlignRight);
+        for (int row = 0; row < table->topLevelItemCount(); ++row) {
+            EXPECT_TRUE(table->topLevelItem(row)->textAlignment(column) & Qt::AlignRight);
+        }
+    }
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+}
+
+TEST_P(StatisticsLayoutTest, TheTableIsAsTallAsItsRowsUpToItsLimit) {
+    StatisticsDialog dialog(keeper);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* table = Named<QTreeWidget>(dialog, "categories");
+    const int rows = table->topLevelItemCount();
+    ASSERT_EQ(rows, GetParam());
+    EXPECT_EQ(table->verticalScrollBar()->isVisible(), rows > StatisticsDialog::kMostRowsShown);
+    if (rows == 0) {
+        // An empty table keeps the room of one row: a line of text and no more.
+        const int line = table->fontMetrics().height();
+        EXPECT_GE(table->viewport()->height(), line);
+        EXPECT_LT(table->viewport()->height(), 2 * line);
+        return;
+    }
+    const int rowHeight = table->visualRect(table->model()->index(0, 0)).height();
+    const int shown = std::min(rows, StatisticsDialog::kMostRowsShown);
+    EXPECT_EQ(table->viewport()->height(), shown * rowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, StatisticsLayoutTest, ::testing::Values(0, 3, 20),
+                         [](const auto& info) {
+                             return std::to_string(info.param) + "Categories";
+                         });
+
+TEST(StatisticsDialogTest, AClickedCellSelectsAndMarksItsWholeRow) {
+    QTemporaryDir folder(QStringLiteral(GALLOWBY_TEST_TMP "/statistics-rows-XXXXXX"));
+    PlayRecordKeeper keeper(std::make_shared<PosixFileSystem>(), folder.path().toStdString());
+    keeper.CountRound("Movies", PlayRecord::Outcome::Won, false, 100);
+    keeper.CountRound("Sports", PlayRecord::Outcome::Lost, false, 0);
+    StatisticsDialog dialog(keeper);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* table = Named<QTreeWidget>(dialog, "categories");
+    const QModelIndex won = table->model()->index(1, 2);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(won).center());
+    ASSERT_EQ(table->currentIndex(), won);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(1, QModelIndex()));
+    // The row is drawn as one: each cell's top edge looks as the row's first cell's does.
+    const QImage view = table->viewport()->grab().toImage();
+    const int top = table->visualRect(won).top();
+    const int first = table->visualRect(table->model()->index(1, 0)).left() + 4;
+    for (int column = 1; column < table->columnCount(); ++column) {
+        const int x = table->visualRect(table->model()->index(1, column)).center().x();
+        EXPECT_EQ(view.pixel(x, top), view.pixel(first, top)) << "column " << column;
+    }
+}
+
+TEST(StatisticsDialogTest, BothButtonsShowAnIconOrNeither) {
+    QTemporaryDir folder(QStringLiteral(GALLOWBY_TEST_TMP "/statistics-buttons-XXXXXX"));
+    PlayRecordKeeper keeper(std::make_shared<PosixFileSystem>(), folder.path().toStdString());
+    const QString saved = QApplication::style()->name();
+    for (const bool icons : {true, false}) {
+        QApplication::setStyle(new ButtonIconStyle(icons));
+        StatisticsDialog dialog(keeper);
+        EXPECT_EQ(Named<QPushButton>(dialog, "reset")->icon().isNull(), !icons);
+        EXPECT_EQ(Named<QPushButton>(dialog, "close")->icon().isNull(), !icons);
+    }
+    QApplication::setStyle(saved);
 }
 
 } // namespace
