@@ -1,10 +1,16 @@
 // The main window's Categories and Help menus: the library dialogs open modally and the jukebox is
-// refilled however they close, with the round on the board left alone; help, about and shutdown.
+// refilled however they close, with the round on the board left alone; help, about and shutdown;
+// the help file names every item of every menu.
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "AboutDialog.h"
 #include "BoardSurface.h"
@@ -12,6 +18,9 @@
 #include "CategoryOptionsDialog.h"
 #include "HelpWindow.h"
 #include "LetterButton.h"
+#include "PlayRecordKeeper.h"
+#include "PlayerSettings.h"
+#include "PosixFileSystem.h"
 #include "ProgramFiles.h"
 #include "ShippedCategoriesDialog.h"
 #include "window_test_support.h"
@@ -236,6 +245,51 @@ TEST(MainWindowMenus, AboutOpensModallyOverTheGame) {
     EXPECT_EQ(title, "About Gallowby");
     EXPECT_EQ(owner, game->window.get());
     EXPECT_TRUE(showsIcon) << "the program's icon, taken from the game window";
+}
+
+// The items of `menu` and of its submenus as the player reads them: without the access key's
+// ampersand and the ellipsis that says a dialog follows.
+void CollectItems(const QMenu& menu, const QString& path, QStringList& items) {
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        QString text = action->text();
+        text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        text.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
+        items << path + QStringLiteral(" > ") + text;
+        if (action->menu() != nullptr) {
+            CollectItems(*action->menu(), items.last(), items);
+        }
+    }
+}
+
+TEST(MainWindowMenus, TheHelpFileNamesEveryMenuItem) {
+    auto game = OnePuzzle("menu-help-items", "Abc");
+    // The player's files bring the Game menu's own items (statistics, sound, size).
+    QTemporaryDir state(QStringLiteral(GALLOWBY_TEST_TMP "/menu-help-items-XXXXXX"));
+    PlayerSettings settings(state.filePath(QStringLiteral("settings.ini")));
+    PlayRecordKeeper record(std::make_shared<PosixFileSystem>(), state.path().toStdString());
+    game->window->UsePlayerFiles(settings, record);
+
+    QStringList items;
+    for (const QAction* action : game->window->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            QString title = action->text().remove(QLatin1Char('&'));
+            CollectItems(*action->menu(), title, items);
+        }
+    }
+    ASSERT_GE(items.size(), 15) << items.join(QLatin1Char('\n')).toStdString();
+
+    // The help as the player reads it: the built copy the game opens, as plain text.
+    QTextDocument help;
+    help.setHtml(QString::fromStdString(ReadFile(game->window->HelpFile().toStdString())));
+    const QString text = help.toPlainText().simplified();
+    ASSERT_TRUE(text.contains(QStringLiteral("Gallowby Help"))) << "no help file was read";
+    for (const QString& item : items) {
+        const QString name = item.section(QStringLiteral(" > "), -1);
+        EXPECT_TRUE(text.contains(name)) << "the help does not name " << item.toStdString();
+    }
 }
 
 } // namespace
