@@ -23,12 +23,14 @@ for option in "$@"; do
         # PulseAudio server and parec to record the sounds; gdk-pixbuf's thumbnailer with its SVG
         # loader to draw the scalable icon. The screen reader test: Orca, a silent
         # speech-dispatcher (its ALSA plugin plays into ALSA's null device), the AT-SPI and D-Bus
-        # daemons, gdbus to wait for them, a window manager and xdotool to type.
+        # daemons, gdbus to wait for them, a window manager and xdotool to type. The window's
+        # class (xprop) and app id as shells read them: an X server and a Wayland compositor
+        # (weston) with Qt's Wayland platform plugin.
         packages+=(libgtest-dev libgmock-dev googletest desktop-file-utils appstream
             file xvfb xauth python3 hunspell hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
             dpkg-dev pulseaudio pulseaudio-utils libgdk-pixbuf2.0-bin librsvg2-common
             orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus
-            libglib2.0-bin openbox xdotool)
+            libglib2.0-bin openbox xdotool x11-utils weston qt6-wayland)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
     # cpack -G DEB: dpkg-shlibdeps, and `file` to find the programs among the files.
