@@ -15,8 +15,10 @@ class QEvent;
 namespace DialogFit {
 
 // The least outer width at which a title bar shows `title` whole: the title's width in the bold
-// window font, with room for an icon, three buttons (some window managers give a fixed dialog a
-// minimise and a maximise button too) and the frame's borders.
+// window font, with room for an icon, three buttons (window managers such as openbox give every
+// dialog a minimise and a maximise button too, whatever it asks for) and the frame's borders. On
+// Wayland also the width at which Qt's own title bar, drawn where the compositor draws none, shows
+// it beside its three buttons.
 int TitleBarWidth(const QString& title);
 
 // Widens `dialog` to TitleBarWidth of its title. A dialog laid out by a layout grows with it; a

@@ -1,5 +1,7 @@
-// Every dialog of the game shows its whole title, however large the desktop's font, and opens
-// centred over the game's window: each is opened as the player opens it, from its menu or button.
+// Every dialog of the game shows its whole title, however large the desktop's font, asks for no
+// minimise or maximise button, and opens centred over the game's window: each is opened as the
+// player opens it, from its menu or button. (Qt's own Wayland title bar: DialogTitles in
+// tests/app.)
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ struct Seen {
     QString title;
     QRect geometry;
     QWidget* owner = nullptr;
+    Qt::WindowFlags flags;
 };
 
 // Closes whatever modal dialog is open once the event loop runs, noting what it was.
@@ -28,7 +31,8 @@ void SeeAndClose(Seen& seen) {
             return;
         }
         seen = {dialog->windowTitle(), dialog->frameGeometry(),
-                dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr};
+                dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr,
+                dialog->windowFlags()};
         dialog->reject();
     });
 }
@@ -89,6 +93,9 @@ TEST_F(DialogFitTest, EveryDialogShowsItsWholeTitleAndOpensOverTheGame) {
         EXPECT_GE(seen.geometry.width(), DialogFit::TitleBarWidth(seen.title))
             << seen.title.toStdString();
         EXPECT_EQ(seen.owner, &w);
+        // A dialog asks for neither a minimise nor a maximise button.
+        EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << seen.title.toStdString();
         const QPoint off = seen.geometry.center() - w.frameGeometry().center();
         EXPECT_LE(std::abs(off.x()), 1) << seen.title.toStdString();
         EXPECT_LE(std::abs(off.y()), 1) << seen.title.toStdString();
