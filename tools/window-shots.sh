@@ -1,24 +1,68 @@
 #!/usr/bin/env bash
-# Takes screenshots of the game's windows, so that two builds can be compared pixel for pixel:
-# the main window at start, a lost round, the solve dialog, the category editor, the puzzle
-# editor, the category options, the about box and the statistics. The game runs on its own X server (Xvfb) under
-# openbox, on a temporary copy of tools/window-shots/ (one puzzle in the one category that is on,
-# so every run plays the same phrase), with its XDG folders in a temporary folder.
+# Takes screenshots of the game's windows, so that two builds can be compared pixel for pixel
+# and a reader of each language can check the wording in its place: the main window at start, a
+# lost round, the solve dialog, the category editor, the puzzle editor, the category options, the
+# about box, the statistics, Add Shipped Categories and the window of a status too long for its
+# line. The game runs on its own X server (Xvfb) under openbox, on a temporary copy of
+# tools/window-shots/ (one puzzle in the one category that is on, so every run plays the same
+# phrase), with its XDG folders in a temporary folder.
 #
-#   tools/window-shots.sh BUILD_BIN_DIR OUT_DIR [GTK_THEME]
+#   tools/window-shots.sh [--language en|de|fr|es] BUILD_BIN_DIR OUT_DIR [GTK_THEME]
 #
 # BUILD_BIN_DIR holds the gallowby executable (a build's bin/ or an install's games/). OUT_DIR
 # receives 1-start.png 2-lost.png 3-solve.png 4-categories.png 5-puzzles.png 6-options.png
-# 7-about.png 8-statistics.png. Compare two runs with:
+# 7-about.png 8-statistics.png 9-shipped.png 10-status.png. Compare two runs with:
 #   compare -metric AE before/1-start.png after/1-start.png null:
+# The game speaks the language given (English unless told), whatever the desktop running this.
 # Without GTK_THEME the windows have Qt's own light look; with it (Adwaita:dark, HighContrast,
 # HighContrastInverse) they take that theme's colours through Qt's GTK 3 platform theme.
 # Needs Xvfb, openbox, xdotool, xprop and ImageMagick: tools/install-deps.sh --shots.
 set -euo pipefail
+language=en
+if [ "${1:-}" = --language ]; then
+    language=${2:-}
+    shift 2 || true
+fi
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    echo "usage: $0 BUILD_BIN_DIR OUT_DIR [GTK_THEME]" >&2
+    echo "usage: $0 [--language en|de|fr|es] BUILD_BIN_DIR OUT_DIR [GTK_THEME]" >&2
     exit 2
 fi
+# Per language: the titles the script waits for and the access keys it presses, in the order
+# solve, category editor, puzzle editor, category options, about, statistics, shipped
+# categories, status | Categories menu, its Edit, Options and Shipped items, Help menu, its About,
+# Game menu, its Statistics, the category editor's Edit, the puzzle editor's OK.
+case "$language" in
+en)
+    titles=("Guess the remaining letters" "Edit Categories" "Edit Animals" "Category Options"
+        "About Gallowby" "Statistics" "Add Shipped Categories" "Status")
+    access=(c e o s h a g t e o)
+    ;;
+de)
+    titles=("Errate die übrigen Buchstaben" "Kategorien bearbeiten" "Animals bearbeiten"
+        "Kategorie-Optionen" "Über Gallowby" "Statistik" "Mitgelieferte Kategorien hinzufügen"
+        "Status")
+    access=(k b o m h b s i b o)
+    ;;
+fr)
+    titles=("Devinez les lettres restantes" "Modifier les catégories" "Modifier Animals"
+        "Options des catégories" "À propos de Gallowby" "Statistiques"
+        "Ajouter les catégories fournies" "État")
+    access=(c m o f a p p a m o)
+    ;;
+es)
+    titles=("Adivina las letras que faltan" "Editar categorías" "Editar Animals"
+        "Opciones de categorías" "Acerca de Gallowby" "Estadísticas" "Añadir categorías incluidas"
+        "Estado")
+    access=(c e o i a a j e e c)
+    ;;
+*)
+    echo "$0: no language \"$language\" (en, de, fr or es)" >&2
+    exit 2
+    ;;
+esac
+title_solve=${titles[0]} title_categories=${titles[1]} title_puzzles=${titles[2]}
+title_options=${titles[3]} title_about=${titles[4]} title_statistics=${titles[5]}
+title_shipped=${titles[6]} title_status=${titles[7]}
 bin=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
@@ -44,6 +88,12 @@ trap cleanup EXIT
 mkdir -p "$work/categories" "$work/data" "$work/config" "$work/state" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$here"/window-shots/*.pz "$work/categories/"
+# A folder whose many misnamed files make a start-up notice too long for the status line.
+mkdir -p "$work/notices"
+cp "$here"/window-shots/*.pz "$work/notices/"
+for i in $(seq 30); do
+    cp "$here/window-shots/Animals.pz" "$work/notices/Films $i.PZ"
+done
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
 mkfifo "$work/display"
@@ -56,7 +106,7 @@ export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 # The same look whatever the desktop running this script: Qt's own style, no theme, no sound.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_QPA_PLATFORM=xcb QT_AUTO_SCREEN_SCALE_FACTOR=0 QT_ACCESSIBILITY=0
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=$language
 if [ $# -eq 3 ]; then
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$3
 fi
@@ -124,41 +174,63 @@ shot 2-lost.png
 # F2 starts the next round (the same phrase); Enter presses Solve.
 keys F2
 keys Return
-wait_window "Guess the remaining letters"
+wait_window "$title_solve"
 shot 3-solve.png
 keys Escape
 wait_window Gallowby
 
-keys alt+c
-keys e
-wait_window "Edit Categories"
+keys "alt+${access[0]}"
+keys "${access[1]}"
+wait_window "$title_categories"
 shot 4-categories.png
-keys alt+e
-wait_window "Edit Animals"
+keys "alt+${access[8]}"
+wait_window "$title_puzzles"
 shot 5-puzzles.png
 # The puzzle editor ignores Esc; its OK writes the temporary copy alone.
-keys alt+o
-wait_window "Edit Categories"
+keys "alt+${access[9]}"
+wait_window "$title_categories"
 keys Escape
 wait_window Gallowby
 
-keys alt+c
-keys o
-wait_window "Category Options"
+keys "alt+${access[0]}"
+keys "${access[2]}"
+wait_window "$title_options"
 shot 6-options.png
 keys Escape
 wait_window Gallowby
 
-keys alt+h
-keys a
-wait_window "About Gallowby"
+keys "alt+${access[4]}"
+keys "${access[5]}"
+wait_window "$title_about"
 shot 7-about.png
 keys Escape
 wait_window Gallowby
 
-keys alt+g
-keys t
-wait_window Statistics
+keys "alt+${access[6]}"
+keys "${access[7]}"
+wait_window "$title_statistics"
 shot 8-statistics.png
 keys Escape
 wait_window Gallowby
+
+keys "alt+${access[0]}"
+keys "${access[3]}"
+wait_window "$title_shipped"
+shot 9-shipped.png
+keys Escape
+wait_window Gallowby
+
+# Again on the folder of misnamed files: a click on the status line opens its notice whole.
+keys ctrl+q
+wait "${pids[-1]}" || true
+unset 'pids[-1]'
+"$bin/gallowby" --categories "$work/notices" >"$work/game-notices.log" 2>&1 &
+pids+=($!)
+wait_window Gallowby
+game=$(xdotool getactivewindow)
+# The status line lies in the lower part of the window, above the letters.
+height=$(xdotool getwindowgeometry --shell "$game" | sed -n 's/^HEIGHT=//p')
+xdotool mousemove --window "$game" 170 $((height - 74)) click 1
+xdotool mousemove 1023 767
+wait_window "$title_status"
+shot 10-status.png
