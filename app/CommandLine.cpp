@@ -2,8 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +55,51 @@ QCommandLineOption CategoriesOption() {
         Text("folder"));
 }
 
+// The last --categories value as the bytes `argv` holds: Qt's own arguments are text, in which a
+// byte that is not UTF-8 is lost. The parser has already accepted the command line.
+std::string CategoriesBytes(int argc, char** argv) {
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--") {
+            break;
+        }
+        if (!arg.starts_with('-')) {
+            continue;
+        }
+        arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+        const auto equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const bool takesValue =
+            name == "categories" || std::find(std::begin(QtValueOptions), std::end(QtValueOptions),
+                                              name) != std::end(QtValueOptions);
+        std::string_view given;
+        if (equals != std::string_view::npos) {
+            given = arg.substr(equals + 1);
+        } else if (takesValue && i + 1 < argc) {
+            given = argv[++i];
+        }
+        if (name == "categories") {
+            value = given;
+        }
+    }
+    return value;
+}
+
+// `folder` made absolute against the working folder, without "." and ".." steps.
+std::string Absolute(const std::string& folder) {
+    std::filesystem::path path(folder);
+    if (path.is_relative()) {
+        std::error_code error;
+        path = std::filesystem::current_path(error) / path;
+    }
+    std::string normal = path.lexically_normal().string();
+    if (normal.size() > 1 && normal.ends_with('/')) {
+        normal.pop_back();
+    }
+    return normal;
+}
+
 int Fail(const QString& what) {
     std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                  qPrintable(what), qPrintable(Text("Try --help for the options.")));
@@ -94,7 +141,7 @@ Request Read(int argc, char** argv, const QString& playerFolder) {
         request.exitStatus =
             Fail(Text("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     } else if (parser.isSet(categories)) {
-        request.categories = QDir(parser.value(categories)).absolutePath();
+        request.categories = Absolute(CategoriesBytes(argc, argv));
     }
     return request;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace CommandLine {
 
@@ -12,8 +13,9 @@ struct Request {
     // Set when the program should end at once with this status: 0 after --help or --version, 1
     // after a mistake (what is wrong has been printed to standard error).
     std::optional<int> exitStatus;
-    // The absolute --categories folder, when given.
-    std::optional<QString> categories;
+    // The absolute --categories folder, when given: the bytes of the command line (a folder's
+    // name need not be UTF-8), made absolute.
+    std::optional<std::string> categories;
 };
 
 // Reads `argv` as the game would; the options of Qt's own (-platform, -style, ...) are let

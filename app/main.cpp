@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     std::string folder;
     std::string notice;
     if (request.categories) {
-        folder = QFile::encodeName(*request.categories).toStdString();
+        folder = *request.categories;
     } else {
         folder = CategoryFolder::PlayerFolder();
         notice = FillPlayerFolder(folder);

@@ -142,7 +142,6 @@ void PlayerMenu::Save() {
     // Told once a run: a folder that refuses every write would otherwise say so at every change.
     if (!settings_.Save() && !saveFailureTold_) {
         saveFailureTold_ = true;
-        tell_(tr("Your settings could not be saved to %1.")
-                  .arg(QDir::toNativeSeparators(settings_.File())));
+        tell_(tr("Your settings could not be saved to %1.").arg(settings_.ShownFile()));
     }
 }

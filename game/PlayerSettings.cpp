@@ -80,12 +80,16 @@ std::optional<int> ReadInt(const std::map<QString, QString>& values, const QStri
 
 } // namespace
 
-PlayerSettings::PlayerSettings(QString file) : file_(std::move(file)) {
+PlayerSettings::PlayerSettings(std::string file) : file_(std::move(file)) {
     Load();
 }
 
-QString PlayerSettings::DefaultFile() {
-    return QFile::decodeName(XdgFolders::Config().c_str()) + QStringLiteral("/settings.ini");
+std::string PlayerSettings::DefaultFile() {
+    return XdgFolders::Config() + "/settings.ini";
+}
+
+QString PlayerSettings::ShownFile() const {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(file_)));
 }
 
 const std::vector<int>& PlayerSettings::SizePercents() {
@@ -104,10 +108,9 @@ void PlayerSettings::Load() {
     // Read as every file the game reads at its start: only a regular file, without waiting on
     // anything else put there (a FIFO would block the start for good), and only a small one.
     const SafeFiles files(std::make_shared<PosixFileSystem>());
-    const std::string path = QFile::encodeName(file_).toStdString();
-    const auto content = files.ReadAll(path, kMaxSettingsBytes);
+    const auto content = files.ReadAll(file_, kMaxSettingsBytes);
     if (!content) {
-        if (files.Exists(path)) {
+        if (files.Exists(file_)) {
             problem_ = Problem::Unreadable;
         }
         return;
@@ -147,12 +150,12 @@ QString PlayerSettings::ProblemNote() const {
         return QCoreApplication::translate("PlayerSettings",
                                            "Your settings could not be read from %1; the game "
                                            "starts with its own.")
-            .arg(QDir::toNativeSeparators(file_));
+            .arg(ShownFile());
     case Problem::Damaged:
         return QCoreApplication::translate("PlayerSettings",
                                            "Your settings file %1 is damaged; what could not be "
                                            "read is back to the game's own.")
-            .arg(QDir::toNativeSeparators(file_));
+            .arg(ShownFile());
     case Problem::None:
         break;
     }
@@ -163,9 +166,8 @@ bool PlayerSettings::Save() {
     // Written whole and put in place as every save of the game is: QSettings would merge what a
     // damaged file holds, and refuse to write where it cannot read that.
     const SafeFiles files(std::make_shared<PosixFileSystem>());
-    const std::string path = QFile::encodeName(file_).toStdString();
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return files.MakeFolders(folder, 0700) && files.Replace(path, Text());
+    const std::string folder = std::filesystem::path(file_).parent_path().string();
+    return files.MakeFolders(folder, 0700) && files.Replace(file_, Text());
 }
 
 std::string PlayerSettings::Text() const {

@@ -3,7 +3,8 @@
 // size of the windows. A missing file gives the defaults; an unreadable or damaged one, or one
 // that is no regular file or larger than 64 KB, gives the defaults for whatever it could not
 // give, and a note for the status line, never a failed or blocked start. Readable before the
-// application object exists, so that the size can be applied to it.
+// application object exists, so that the size can be applied to it. The file's path is bytes, as
+// the environment gives it: a folder's name need not be UTF-8, so it never goes through a QString.
 #pragma once
 
 #include <QPoint>
@@ -17,13 +18,15 @@ public:
     enum class Problem { None, Unreadable, Damaged };
 
     // Reads `file` at once.
-    explicit PlayerSettings(QString file = DefaultFile());
+    explicit PlayerSettings(std::string file = DefaultFile());
 
-    static QString DefaultFile();
+    static std::string DefaultFile();
     // The sizes offered, in percent of the designed window; the first is the default.
     static const std::vector<int>& SizePercents();
 
-    const QString& File() const { return file_; }
+    const std::string& File() const { return file_; }
+    // The file's path as the player reads it.
+    QString ShownFile() const;
     Problem LoadProblem() const { return problem_; }
     // What the status line says about a problem; empty when there is none.
     QString ProblemNote() const;
@@ -46,7 +49,7 @@ private:
     // The file's content for the settings as they are.
     std::string Text() const;
 
-    QString file_;
+    std::string file_;
     Problem problem_ = Problem::None;
     std::optional<QPoint> windowPosition_;
     bool soundOn_ = true;

@@ -268,7 +268,7 @@ TEST(MainWindowMenus, TheHelpFileNamesEveryMenuItem) {
     auto game = OnePuzzle("menu-help-items", "Abc");
     // The player's files bring the Game menu's own items (statistics, sound, size).
     QTemporaryDir state(QStringLiteral(GALLOWBY_TEST_TMP "/menu-help-items-XXXXXX"));
-    PlayerSettings settings(state.filePath(QStringLiteral("settings.ini")));
+    PlayerSettings settings(state.filePath(QStringLiteral("settings.ini")).toStdString());
     PlayRecordKeeper record(std::make_shared<PosixFileSystem>(), state.path().toStdString());
     game->window->UsePlayerFiles(settings, record);
 

@@ -45,7 +45,9 @@ protected:
         record = std::make_unique<PlayRecordKeeper>(files, StateFolder());
         game->window->UsePlayerFiles(*settings, *record);
     }
-    QString SettingsFile() const { return folder.filePath(QStringLiteral("config/settings.ini")); }
+    std::string SettingsFile() const {
+        return folder.filePath(QStringLiteral("config/settings.ini")).toStdString();
+    }
     std::string StateFolder() const {
         return folder.filePath(QStringLiteral("state")).toStdString();
     }

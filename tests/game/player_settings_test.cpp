@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <functional>
 
 #include <sys/socket.h>
@@ -20,10 +23,12 @@ namespace {
 
 class PlayerSettingsTest : public ::testing::Test {
 protected:
-    QString File() const { return folder.filePath(QStringLiteral("gallowby/settings.ini")); }
+    std::string File() const {
+        return folder.filePath(QStringLiteral("gallowby/settings.ini")).toStdString();
+    }
     void Write(const QByteArray& bytes) {
         QDir().mkpath(folder.filePath(QStringLiteral("gallowby")));
-        QFile file(File());
+        QFile file(QString::fromStdString(File()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -56,12 +61,29 @@ TEST_F(PlayerSettingsTest, WhatIsSavedComesBackAtTheNextStart) {
 
 TEST_F(PlayerSettingsTest, TheFileIsFoundInTheConfigFolder) {
     const ScopedEnv config("XDG_CONFIG_HOME", "/somewhere/config");
-    EXPECT_EQ(PlayerSettings::DefaultFile(),
-              QStringLiteral("/somewhere/config/gallowby/settings.ini"));
+    EXPECT_EQ(PlayerSettings::DefaultFile(), "/somewhere/config/gallowby/settings.ini");
     const ScopedEnv relative("XDG_CONFIG_HOME", "relative");
     const ScopedEnv home("HOME", "/home/player");
-    EXPECT_EQ(PlayerSettings::DefaultFile(),
-              QStringLiteral("/home/player/.config/gallowby/settings.ini"));
+    EXPECT_EQ(PlayerSettings::DefaultFile(), "/home/player/.config/gallowby/settings.ini");
+}
+
+TEST_F(PlayerSettingsTest, AConfigFolderWhoseNameIsNotUtf8IsUsedByItsOwnBytes) {
+    const std::string top = folder.path().toStdString();
+    const std::string config = top + "/lat\xE9n"; // Latin-1, as an older system named it
+    const ScopedEnv variable("XDG_CONFIG_HOME", config);
+    PlayerSettings settings;
+    settings.SetSizePercent(125);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(config + "/gallowby/settings.ini"));
+    EXPECT_EQ(PlayerSettings().SizePercent(), 125) << "read back from the same file";
+    std::vector<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(top)) {
+        made.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(made, std::vector<std::string>{"lat\xE9n"}) << "no folder of another name";
+    EXPECT_TRUE(settings.ShownFile().contains(QStringLiteral("/gallowby/settings.ini")));
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    std::filesystem::remove_all(config);
 }
 
 TEST_F(PlayerSettingsTest, ADamagedFileGivesDefaultsForWhatItCannotGiveAndANote) {
@@ -83,7 +105,7 @@ TEST_F(PlayerSettingsTest, ADamagedFileGivesDefaultsForWhatItCannotGiveAndANote)
         Write(c.bytes);
         PlayerSettings settings(File());
         EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::Damaged) << c.what;
-        EXPECT_TRUE(settings.ProblemNote().contains(File())) << c.what;
+        EXPECT_TRUE(settings.ProblemNote().contains(QString::fromStdString(File()))) << c.what;
         EXPECT_EQ(settings.SoundOn(), c.soundOn) << c.what;
         EXPECT_EQ(settings.SizePercent(), c.size) << c.what;
         EXPECT_EQ(settings.WindowPosition(), std::nullopt) << c.what;
@@ -95,7 +117,7 @@ TEST_F(PlayerSettingsTest, ADamagedFileGivesDefaultsForWhatItCannotGiveAndANote)
 
 TEST_F(PlayerSettingsTest, AnUnreadableFileGivesTheDefaultsAndANote) {
     // A folder where the file should be cannot be read, not even by root.
-    QDir().mkpath(File());
+    QDir().mkpath(QString::fromStdString(File()));
     PlayerSettings settings(File());
     EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::Unreadable);
     EXPECT_FALSE(settings.ProblemNote().isEmpty());
@@ -105,7 +127,7 @@ TEST_F(PlayerSettingsTest, AnUnreadableFileGivesTheDefaultsAndANote) {
 
 TEST_F(PlayerSettingsTest, WhatIsNoRegularSmallFileIsNeverWaitedOnNorReadWhole) {
     const QByteArray good = "[sound]\non=false\n[view]\nsize=150\n";
-    const std::string path = File().toStdString();
+    const std::string path = File();
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -142,7 +164,7 @@ TEST_F(PlayerSettingsTest, WhatIsNoRegularSmallFileIsNeverWaitedOnNorReadWhole) 
         c.make();
         const PlayerSettings settings(File());
         EXPECT_EQ(settings.LoadProblem(), PlayerSettings::Problem::Unreadable) << c.what;
-        EXPECT_TRUE(settings.ProblemNote().contains(File())) << c.what;
+        EXPECT_TRUE(settings.ProblemNote().contains(QString::fromStdString(File()))) << c.what;
         EXPECT_TRUE(settings.SoundOn()) << c.what;
         EXPECT_EQ(settings.SizePercent(), 100) << c.what;
     }

@@ -421,7 +421,7 @@ void VisitEveryWindow(const char* locale, const Look& look) {
     }
     WriteCategory(folder, "Full.pz", full, false);
     const std::string state = FreshFolder(name + "-state");
-    PlayerSettings settings(Q(state + "/settings.ini"));
+    PlayerSettings settings(state + "/settings.ini");
     PlayRecordKeeper record(std::make_shared<PosixFileSystem>(), state);
     {
         Game game(folder);
