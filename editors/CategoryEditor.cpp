@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "Announcer.h"
-#include "AnsiText.h"
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
 #include "DialogGeometry.h"

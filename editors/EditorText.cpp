@@ -10,12 +10,12 @@
 
 namespace EditorText {
 
-QString ToDisplay(const std::string& ansi) {
-    return QString::fromStdString(AnsiText::ToUtf8(ansi));
+QString ToDisplay(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 QString ShownName(const Category& category) {
-    return QString::fromStdString(category.ShownName());
+    return ToDisplay(category.CategoryName());
 }
 
 QString UnreadableMark(const Category& category) {
@@ -24,11 +24,7 @@ QString UnreadableMark(const Category& category) {
 }
 
 QString FromSystemText(const std::string& text) {
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    if (QString::fromUtf8(bytes).toUtf8() == bytes) {
-        return QString::fromUtf8(bytes);
-    }
-    return ToDisplay(text);
+    return QString::fromStdString(AnsiText::Decode(text));
 }
 
 QString UnstorableCharacters(const QString& text) {
@@ -36,7 +32,7 @@ QString UnstorableCharacters(const QString& text) {
     for (const uint value : text.toUcs4()) {
         const char32_t codePoint = value;
         const QString character = QString::fromUcs4(&codePoint, 1);
-        if (!AnsiText::FromUtf8(character.toStdString()) && !found.contains(character)) {
+        if (!AnsiText::CanHold(codePoint) && !found.contains(character)) {
             found += character;
         }
     }
@@ -44,8 +40,8 @@ QString UnstorableCharacters(const QString& text) {
 }
 
 std::optional<std::string> TakeTypedText(Prompter& prompter, QWidget* owner, const QString& typed) {
-    if (auto ansi = AnsiText::FromUtf8(typed.toStdString())) {
-        return ansi;
+    if (UnstorableCharacters(typed).isEmpty()) {
+        return typed.toStdString();
     }
     QString shown;
     for (const uint value : UnstorableCharacters(typed).toUcs4()) {

@@ -22,6 +22,7 @@
 #include "PuzzleListModel.h"
 #include "PuzzleRule.h"
 #include "RowFocusAnnouncer.h"
+#include "Utf8.h"
 
 using DialogGeometry::Place;
 
@@ -160,7 +161,7 @@ std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
         return std::nullopt;
     }
     // A longer line would make the category file unreadable the next time it is read.
-    if (puzzle->size() > Category::kMaxPuzzleLength) {
+    if (Utf8::Length(*puzzle) > Category::kMaxPuzzleLength) {
         prompter_.MsgBox(this,
                          tr("Your puzzle is too long.  A puzzle may have no more than %1 "
                             "characters.")

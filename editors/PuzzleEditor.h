@@ -33,7 +33,7 @@ protected:
 private:
     QLabel* const categoryCaption_;
     // One row per puzzle, in sorted order; a view of uniform rows over a model that keeps the
-    // puzzles' Windows-1252 bytes unchanged.
+    // puzzles unchanged.
     QListView* const puzzleList_;
     QPushButton* const addButton_;
     QPushButton* const editButton_;

@@ -27,13 +27,6 @@ QString PathShown(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// A category of the collection as the desktop shows its file's name (日本.pz as 日本); a name not
-// yet in the collection as the player typed it.
-QString ShownName(const CategoryLibrary& categories, const std::string& name) {
-    const auto category = categories.Find(name);
-    return category ? EditorText::ShownName(*category) : EditorText::ToDisplay(name);
-}
-
 } // namespace
 
 PuzzleFileTransfer::PuzzleFileTransfer(CategoryLibrary& categories, Prompter& prompter,
@@ -79,18 +72,24 @@ bool PuzzleFileTransfer::ChooseImportFile() {
 
 std::string PuzzleFileTransfer::SuggestedName() const {
     const QString base = QFileInfo(PathShown(path_)).completeBaseName();
-    std::string name;
+    QString name;
     for (const QChar c : base) {
-        const auto ansi = AnsiText::FromUtf8(QString(c).toStdString());
-        if (ansi && ansi->size() == 1 && CategoryName::IsValidTypedCharacter((*ansi)[0]) &&
-            static_cast<unsigned char>((*ansi)[0]) >= 0x20) {
-            name += *ansi;
+        // Every character a category file holds is a single UTF-16 unit.
+        const char32_t character = c.unicode();
+        if (character >= 0x20 && AnsiText::CanHold(character) &&
+            CategoryName::IsValidTypedCharacter(character)) {
+            name += c;
         }
     }
-    const auto first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? std::string()
-                                      : name.substr(first, CategoryName::kMaxTypedLength);
-    return name.substr(0, name.find_last_not_of(' ') + 1);
+    qsizetype start = 0;
+    while (start < name.size() && name.at(start) == QLatin1Char(' ')) {
+        ++start;
+    }
+    name = name.mid(start, static_cast<qsizetype>(CategoryName::kMaxTypedLength));
+    while (name.endsWith(QLatin1Char(' '))) {
+        name.chop(1);
+    }
+    return name.toStdString();
 }
 
 bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
@@ -98,7 +97,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
         // A new category is made only for puzzles to put in it.
         const PuzzleImport result = PuzzleImport::FromBytes(bytes_, {});
         if (result.Added().empty()) {
-            Tell(ImportTitle(), ImportReport::Text(result, ShownName(categories_, name)));
+            Tell(ImportTitle(), ImportReport::Text(result, EditorText::ToDisplay(name)));
             return false;
         }
         try {
@@ -106,7 +105,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
         } catch (const std::exception& error) {
             Tell(ImportTitle(),
                  tr("The category %1 could not be added, so nothing was imported.")
-                         .arg(ShownName(categories_, name)) +
+                         .arg(EditorText::ToDisplay(name)) +
                      QStringLiteral("\n\n") + EditorText::FromSystemText(error.what()),
                  true);
             return false;
@@ -117,7 +116,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     if (category->Unreadable()) {
         Tell(ImportTitle(),
              tr("The file of the %1 category cannot be read, so nothing was imported.")
-                     .arg(ShownName(categories_, name)) +
+                     .arg(EditorText::ToDisplay(name)) +
                  QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
              true);
         return true;
@@ -127,7 +126,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     if (!result.Added().empty() && !SaveImported(name, existing, result.Added())) {
         return true;
     }
-    Tell(ImportTitle(), ImportReport::Text(result, ShownName(categories_, name)));
+    Tell(ImportTitle(), ImportReport::Text(result, EditorText::ToDisplay(name)));
     return true;
 }
 
@@ -154,7 +153,7 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
     Tell(ImportTitle(),
          tr("The puzzles could not be saved in the file of the %1 category, so nothing was "
             "imported.")
-                 .arg(ShownName(categories_, name)) +
+                 .arg(EditorText::ToDisplay(name)) +
              QStringLiteral("\n\n") + EditorText::FromSystemText(failure.reason),
          true);
     return false;
@@ -165,13 +164,13 @@ void PuzzleFileTransfer::Export(const std::string& name) {
     if (category->Unreadable()) {
         Tell(ExportTitle(),
              tr("The file of the %1 category cannot be read, so there is nothing to export.")
-                     .arg(ShownName(categories_, name)) +
+                     .arg(EditorText::ToDisplay(name)) +
                  QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
              true);
         return;
     }
     const QString suggested =
-        QDir::home().filePath(ShownName(categories_, name) + QStringLiteral(".txt"));
+        QDir::home().filePath(EditorText::ToDisplay(name) + QStringLiteral(".txt"));
     const QString chosen = prompter_.SaveFileName(owner_, ExportTitle(), suggested, FileFilter());
     if (chosen.isEmpty()) {
         return;
@@ -199,5 +198,5 @@ void PuzzleFileTransfer::Export(const std::string& name) {
     Tell(ExportTitle(),
          (count == 1 ? tr("1 puzzle of the %1 category was exported to %2.")
                      : tr("%n puzzles of the %1 category were exported to %2.", nullptr, count))
-             .arg(ShownName(categories_, name), chosen));
+             .arg(EditorText::ToDisplay(name), chosen));
 }

@@ -25,7 +25,7 @@ public:
     bool ChooseImportFile();
     // A category name made from the chosen file's name (empty when none can be).
     std::string SuggestedName() const;
-    // Adds the file's puzzles to the category `name` (Windows-1252), which `isNew` says to add to
+    // Adds the file's puzzles to the category `name`, which `isNew` says to add to
     // the collection first (only when at least one puzzle is added), and reports. True when the
     // category exists afterwards.
     bool ImportInto(const std::string& name, bool isNew);

@@ -2,37 +2,22 @@
 
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "EditorText.h"
+#include "Utf8.h"
 
 namespace {
 
-// Every Windows-1252 byte stands for one 16-bit character. Its rank among the case-folded codes
-// of all 256 bytes (equal codes, equal ranks) is what it sorts by, so comparing ranks orders the
-// puzzles as comparing their shown texts without regard to case does.
-const std::array<unsigned char, 256>& FoldedRanks() {
-    static const std::array<unsigned char, 256> ranks = [] {
-        std::array<char16_t, 256> folded{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const QString shown = EditorText::ToDisplay(std::string(1, static_cast<char>(byte)));
-            folded[static_cast<std::size_t>(byte)] =
-                shown.size() == 1 ? shown.toCaseFolded().at(0).unicode() : char16_t(byte);
-        }
-        std::array<char16_t, 256> distinct = folded;
-        std::sort(distinct.begin(), distinct.end());
-        const auto end = std::unique(distinct.begin(), distinct.end());
-        std::array<unsigned char, 256> table{};
-        for (std::size_t byte = 0; byte < 256; ++byte) {
-            table[byte] = static_cast<unsigned char>(
-                std::lower_bound(distinct.begin(), end, folded[byte]) - distinct.begin());
-        }
-        return table;
-    }();
-    return ranks;
+// The character's place in the order: its case-folded code, so that puzzles sort as their shown
+// texts do without regard to case.
+char32_t Folded(char32_t character) {
+    return character < 0x80
+               ? static_cast<char32_t>(character >= 'A' && character <= 'Z' ? character - 'A' + 'a'
+                                                                            : character)
+               : QChar::toCaseFolded(character);
 }
 
 // The first position from `i` on where the bytes differ, or `n`; eight bytes at a time, as long
@@ -58,18 +43,30 @@ std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::si
 PuzzleListModel::PuzzleListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 bool PuzzleListModel::SortsBefore(const std::string& a, const std::string& b) {
-    const auto& ranks = FoldedRanks();
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = FirstDifference(a.data(), b.data(), 0, n); i < n;
-         i = FirstDifference(a.data(), b.data(), i + 1, n)) {
-        // Bytes that differ only in letter case rank alike: go on past them.
-        const unsigned char x = ranks[static_cast<unsigned char>(a[i])];
-        const unsigned char y = ranks[static_cast<unsigned char>(b[i])];
+    const auto inCharacter = [](const std::string& text, std::size_t at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (true) {
+        if (i == j) {
+            // In step: past the bytes both share, back to the start of the character that differs.
+            i = FirstDifference(a.data(), b.data(), i, std::min(a.size(), b.size()));
+            while (i > 0 && (inCharacter(a, i) || inCharacter(b, i))) {
+                --i;
+            }
+            j = i;
+        }
+        if (i >= a.size() || j >= b.size()) {
+            return i >= a.size() && j < b.size();
+        }
+        // Characters that differ only in letter case sort alike: go on past them.
+        const char32_t x = Folded(Utf8::Next(a, i));
+        const char32_t y = Folded(Utf8::Next(b, j));
         if (x != y) {
             return x < y;
         }
     }
-    return a.size() < b.size();
 }
 
 void PuzzleListModel::Reset(std::vector<std::string> puzzles) {

@@ -1,7 +1,7 @@
 // The rows of the puzzle editor: one category's puzzles, kept in alphabetical order without regard
 // to letter case (puzzles that compare equal keep the order they came in). Each row is the
-// puzzle's Windows-1252 bytes, unchanged; rows compare byte by byte, through a table only where
-// the bytes differ, so a category of hundreds of thousands of puzzles sorts (once, and not at all
+// puzzle's text, unchanged; rows compare byte by byte, case-folding characters only where the
+// bytes differ, so a category of hundreds of thousands of puzzles sorts (once, and not at all
 // when it comes in order, as the editor saves it) at about the speed of comparing bytes. The text
 // shown is made only for the rows on screen.
 #pragma once

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <map>
 
 #include "CheckList.h"
 #include "DialogGeometry.h"
@@ -40,11 +39,9 @@ ShippedCategoriesDialog::ShippedCategoriesDialog(const std::string& shippedFolde
     ok_->setObjectName(QStringLiteral("ok"));
     cancel_->setObjectName(QStringLiteral("cancel"));
     ok_->setDefault(true);
-    const std::vector<std::string> shown =
-        ShippedCategories(shippedFolder_, categories_).ShownNames(missing);
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        auto* row = new QListWidgetItem(QString::fromStdString(shown[i]));
-        row->setData(Qt::UserRole, QByteArray::fromStdString(missing[i]));
+    for (const std::string& name : missing) {
+        auto* row = new QListWidgetItem(EditorText::ToDisplay(name));
+        row->setData(Qt::UserRole, QByteArray::fromStdString(name));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Checked);
         SortedRows::Insert(*list_, row);
@@ -69,19 +66,9 @@ void ShippedCategoriesDialog::OkClicked() {
     if (names.empty()) {
         return;
     }
-    // The report names each category as its row did.
-    std::map<std::string, QString> shown;
-    for (int row = 0; row < list_->count(); ++row) {
-        const QListWidgetItem* item = list_->item(row);
-        shown.emplace(item->data(Qt::UserRole).toByteArray().toStdString(), item->text());
-    }
     ShippedCategories shipped(shippedFolder_, categories_);
     const ShippedCategories::Outcome outcome = shipped.Add(names);
-    const auto shownName = [&shown](const std::string& name) {
-        const auto found = shown.find(name);
-        return found != shown.end() ? found->second : EditorText::ToDisplay(name);
-    };
-    prompter_.MsgBox(parentWidget(), ReportText(outcome, shownName), tr("Add Shipped Categories"),
+    prompter_.MsgBox(parentWidget(), ReportText(outcome), tr("Add Shipped Categories"),
                      outcome.failed.empty() ? Prompter::Icon::Information : Prompter::Icon::Warning,
                      Prompter::Buttons::OK);
 }

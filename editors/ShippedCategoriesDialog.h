@@ -20,13 +20,13 @@ class QPushButton;
 class ShippedCategoriesDialog : public QDialog {
     Q_OBJECT
 public:
-    // `missing`: the names (Windows-1252) of the shipped categories the collection lacks.
+    // `missing`: the names of the shipped categories the collection lacks.
     ShippedCategoriesDialog(const std::string& shippedFolder, std::vector<std::string> missing,
                             CategoryLibrary& categories, Prompter& prompter,
                             QWidget* parent = nullptr);
 
     // What the player is told after OK: the categories added, and each one not added with why;
-    // `shownName` gives a name (Windows-1252) as the player reads it.
+    // `shownName` gives a name as the player reads it.
     static QString
     ReportText(const ShippedCategories::Outcome& outcome,
                const std::function<QString(const std::string&)>& shownName = EditorText::ToDisplay);

@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the category file reader. It must never crash, must read exactly what a
-// plain line-by-line reading of the same bytes gives, and what it writes back must read again as
-// the same puzzles.
+// plain line-by-line reading of the same bytes gives (each line's Windows-1252 in UTF-8), and what
+// it writes back must read again as the same puzzles.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "AnsiText.h"
 #include "Category.h"
 
 namespace {
@@ -45,7 +46,7 @@ Reading ReadPlainly(const std::string& content) {
             out.enabled = true;
         }
         if (!line.empty()) {
-            out.phrases.push_back(line);
+            out.phrases.push_back(AnsiText::ToUtf8(line));
         }
     }
     return out;
@@ -67,9 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    const std::string written = Category::Format(phrases.get(), enabled);
+    // Every character read from a file can be written back.
+    const auto written = Category::Format(phrases.get(), enabled);
+    if (!written) {
+        std::abort();
+    }
     bool enabledAgain = !enabled;
-    const auto again = Category::Parse(written, enabledAgain);
+    const auto again = Category::Parse(*written, enabledAgain);
     if (Strings(again) != expected.phrases || enabledAgain != enabled) {
         std::abort();
     }

@@ -5,7 +5,8 @@
 BoardMeasurer::BoardMeasurer(const QFont& font) : font_(font), metrics_(font) {}
 
 double BoardMeasurer::TextWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(WindowMetrics::FromAnsi(std::string(text)));
+    return metrics_.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 double BoardMeasurer::TextHeight(std::string_view) const {

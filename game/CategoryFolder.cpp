@@ -45,7 +45,7 @@ std::string CannotCreate(const std::string& folder, const SystemError& error) {
 
 // A file name as the player reads it, also one from before names were UTF-8.
 std::string Shown(const std::string& onDisk) {
-    return AnsiText::ShownFileName(onDisk);
+    return AnsiText::Decode(onDisk);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

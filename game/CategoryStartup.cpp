@@ -30,7 +30,7 @@ std::string WithoutPath(const std::string& reason, const std::string& path) {
 
 // A file name as the desktop shows it, also one from before names were UTF-8.
 std::string Shown(const std::string& onDisk) {
-    return AnsiText::ShownFileName(onDisk);
+    return AnsiText::Decode(onDisk);
 }
 
 std::string Report(const std::vector<std::string>& lines) {

@@ -41,7 +41,6 @@
 #include "WindowMetrics.h"
 
 using WindowMetrics::Font;
-using WindowMetrics::FromAnsi;
 
 namespace {
 
@@ -89,7 +88,7 @@ MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* p
       fonts_(std::make_unique<BoardFontSizes>()),
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
       round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())),
-      narrator_(std::make_unique<RoundNarrator>(*round_, InPlayerLanguageAnsi)) {
+      narrator_(std::make_unique<RoundNarrator>(*round_, InPlayerLanguageUtf8)) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
     // Without the customize hint X11 window managers (openbox) still get the default buttons.
@@ -350,7 +349,7 @@ void MainWindow::PlaySolve() {
 }
 
 void MainWindow::Speak(const std::string& text) {
-    Announcer::Of(this).Announce(FromAnsi(text));
+    Announcer::Of(this).Announce(QString::fromStdString(text));
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -365,27 +364,24 @@ bool MainWindow::event(QEvent* event) {
 // --- RoundView ---------------------------------------------------------------------------------
 
 void MainWindow::SetTotalScoreCaption(const std::string& text) {
-    totalScoreBox_->setText(FromAnsi(text));
-    totalScoreBox_->setAccessibleName(tr("Total") + FromAnsi(text));
+    totalScoreBox_->setText(QString::fromStdString(text));
+    totalScoreBox_->setAccessibleName(tr("Total") + QString::fromStdString(text));
 }
 
 void MainWindow::SetRoundScoreCaption(const std::string& text) {
-    roundScoreBox_->setText(FromAnsi(text));
-    roundScoreBox_->setAccessibleName(tr("This Round") + FromAnsi(text));
+    roundScoreBox_->setText(QString::fromStdString(text));
+    roundScoreBox_->setAccessibleName(tr("This Round") + QString::fromStdString(text));
 }
 
 void MainWindow::SetCategoryCaption(const std::string& text) {
-    // The category's name as the desktop shows its file's name: 日本.pz reads 日本, which the
-    // name's Windows-1252 bytes cannot spell. A name no longer in the library shows as it is.
-    const auto category = text.empty() ? nullptr : categories_.Find(text);
-    const QString shown = category ? QString::fromStdString(category->ShownName()) : FromAnsi(text);
+    const QString shown = QString::fromStdString(text);
     categoryCaption_->setText(shown);
     categoryCaption_->setAccessibleName(tr("Category ") + shown);
 }
 
 void MainWindow::SetStatus(const PlayerText& text) {
     ShowStatus(InPlayerLanguage(text));
-    narrator_->NoteStatus(InPlayerLanguageAnsi(text));
+    narrator_->NoteStatus(InPlayerLanguageUtf8(text));
 }
 
 void MainWindow::ShowFolderNotice(const std::string& utf8) {

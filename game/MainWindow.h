@@ -106,7 +106,7 @@ protected:
 
 private:
     void ShowStatus(const QString& text);
-    // Has a screen reader speak `text` (Windows-1252, as the round's texts).
+    // Has a screen reader speak `text`.
     void Speak(const std::string& text);
     // The round's actions, each followed by what a screen reader says of it.
     void PlayNewGame();

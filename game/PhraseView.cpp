@@ -140,8 +140,9 @@ void PhraseView::RecordInView() {
             glyph.colour == Colours::Black
                 ? ColourContrast::TextAgainst(design, ground, paletteText, ColourContrast::Text)
                 : ColourContrast::Against(design, ground, ColourContrast::Text);
-        // A board glyph is one cell's character, which Windows-1252 maps to one UTF-16 unit.
-        const QString text = WindowMetrics::FromAnsi(glyph.text);
+        // A board glyph is one cell's character: one UTF-16 unit, as every character a category
+        // file holds is.
+        const QString text = QString::fromStdString(glyph.text);
         const char16_t character = text.isEmpty() ? u' ' : text.at(0).unicode();
         drawn.push_back({glyph.x, static_cast<std::int32_t>(glyph.y) + ascent,
                          ShapeIndex(fontIndex, character), ColourIndex(pen)});

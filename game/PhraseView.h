@@ -111,7 +111,7 @@ private:
     std::vector<std::uint32_t> lastDrawn_; // what the last stroke painted: indices into glyphs_
     std::vector<QColor> colours_;
     // Kept from round to round: a few dozen characters at one or two sizes, and never more than
-    // the 256 of Windows-1252 at each size, so a 16-bit index holds them.
+    // the 256 characters a category file can hold at each size, so a 16-bit index holds them.
     std::vector<Shape> shapes_;
     std::vector<QRawFont> faces_;
     QPointer<QWidget> overlay_;

@@ -1,5 +1,5 @@
 // The rules' texts in the player's language: a PlayerText translated in its context, with its
-// values (Windows-1252, like every text of the rules) filled in.
+// values filled in.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,5 @@
 
 QString InPlayerLanguage(const PlayerText& text);
 
-// The same as Windows-1252 bytes, for texts the rules weave into longer ones (the narrator's);
-// the English where a translation holds a character Windows-1252 lacks.
-std::string InPlayerLanguageAnsi(const PlayerText& text);
+// The same in UTF-8, for texts the rules weave into longer ones (the narrator's).
+std::string InPlayerLanguageUtf8(const PlayerText& text);

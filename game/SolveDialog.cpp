@@ -57,7 +57,7 @@ SolveDialog::SolveDialog(const PhraseBoard& board, std::unique_ptr<SingleSizeFon
     ShowArrow();
     if (!attempt_.Finished()) {
         Speak(
-            RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos(), InPlayerLanguageAnsi));
+            RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos(), InPlayerLanguageUtf8));
     }
 }
 
@@ -197,13 +197,12 @@ bool SolveDialog::Answer(char32_t typed) {
         QCoreApplication::translate(PlayerText::Context, attempt_.CancelButtonCaption()));
     cancelButton_->setEnabled(attempt_.Cancellable());
     DrawPhrase();
-    // Only a letter A to Z answers, so the typed character is plain ASCII here.
-    std::string spoken = RoundNarrator::AnswerText(attempt_.Board(), answered,
-                                                   static_cast<char>(typed), InPlayerLanguageAnsi);
+    std::string spoken =
+        RoundNarrator::AnswerText(attempt_.Board(), answered, typed, InPlayerLanguageUtf8);
     if (!attempt_.Finished()) {
         spoken += ' ';
         spoken +=
-            RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos(), InPlayerLanguageAnsi);
+            RoundNarrator::ArrowText(attempt_.Board(), attempt_.ArrowPos(), InPlayerLanguageUtf8);
     }
     Speak(spoken);
     ShowArrow();
@@ -213,7 +212,7 @@ bool SolveDialog::Answer(char32_t typed) {
 void SolveDialog::Speak(const std::string& text) {
     // The last answer closes the dialog at once: the main window says it, before the outcome.
     QWidget* speaker = attempt_.Finished() && parentWidget() != nullptr ? parentWidget() : this;
-    Announcer::Of(speaker).Announce(WindowMetrics::FromAnsi(text));
+    Announcer::Of(speaker).Announce(QString::fromStdString(text));
 }
 
 void SolveDialog::Describe() {
@@ -228,7 +227,7 @@ void SolveDialog::Describe() {
         } else if (board.IsHidden(i)) {
             spoken += QStringLiteral(" _");
         } else {
-            spoken += QLatin1Char(' ') + WindowMetrics::FromAnsi(board.Shown(i));
+            spoken += QLatin1Char(' ') + QString::fromStdString(board.Shown(i));
         }
     }
     boardView_->setAccessibleName(tr("Phrase to solve, arrow at [?]:") + spoken);

@@ -63,7 +63,7 @@ private:
     bool Answer(char32_t typed);
     void HandBack();
     void Describe();
-    // Has a screen reader speak `text` (Windows-1252).
+    // Has a screen reader speak `text`.
     void Speak(const std::string& text);
 
     // The rules of the attempt; the dialog shows its board and arrow.

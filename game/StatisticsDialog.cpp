@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "AnsiText.h"
 #include "FixedDialog.h"
 #include "PlayRecordKeeper.h"
 
@@ -117,8 +116,7 @@ void StatisticsDialog::Show(const PlayRecord& record) {
     categories_->clear();
     for (const auto& [name, counts] : record.Categories()) {
         auto* row = new QTreeWidgetItem(categories_);
-        // Category names are Windows-1252 bytes, as their files are.
-        row->setText(0, QString::fromStdString(AnsiText::ToUtf8(name)));
+        row->setText(0, QString::fromStdString(name));
         row->setText(kRoundsColumn, Number(counts.rounds));
         row->setText(kWonColumn, Number(counts.wins));
         row->setTextAlignment(kRoundsColumn, kNumber);

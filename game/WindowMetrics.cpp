@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "AnsiText.h"
 #include "InstalledFonts.h"
 
 namespace WindowMetrics {
@@ -17,10 +16,6 @@ QFont Font(const QString& family, double points, bool bold, bool italic) {
 
 QFont BoardFont() {
     return Font(QStringLiteral("Times New Roman"), 15.75, false, true);
-}
-
-QString FromAnsi(const std::string& ansi) {
-    return QString::fromStdString(AnsiText::ToUtf8(ansi));
 }
 
 } // namespace WindowMetrics

@@ -20,7 +20,4 @@ QFont BoardFont();
 // the main window and the solve dialog alike.
 constexpr int kCellGap = 2;
 
-// Windows-1252 bytes as a QString.
-QString FromAnsi(const std::string& ansi);
-
 } // namespace WindowMetrics

@@ -1,8 +1,7 @@
-// Text as the library hands it out: every puzzle and category name is a std::string of
-// Windows-1252 bytes, exactly as they stand in the category files. Nothing in the library converts
-// them; only code that shows text in a window or takes it from one converts, through these helpers,
-// so that a file that is read and written back keeps every byte. File names are the bytes on disk
-// (UTF-8, see NameOnDisk), and so are the paths in error texts.
+// Windows-1252, the character set of the category files. Inside the program text is UTF-8; a
+// category file's bytes become UTF-8 where the file is read and go back where it is written
+// (Category), and an imported file or a file name written by an earlier version is read through
+// here when it is not UTF-8. Nowhere else is text converted.
 #pragma once
 
 #include <optional>
@@ -21,30 +20,16 @@ std::string ToUtf8(std::string_view ansi);
 // not valid UTF-8). Never substitutes a "?".
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
-// File names on disk are UTF-8. A category name's file name is its text in UTF-8.
-std::string NameOnDisk(std::string_view ansi);
-// The category name a file name on disk stands for: its UTF-8 read back into Windows-1252, or,
-// when it is not UTF-8 or has a character Windows-1252 lacks, its bytes read as Windows-1252 (as
-// files named under earlier versions are), so that no file is left out.
-std::string NameFromDisk(std::string_view onDisk);
-
-// A file name (or a text holding one) as the desktop shows it, in UTF-8: as it is when it is UTF-8,
-// else its bytes read as Windows-1252, as files named by earlier versions are.
-std::string ShownFileName(std::string_view onDisk);
-
-// Upper case of one Windows-1252 byte (ASCII and the accented Latin letters); other bytes
-// unchanged.
-char ToUpper(char c);
-std::string ToUpper(std::string_view ansi);
-
-// Equality without regard to letter case, as category names are compared.
-bool EqualNoCase(std::string_view a, std::string_view b);
-
-// True when `text` is UTF-8 throughout (no overlong forms, surrogates or values past U+10FFFF).
-bool IsUtf8(std::string_view text);
+// True when a category file can hold `character`.
+bool CanHold(char32_t character);
 
 // The distinct characters of the UTF-8 `utf8` that Windows-1252 has no byte for, each as UTF-8,
 // in order of first appearance; empty when `utf8` is not UTF-8.
 std::vector<std::string> UnstorableCharacters(std::string_view utf8);
+
+// Bytes whose character set nothing records (a file name, a path, a name saved by an earlier
+// version) as text: as they are when they are UTF-8, else read as Windows-1252, in which earlier
+// versions wrote them.
+std::string Decode(std::string_view bytes);
 
 } // namespace AnsiText

@@ -13,6 +13,7 @@
 #include "AnsiText.h"
 #include "CategoryName.h"
 #include "PosixFileSystem.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -96,14 +97,6 @@ const std::string& Category::CategoryName() const {
     return categoryName_;
 }
 
-std::string Category::ShownName() const {
-    if (::CategoryName::IsCategoryFileName(fileName_) &&
-        ::CategoryName::FromFileName(fileName_).Text() == categoryName_) {
-        return ::CategoryName::ShownFromFileName(fileName_);
-    }
-    return AnsiText::ToUtf8(categoryName_);
-}
-
 void Category::SetFileName(const std::string& fileName) {
     fileName_ = fileName;
 }
@@ -143,7 +136,11 @@ bool Category::SavePhrases() {
     if (missing_) {
         return Fail(SaveFailure::Kind::Removed, Path());
     }
-    const auto replaced = files_.Replace(Path(), Format(phrases_.get(), enabled_));
+    const auto content = ContentToWrite();
+    if (!content) {
+        return false;
+    }
+    const auto replaced = files_.Replace(Path(), *content);
     if (!replaced) {
         return Fail(SaveFailure::Kind::NotWritten, replaced.Error().Reason());
     }
@@ -162,7 +159,11 @@ bool Category::SaveAsNewFile() {
     if (!::CategoryName::IsSafeFileName(fileName_)) {
         return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
     }
-    const auto created = files_.CreateNew(Path(), Format(phrases_.get(), enabled_));
+    const auto content = ContentToWrite();
+    if (!content) {
+        return false;
+    }
+    const auto created = files_.CreateNew(Path(), *content);
     if (!created) {
         // Another program may have put a file there meanwhile; it is read, never replaced.
         if (files_.Exists(Path())) {
@@ -255,6 +256,10 @@ std::string Category::Path() const {
 }
 
 std::shared_ptr<const PhraseList> Category::Parse(std::string content, bool& enabled) {
+    // Windows-1252 keeps CR and LF as they are, so the lines are found as well in the UTF-8.
+    if (!Utf8::IsAscii(content)) {
+        content = AnsiText::ToUtf8(content);
+    }
     const std::size_t size = content.size();
     std::size_t lines = 1;
     ForEachCr(content.data(), size, [&](std::size_t) { ++lines; });
@@ -285,7 +290,7 @@ std::shared_ptr<const PhraseList> Category::Parse(std::string content, bool& ena
         // there makes the category enabled.
         const std::string_view last(data + lastStart, lastEnd - lastStart);
         const std::string upper =
-            last.size() <= kMarkerOff.size() ? AnsiText::ToUpper(last) : std::string();
+            last.size() <= kMarkerOff.size() ? Utf8::ToUpper(last) : std::string();
         const bool marker = upper == kMarkerOn || upper == kMarkerOff;
         enabled = !marker || upper == kMarkerOn;
         if (marker && !unterminated) {
@@ -312,7 +317,7 @@ std::size_t Category::LongestLine(std::string_view content) {
     return std::max(longest, size - start);
 }
 
-std::string Category::Format(const PhraseList* phrases, bool enabled) {
+std::optional<std::string> Category::Format(const PhraseList* phrases, bool enabled) {
     std::string out;
     if (phrases != nullptr) {
         for (std::size_t i = 0; i < phrases->Size(); ++i) {
@@ -325,7 +330,24 @@ std::string Category::Format(const PhraseList* phrases, bool enabled) {
     }
     out += enabled ? kMarkerOn : kMarkerOff;
     out += kLineEnd;
-    return out;
+    // Converted whole, so that a character the file cannot hold leaves nothing half written.
+    return AnsiText::FromUtf8(out);
+}
+
+std::optional<std::string> Category::ContentToWrite() {
+    auto content = Format(phrases_.get(), enabled_);
+    if (!content) {
+        std::string characters;
+        for (std::size_t i = 0; phrases_ && i < phrases_->Size(); ++i) {
+            for (const std::string& c : AnsiText::UnstorableCharacters((*phrases_)[i])) {
+                if (characters.find(c) == std::string::npos) {
+                    characters += (characters.empty() ? "" : " ") + c;
+                }
+            }
+        }
+        Fail(SaveFailure::Kind::Unstorable, characters);
+    }
+    return content;
 }
 
 void Category::Take(FileResult<FileContent> read) {
@@ -371,7 +393,11 @@ void Category::HashLoadedBytes() {
     // bytes: the list is replaced only through SetPhrases, which hashes first, and every save
     // stamps with a hash.
     if (stamp_ && !stamp_->hashed && phrases_) {
-        stamp_->hash = FileStamp::HashOf(phrases_->Bytes());
+        // The list holds the file's text in UTF-8, which goes back to the very bytes read.
+        const std::string_view text = phrases_->Bytes();
+        stamp_->hash = Utf8::IsAscii(text)
+                           ? FileStamp::HashOf(text)
+                           : FileStamp::HashOf(AnsiText::FromUtf8(text).value_or(std::string()));
         stamp_->hashed = true;
     }
 }

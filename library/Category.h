@@ -1,6 +1,7 @@
 // One category: a named list of puzzles kept in one file "<name>.pz" of the category folder, whose
 // last line "CATEGORY=ON" / "CATEGORY=OFF" says whether it takes part in play. Puzzles and the
-// name are Windows-1252 byte strings, the file name is UTF-8 as on disk (see AnsiText.h).
+// name are UTF-8; the file holds the puzzles in Windows-1252, and this is the one place where they
+// are converted, as the file is read and as it is written (see AnsiText.h).
 #pragma once
 
 #include <memory>
@@ -36,9 +37,11 @@ public:
                               // written, and the category holds no puzzles
             NotWritten,       // the file is as it was
             WrittenUnsynced,  // the new content is in place but could not be flushed to disk
+            Unstorable,       // a puzzle holds a character the file cannot: nothing was written
         };
         Kind kind = Kind::None;
-        // UTF-8: the file and what the system said, plus any temporary file left behind.
+        // The file and what the system said, plus any temporary file left behind; for Unstorable
+        // the characters, separated by spaces.
         std::string reason;
     };
 
@@ -56,14 +59,9 @@ public:
     // jukebox holds on to it instead of copying every puzzle.
     std::shared_ptr<const PhraseList> PhraseSnapshot() const;
 
-    // Also sets the file name to the name (in UTF-8) followed by ".pz" and marks the category
-    // changed.
+    // Also sets the file name to the name followed by ".pz" and marks the category changed.
     void SetCategoryName(const std::string& name);
     const std::string& CategoryName() const;
-
-    // The name as the player reads it, in UTF-8: as the desktop shows the file's name, so that a
-    // file named 日本.pz shows as 日本 and not as its bytes read as Windows-1252.
-    std::string ShownName() const;
 
     // The file name as it stands on disk, when it is not the one the name gives.
     void SetFileName(const std::string& fileName);
@@ -103,26 +101,30 @@ public:
 
     // True when a file is at the path but could not be read; such a category is never saved.
     bool Unreadable() const;
-    // Why it could not be read (UTF-8, naming the file); empty when it was read.
+    // Why it could not be read (naming the file); empty when it was read.
     const std::string& UnreadableReason() const;
 
     // The full path of the category file.
     std::string Path() const;
 
-    // The puzzles and enabled flag that `content` (a whole category file) holds. `enabled` is left
-    // as it was when the content has no line at all.
+    // The puzzles (in UTF-8) and enabled flag that `content` (a whole category file) holds.
+    // `enabled` is left as it was when the content has no line at all.
     static std::shared_ptr<const PhraseList> Parse(std::string content, bool& enabled);
     // The length of the longest line of `content` (a whole category file), without its
     // terminator.
     static std::size_t LongestLine(std::string_view content);
-    // The file content for these puzzles and enabled flag: CR LF lines, empty puzzles left out.
-    static std::string Format(const PhraseList* phrases, bool enabled);
+    // The file content for these puzzles and enabled flag: CR LF lines in Windows-1252, empty
+    // puzzles left out; nullopt when a puzzle holds a character the file cannot.
+    static std::optional<std::string> Format(const PhraseList* phrases, bool enabled);
 
 private:
     // Makes the category what the file read holds (nothing, and why, when it could not be read),
     // unchanged.
     void Take(FileResult<FileContent> read);
     bool Fail(SaveFailure::Kind kind, std::string reason);
+    // The file content for the category as it is now; fails the save with Unstorable when a
+    // puzzle holds a character the file cannot.
+    std::optional<std::string> ContentToWrite();
     void HashLoadedBytes();
 
     std::string folder_;

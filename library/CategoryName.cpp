@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AnsiText.h"
+#include "Utf8.h"
 
 CategoryName::CategoryName(std::string text) : text_(std::move(text)) {}
 
@@ -20,24 +21,24 @@ bool CategoryName::IsSafeFileName(std::string_view fileName) {
 }
 
 bool CategoryName::IsValidTyped() const {
-    return text_.size() <= kMaxTypedLength &&
-           std::all_of(text_.begin(), text_.end(), IsValidTypedCharacter);
+    return Utf8::Length(text_) <= kMaxTypedLength &&
+           std::ranges::all_of(Utf8::ToCodePoints(text_), IsValidTypedCharacter);
 }
 
-bool CategoryName::IsValidTypedCharacter(char c) {
-    return std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos && c != '\0';
+bool CategoryName::IsValidTypedCharacter(char32_t c) {
+    return std::u32string_view(U"\\/:*?\"<>|").find(c) == std::u32string_view::npos && c != U'\0';
 }
 
 std::string CategoryName::Key() const {
-    return AnsiText::ToUpper(text_);
+    return Utf8::ToUpper(text_);
 }
 
 bool CategoryName::SameAs(std::string_view other) const {
-    return AnsiText::EqualNoCase(text_, other);
+    return Utf8::EqualNoCase(text_, other);
 }
 
 std::string CategoryName::FileName() const {
-    return AnsiText::NameOnDisk(text_) + std::string(kExtension);
+    return text_ + std::string(kExtension);
 }
 
 std::string CategoryName::PathIn(const std::string& folder) const {
@@ -52,10 +53,6 @@ bool CategoryName::IsCategoryFileName(std::string_view fileName) {
     return fileName.ends_with(kExtension);
 }
 
-std::string CategoryName::ShownFromFileName(std::string_view fileName) {
-    return AnsiText::ShownFileName(fileName.substr(0, fileName.size() - kExtension.size()));
-}
-
 bool CategoryName::HasExtensionInOtherCase(std::string_view fileName) {
     if (fileName.size() < kExtension.size() || IsCategoryFileName(fileName)) {
         return false;
@@ -65,6 +62,5 @@ bool CategoryName::HasExtensionInOtherCase(std::string_view fileName) {
 }
 
 CategoryName CategoryName::FromFileName(std::string_view fileName) {
-    return CategoryName(
-        AnsiText::NameFromDisk(fileName.substr(0, fileName.size() - kExtension.size())));
+    return CategoryName(AnsiText::Decode(fileName.substr(0, fileName.size() - kExtension.size())));
 }

@@ -1,7 +1,6 @@
 // A category's name, and every rule about it: which names a category may have, when two names are
-// the same, and the file that keeps the category. The text is Windows-1252 bytes as the player
-// typed it (see AnsiText.h); the file is "<name>.pz" with the name in UTF-8, in the category
-// folder.
+// the same, and the file that keeps the category. The text is UTF-8; the file is "<name>.pz" in
+// the category folder.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +11,7 @@ class CategoryName {
 public:
     // What every category file's name ends in (lower case only).
     static constexpr std::string_view kExtension = ".pz";
-    // The longest name a player may give a category, in characters (bytes).
+    // The longest name a player may give a category, in characters.
     static constexpr std::size_t kMaxTypedLength = 20;
 
     explicit CategoryName(std::string text);
@@ -29,13 +28,13 @@ public:
     // none of them a NUL or one of \ / : * ? " < > |, which file names on other systems cannot
     // hold (the folder may be shared with them). Names read from disk are taken as they are.
     bool IsValidTyped() const;
-    static bool IsValidTypedCharacter(char c);
+    static bool IsValidTypedCharacter(char32_t c);
 
     // Names are the same without regard to letter case: equal keys, equal names.
     std::string Key() const;
     bool SameAs(std::string_view other) const;
 
-    // "<name in UTF-8>.pz".
+    // "<name>.pz".
     std::string FileName() const;
     // FileName() in `folder`.
     std::string PathIn(const std::string& folder) const;
@@ -47,14 +46,10 @@ public:
     // True for a name ending in ".PZ", ".Pz" or ".pZ": a category file where letter case does not
     // count, so a player may take it for one; here it is not.
     static bool HasExtensionInOtherCase(std::string_view fileName);
-    // The name a category file stands for: its name without ".pz", read back from UTF-8, or
-    // byte for byte when it is not UTF-8 (a file named by an earlier version).
+    // The name a category file stands for: its name without ".pz", or, when that is not UTF-8 (a
+    // file named by an earlier version), its bytes read as Windows-1252.
     // REQUIRES: IsCategoryFileName(fileName).
     static CategoryName FromFileName(std::string_view fileName);
-    // A category file's name without ".pz" as the desktop shows it (AnsiText::ShownFileName):
-    // 日本.pz shows as 日本, which no category name's Windows-1252 bytes can spell.
-    // REQUIRES: IsCategoryFileName(fileName).
-    static std::string ShownFromFileName(std::string_view fileName);
 
 private:
     std::string text_;

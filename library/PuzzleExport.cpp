@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "AnsiText.h"
+#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -17,11 +17,7 @@ fs::path Resolved(const std::string& path) {
 }
 
 bool EndsInPz(const fs::path& name) {
-    std::string extension = name.extension().string();
-    for (char& c : extension) {
-        c = AnsiText::ToUpper(c);
-    }
-    return extension == ".PZ";
+    return Utf8::ToUpper(name.extension().string()) == ".PZ";
 }
 
 } // namespace
@@ -32,7 +28,7 @@ std::string Text(const std::vector<std::string>& puzzles) {
     std::string text;
     for (const std::string& puzzle : puzzles) {
         if (!puzzle.empty()) {
-            text += AnsiText::ToUtf8(puzzle) + "\n";
+            text += puzzle + "\n";
         }
     }
     return text;

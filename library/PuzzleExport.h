@@ -7,7 +7,7 @@
 
 namespace PuzzleExport {
 
-// Each non-empty puzzle (Windows-1252 bytes) in UTF-8, followed by LF; no byte-order mark.
+// Each non-empty puzzle followed by LF; no byte-order mark.
 std::string Text(const std::vector<std::string>& puzzles);
 
 // True when writing to `target` would write over the category file `categoryFile` (by whatever

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "PuzzleRule.h"
 #include "SafeFiles.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -17,17 +18,15 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// C0 controls (a tab among them), DEL, and the five bytes Windows-1252 leaves undefined, which
-// stand for C1 controls (see AnsiText.h).
-bool IsControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-           byte == 0x90 || byte == 0x9D;
+// C0 controls (a tab among them), DEL, and the C1 controls, for which the five bytes Windows-1252
+// leaves undefined stand (see AnsiText.h).
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-bool HasControl(std::string_view ansi) {
-    for (const char c : ansi) {
-        if (IsControl(c)) {
+bool HasControl(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (IsControl(Utf8::Next(text, pos))) {
             return true;
         }
     }
@@ -63,7 +62,7 @@ PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,
     }
     for (const std::string& puzzle : existing) {
         if (!puzzle.empty()) {
-            result.existingKeys_.insert(AnsiText::ToUpper(puzzle));
+            result.existingKeys_.insert(Utf8::ToUpper(puzzle));
         }
     }
     result.room_ = existing.size() < kMaxPuzzles ? kMaxPuzzles - existing.size() : 0;
@@ -73,7 +72,7 @@ PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,
     if (marked) {
         bytes.remove_prefix(kUtf8Mark.size());
     }
-    const bool utf8 = marked || AnsiText::IsUtf8(bytes);
+    const bool utf8 = marked || Utf8::IsValid(bytes);
     int number = 1;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= bytes.size(); ++i) {
@@ -94,37 +93,38 @@ void PuzzleImport::TakeLine(int number, std::string_view raw, bool utf8) {
     if (text.empty()) {
         return;
     }
-    if (utf8 && !AnsiText::IsUtf8(text)) {
+    if (utf8 && !Utf8::IsValid(text)) {
         return Refuse(number, AnsiText::ToUtf8(text), Refusal::NotUtf8);
     }
-    const std::string shown = utf8 ? std::string(text) : AnsiText::ToUtf8(text);
-    const auto ansi = utf8 ? AnsiText::FromUtf8(text) : std::optional<std::string>(text);
-    if (!ansi) {
+    // The one place where an imported file's text becomes the program's: a file that is not
+    // UTF-8 was written in Windows-1252.
+    std::string puzzle = utf8 ? std::string(text) : AnsiText::ToUtf8(text);
+    if (const auto unstorable = AnsiText::UnstorableCharacters(puzzle); !unstorable.empty()) {
         std::string characters;
-        for (const std::string& c : AnsiText::UnstorableCharacters(text)) {
+        for (const std::string& c : unstorable) {
             characters += (characters.empty() ? "" : " ") + c;
         }
-        return Refuse(number, shown, Refusal::Unstorable, characters);
+        return Refuse(number, puzzle, Refusal::Unstorable, characters);
     }
-    if (HasControl(*ansi)) {
-        return Refuse(number, shown, Refusal::ControlCharacter);
+    if (HasControl(puzzle)) {
+        return Refuse(number, puzzle, Refusal::ControlCharacter);
     }
-    if (!PuzzleRule::WordsFit(*ansi)) {
-        return Refuse(number, shown, Refusal::WordTooLong);
+    if (!PuzzleRule::WordsFit(puzzle)) {
+        return Refuse(number, puzzle, Refusal::WordTooLong);
     }
-    std::string key = AnsiText::ToUpper(*ansi);
+    std::string key = Utf8::ToUpper(puzzle);
     if (existingKeys_.contains(key)) {
-        return Refuse(number, shown, Refusal::AlreadyInCategory);
+        return Refuse(number, puzzle, Refusal::AlreadyInCategory);
     }
     if (const auto earlier = takenKeys_.find(key); earlier != takenKeys_.end()) {
-        return Refuse(number, shown, Refusal::RepeatsLine, std::to_string(earlier->second));
+        return Refuse(number, puzzle, Refusal::RepeatsLine, std::to_string(earlier->second));
     }
     if (room_ == 0) {
-        return Refuse(number, shown, Refusal::CategoryFull);
+        return Refuse(number, puzzle, Refusal::CategoryFull);
     }
     --room_;
     takenKeys_.emplace(std::move(key), number);
-    added_.push_back(*ansi);
+    added_.push_back(std::move(puzzle));
 }
 
 void PuzzleImport::Refuse(int number, std::string_view text, Refusal why, std::string detail) {

@@ -27,7 +27,7 @@ public:
     };
     struct RefusedLine {
         int line = 0;     // from 1; CR LF, LF and CR each end one line
-        std::string text; // the line as read, without the spaces around it, in UTF-8
+        std::string text; // the line as read, without the spaces around it
         Refusal why = Refusal::Unstorable;
         std::string detail; // Unstorable: the characters; RepeatsLine: the earlier line's number
     };
@@ -39,21 +39,21 @@ public:
     static constexpr std::size_t kMaxPuzzles = 32767;
 
     // Sorts the lines of `bytes` (a whole file) into those added to a category that holds
-    // `existing` (Windows-1252, as stored) and those refused. A file with a NUL byte is NotText,
+    // `existing` and those refused. A file with a NUL byte is NotText,
     // one with a UTF-16 byte-order mark Utf16; neither adds anything.
     static PuzzleImport FromBytes(std::string_view bytes, const std::vector<std::string>& existing);
-    // A file that could not be read; `reason` (UTF-8) names it and what the system said.
+    // A file that could not be read; `reason` names it and what the system said.
     static PuzzleImport FromUnreadable(std::string reason);
     // FromBytes of the file at `path`, or FromUnreadable when it cannot be read whole.
     static PuzzleImport FromFile(const SafeFiles& files, const std::string& path,
                                  const std::vector<std::string>& existing);
 
-    // The puzzles to add, in file order, as Windows-1252 bytes.
+    // The puzzles to add, in file order.
     const std::vector<std::string>& Added() const;
     const std::vector<RefusedLine>& Refused() const;
     FileProblem Problem() const;
 
-    // When Problem() is Unreadable: the file and what the system said (UTF-8).
+    // When Problem() is Unreadable: the file and what the system said.
     const std::string& UnreadableReason() const;
 
 private:

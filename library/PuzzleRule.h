@@ -8,7 +8,7 @@
 
 namespace PuzzleRule {
 
-// The longest word, in characters (Windows-1252 bytes).
+// The longest word, in characters.
 constexpr std::size_t kMaxWordLength = 20;
 
 // True when no word (the pieces between single spaces; a hyphen or an apostrophe belongs to the

@@ -1,6 +1,5 @@
 #include "ShippedCategories.h"
 
-#include "AnsiText.h"
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
 #include "FileSystem.h"
@@ -41,19 +40,6 @@ std::map<std::string, std::string> ShippedCategories::FilesByName() const {
     return files;
 }
 
-std::vector<std::string>
-ShippedCategories::ShownNames(const std::vector<std::string>& names) const {
-    const auto files = FilesByName();
-    std::vector<std::string> shown;
-    shown.reserve(names.size());
-    for (const std::string& name : names) {
-        const auto file = files.find(name);
-        shown.push_back(file != files.end() ? CategoryName::ShownFromFileName(file->second)
-                                            : AnsiText::ToUtf8(name));
-    }
-    return shown;
-}
-
 ShippedCategories::Outcome ShippedCategories::Add(const std::vector<std::string>& names) {
     const auto files = FilesByName();
     Outcome outcome;
@@ -77,8 +63,7 @@ std::optional<ShippedCategories::Failure> ShippedCategories::AddOne(const std::s
         return Failure{name, Why::AlreadyHeld, {}};
     }
     const SafeFiles files(categories_.FileSystemInUse());
-    // The file keeps the shipped file's name byte for byte: 日本.pz has no Windows-1252 name to
-    // make it again from.
+    // The file keeps the shipped file's name byte for byte, also one named in Windows-1252.
     const auto content = files.ReadAll(CategoryName::PathOf(shippedFolder_, fileName));
     if (!content) {
         return Failure{name, Why::System, content.Error().Reason()};

@@ -19,25 +19,21 @@ public:
             FileInTheWay, // the player's folder has a file of that name the game did not add
             System,       // reading, writing or adding failed: see `reason`
         };
-        std::string name; // Windows-1252
+        std::string name;
         Why why = Why::System;
         std::string reason; // System: the file and what the system said (UTF-8)
     };
     struct Outcome {
-        std::vector<std::string> added; // category names (Windows-1252), in the order asked
+        std::vector<std::string> added; // category names, in the order asked
         std::vector<Failure> failed;
     };
 
     // `shippedFolder` holds the shipped category files; `categories` is the player's collection.
     ShippedCategories(std::string shippedFolder, CategoryLibrary& categories);
 
-    // The names (Windows-1252) of the shipped categories that no category of the collection has,
+    // The names of the shipped categories that no category of the collection has,
     // in the order of their file names.
     std::vector<std::string> Missing() const;
-
-    // `names` as the desktop shows their shipped files' names, in UTF-8: 日本.pz as 日本, which
-    // the name's Windows-1252 bytes would spell as mojibake.
-    std::vector<std::string> ShownNames(const std::vector<std::string>& names) const;
 
     // Copies each named shipped category's file into the collection's folder as a new file of the
     // same name (never over anything there) and adds the category to the collection.

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "AnsiText.h"
 #include "BoardFont.h"
+#include "LetterKey.h"
 #include "TextMeasurer.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -21,51 +22,68 @@ int RoundPixels(double value) {
 
 PhraseBoard::PhraseBoard() {
     PhraseCells none;
-    Commit(std::string(), none, 0);
+    Commit(std::u32string(1, U'\0'), none, 0);
 }
 
 bool PhraseBoard::IsLetter(std::string_view upperChar) {
-    return upperChar.size() == 1 && IsLetterChar(upperChar[0]);
+    std::size_t pos = 0;
+    const auto character = upperChar.empty() ? std::nullopt : Utf8::Decode(upperChar, pos);
+    return character && pos == upperChar.size() && IsLetter(*character);
+}
+
+bool PhraseBoard::IsLetter(char32_t upper) {
+    return LetterKey::BaseLetter(upper).has_value();
 }
 
 bool PhraseBoard::IsHidden(int i) const {
-    return i > 0 && IsLetterChar(letter_.at(i)) && !shown_.at(i);
+    return i > 0 && IsLetter(letter_.at(i)) && !shown_.at(i);
 }
 
 std::string PhraseBoard::Letter(int i) const {
-    const char c = letter_.at(i);
-    return i > 0 ? std::string(1, c) : std::string();
+    const char32_t c = letter_.at(i);
+    return i > 0 ? Utf8::Of(c) : std::string();
 }
 
 void PhraseBoard::SetShown(int i, std::string_view text) {
-    const char c = letter_.at(i);
-    if (!text.empty() && (i == 0 || text.size() != 1 || text[0] != c)) {
+    if (!text.empty() && (i == 0 || text != Letter(i))) {
         throw std::invalid_argument("a cell shows nothing or its own character");
     }
     shown_.at(i) = !text.empty();
 }
 
+std::u32string PhraseBoard::UpperCells(const std::string& phrase) {
+    std::u32string letters(1, U'\0');
+    letters.reserve(phrase.size() + 1);
+    for (std::size_t pos = 0; pos < phrase.size();) {
+        letters += Utf8::ToUpper(Utf8::Next(phrase, pos));
+    }
+    return letters;
+}
+
 void PhraseBoard::LayoutPhrase(const std::string& phrase, const TextMeasurer& measurer) {
+    std::u32string letters = UpperCells(phrase);
     PhraseCells cells;
-    PhraseLayout::Place(phrase, measurer, BoardArea(), false, cells);
-    Commit(phrase, cells, 0);
+    PhraseLayout::Place(std::u32string_view(letters).substr(1), measurer, BoardArea(), false,
+                        cells);
+    Commit(std::move(letters), cells, 0);
 }
 
 void PhraseBoard::LayoutPhrase(const std::string& phrase, const BoardFont& font, BoardArea area) {
+    std::u32string letters = UpperCells(phrase);
     PhraseCells cells;
-    const int size = Fit(phrase, font, area, cells);
-    Commit(phrase, cells, size);
+    const int size = Fit(std::u32string_view(letters).substr(1), font, area, cells);
+    Commit(std::move(letters), cells, size);
 }
 
 void PhraseBoard::Relayout(const BoardFont& font, BoardArea area) {
     PhraseCells cells;
-    const int size = Fit(phrase_, font, area, cells);
+    const int size = Fit(Phrase(), font, area, cells);
     left_.swap(cells.left);
     top_.swap(cells.top);
     fontSize_ = size;
 }
 
-int PhraseBoard::Fit(const std::string& phrase, const BoardFont& font, BoardArea area,
+int PhraseBoard::Fit(std::u32string_view phrase, const BoardFont& font, BoardArea area,
                      PhraseCells& cells) {
     // Each try that fails gives up where the phrase first leaves the area, so trying the larger
     // sizes costs no more than the room they offer.
@@ -81,25 +99,21 @@ int PhraseBoard::Fit(const std::string& phrase, const BoardFont& font, BoardArea
     return count - 1;
 }
 
-void PhraseBoard::Commit(const std::string& phrase, PhraseCells& cells, int fontSize) {
+void PhraseBoard::Commit(std::u32string letters, PhraseCells& cells, int fontSize) {
     // Everything is built aside first; the swaps below cannot throw.
-    std::string newPhrase = phrase;
-    const auto size = phrase.size() + 1;
+    const auto size = letters.size();
     cells.left.resize(size, 0);
     cells.top.resize(size, 0);
-    std::string letters(size, '\0');
     std::vector<bool> shown(size, false);
     std::vector<bool> red(size, false);
     bool allFound = true;
     for (std::size_t i = 1; i < size; ++i) {
-        letters[i] = AnsiText::ToUpper(phrase[i - 1]);
-        if (IsLetterChar(letters[i])) {
+        if (IsLetter(letters[i])) {
             allFound = false;
-        } else if (letters[i] != ' ') {
+        } else if (letters[i] != U' ') {
             shown[i] = true; // never guessed: shown from the start
         }
     }
-    phrase_.swap(newPhrase);
     left_.swap(cells.left);
     top_.swap(cells.top);
     letter_.swap(letters);
@@ -111,11 +125,11 @@ void PhraseBoard::Commit(const std::string& phrase, PhraseCells& cells, int font
 }
 
 int PhraseBoard::NextBreakDistance(int i) const {
-    const auto after = [&](char c) {
-        const auto at = phrase_.find(c, static_cast<std::size_t>(i));
-        return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+    const auto after = [&](char32_t c) {
+        const auto at = Phrase().find(c, static_cast<std::size_t>(i));
+        return at == std::u32string_view::npos ? 0 : static_cast<int>(at) + 1;
     };
-    return PhraseLayout::BreakDistance(i, phraseLength_, after(' '), after('-'));
+    return PhraseLayout::BreakDistance(i, phraseLength_, after(U' '), after(U'-'));
 }
 
 std::vector<BoardGlyph> PhraseBoard::DrawPhrase(const TextMeasurer& measurer) const {
@@ -127,13 +141,14 @@ std::vector<BoardGlyph> PhraseBoard::DrawPhrase(const TextMeasurer& measurer, in
     std::vector<BoardGlyph> glyphs;
     const int w = RoundPixels(measurer.TextWidth("X"));
     for (int i = std::max(first, 1); i <= std::min(last, phraseLength_); ++i) {
-        const std::string_view letter(&letter_[static_cast<std::size_t>(i)], 1);
+        const char32_t character = letter_[static_cast<std::size_t>(i)];
         if (shown_[i]) {
+            std::string letter = Utf8::Of(character);
             const double x = left_[i] + w / 2.0 - measurer.TextWidth(letter) / 2.0;
-            glyphs.push_back({x, static_cast<double>(top_[i]), std::string(letter),
+            glyphs.push_back({x, static_cast<double>(top_[i]), std::move(letter),
                               red_[i] ? Colours::Red : Colours::Black, fontSize_});
         }
-        if (IsLetterChar(letter[0])) {
+        if (IsLetter(character)) {
             glyphs.push_back({static_cast<double>(left_[i]), static_cast<double>(top_[i]), "_",
                               Colours::Black, fontSize_});
         }
@@ -147,10 +162,17 @@ int PhraseBoard::FirstPositionFrom(int y) const {
 
 RevealResult PhraseBoard::RevealLetter(std::string_view letter) {
     RevealResult result;
-    const std::string wanted = AnsiText::ToUpper(letter);
+    std::size_t pos = 0;
+    const std::optional<char32_t> typed = letter.empty() ? std::nullopt : Utf8::Decode(letter, pos);
+    const bool one = typed && pos == letter.size();
+    const char32_t wanted = one ? Utf8::ToUpper(*typed) : U'\0';
+    const std::optional<char32_t> base = LetterKey::BaseLetter(wanted);
+    const auto matches = [&](char32_t cell) {
+        return base ? LetterKey::BaseLetter(cell) == base : cell == wanted;
+    };
     allFound_ = true;
     for (int j = 1; j <= phraseLength_; ++j) {
-        if (wanted.size() == 1 && letter_[static_cast<std::size_t>(j)] == wanted[0]) {
+        if (one && matches(letter_[static_cast<std::size_t>(j)])) {
             shown_[j] = true;
             red_[j] = false;
             ++result.count;
@@ -165,7 +187,7 @@ RevealResult PhraseBoard::RevealLetter(std::string_view letter) {
 
 void PhraseBoard::RevealMissedInRed(int from, MarkSpaces spaces) {
     for (int i = std::max(from, 1); i <= phraseLength_; ++i) {
-        const bool space = letter_[static_cast<std::size_t>(i)] == ' ';
+        const bool space = letter_[static_cast<std::size_t>(i)] == U' ';
         if (IsHidden(i) || (space && spaces == MarkSpaces::Too)) {
             shown_[i] = true;
             red_[i] = true;
@@ -188,15 +210,15 @@ PlayerText PhraseBoard::SpokenState(const std::string& category, int misses) con
     bool wordOpen = false;
     bool wordBreak = false;
     for (int i = 1; i <= phraseLength_; ++i) {
-        const char c = letter_[static_cast<std::size_t>(i)];
-        if (c == ' ') {
+        const char32_t c = letter_[static_cast<std::size_t>(i)];
+        if (c == U' ') {
             wordBreak = wordOpen;
             continue;
         }
         if (wordOpen) {
             cells += wordBreak ? " / " : " ";
         }
-        cells += shown_[i] ? c : '_';
+        Utf8::Append(cells, shown_[i] ? c : U'_');
         wordOpen = true;
         wordBreak = false;
     }
@@ -231,7 +253,7 @@ void PhraseBoard::SetPhraseLettersShown(const std::vector<std::string>& value) {
     std::vector<bool> shown(value.size(), false);
     for (std::size_t i = 1; i < value.size(); ++i) {
         const std::string& text = value[i];
-        if (!text.empty() && (text.size() != 1 || text[0] != letter_[i])) {
+        if (!text.empty() && text != Letter(static_cast<int>(i))) {
             throw std::invalid_argument("a cell shows nothing or its own character");
         }
         shown[i] = !text.empty();

@@ -3,11 +3,11 @@
 // never used) and computes the geometry and the glyphs that a window draws; it never draws itself,
 // so it runs with any TextMeasurer and no window.
 //
-// Invariants while a round is in progress: a letter (A..Z after upper-casing) is hidden exactly
-// when its Shown is empty; a space's Shown is always empty; any other character is shown from
-// layout on. A cell shows nothing or its own character, so the board keeps one byte and two bits
-// a position besides its two coordinates: a puzzle of millions of characters still fits.
-// Texts are Windows-1252 bytes.
+// Invariants while a round is in progress: a letter (LetterKey: A..Z and the accented letters that
+// stand for them, after upper-casing) is hidden exactly when its Shown is empty; a space's Shown is
+// always empty; any other character is shown from layout on. A cell shows nothing or its own
+// character, so the board keeps one character and two bits a position besides its two
+// coordinates. Texts are UTF-8; a position is one character.
 #pragma once
 
 #include <string>
@@ -79,8 +79,9 @@ public:
     // solve dialog fits the board to its own window). Strong guarantee.
     void Relayout(const BoardFont& font, BoardArea area);
 
-    // Shows every position whose character equals `letter` without regard to case (clearing its Red
-    // flag) and recomputes AllFound over the whole board.
+    // Shows every position whose letter stands for the same base letter as `letter` (an "E" shows
+    // E, É and Ë, in either case; LetterKey::BaseLetter), clearing its Red flag, and recomputes
+    // AllFound over the whole board. Any other character shows the positions that hold it.
     RevealResult RevealLetter(std::string_view letter);
 
     // Whether RevealMissedInRed marks the spaces as well (a lost round marks every cell that
@@ -101,8 +102,9 @@ public:
     // misses": shown characters as themselves, hidden letters as "_", words separated by " / ".
     PlayerText SpokenState(const std::string& category, int misses) const;
 
-    // Character classes, decided on the upper-cased character.
+    // Character classes, decided on the upper-cased character (one character of UTF-8).
     static bool IsLetter(std::string_view upperChar);
+    static bool IsLetter(char32_t upper);
 
     int PhraseLength() const { return phraseLength_; }
 
@@ -122,6 +124,8 @@ public:
     int Left(int i) const { return left_.at(i); }
     int Top(int i) const { return top_.at(i); }
     std::string Letter(int i) const;
+    // The position's upper-cased character (0 for index 0).
+    char32_t Character(int i) const { return letter_.at(i); }
     std::string Shown(int i) const { return shown_.at(i) ? Letter(i) : std::string(); }
     bool Red(int i) const { return red_.at(i); }
     // `text` is empty or the position's own character; anything else throws
@@ -134,18 +138,20 @@ public:
 
 private:
     // The cells of `phrase` laid out within `area`; returns the size chosen.
-    static int Fit(const std::string& phrase, const BoardFont& font, BoardArea area,
+    static int Fit(std::u32string_view phrase, const BoardFont& font, BoardArea area,
                    PhraseCells& cells);
     // Replaces the phrase and every array at once; nothing changes when it throws.
-    void Commit(const std::string& phrase, PhraseCells& cells, int fontSize);
+    void Commit(std::u32string letters, PhraseCells& cells, int fontSize);
     template <typename T> void CheckSize(const std::vector<T>& value) const;
-    static bool IsLetterChar(char upper) { return upper >= 'A' && upper <= 'Z'; }
+    // The phrase upper-cased, one character a position from [1] on.
+    static std::u32string UpperCells(const std::string& phrase);
+    // The phrase as laid out (only spaces and dashes count, which upper-casing keeps).
+    std::u32string_view Phrase() const { return std::u32string_view(letter_).substr(1); }
 
-    std::string phrase_;
     int phraseLength_ = 0;
     std::vector<int> left_;
     std::vector<int> top_;
-    std::string letter_;      // upper-cased characters; [0] unused
+    std::u32string letter_;   // upper-cased characters; [0] unused
     std::vector<bool> shown_; // the cell shows its character
     std::vector<bool> red_;
     bool allFound_ = true;

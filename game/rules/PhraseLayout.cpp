@@ -17,7 +17,7 @@ int RoundPixels(double value) {
 // none. Asked with positions that never decrease, it reads every character at most once.
 class NextOf {
 public:
-    NextOf(std::string_view text, char wanted) : text_(text), wanted_(wanted) {}
+    NextOf(std::u32string_view text, char32_t wanted) : text_(text), wanted_(wanted) {}
 
     int After(int position) {
         if (exhausted_) {
@@ -27,7 +27,7 @@ public:
             return found_;
         }
         const auto at = text_.find(wanted_, static_cast<std::size_t>(position));
-        if (at == std::string_view::npos) {
+        if (at == std::u32string_view::npos) {
             exhausted_ = true;
             return 0;
         }
@@ -36,18 +36,18 @@ public:
     }
 
 private:
-    std::string_view text_;
-    char wanted_;
+    std::u32string_view text_;
+    char32_t wanted_;
     int found_ = 0;
     bool exhausted_ = false;
 };
 
 class Placer {
 public:
-    Placer(std::string_view phrase, const TextMeasurer& measurer, BoardArea area, bool mustFit,
+    Placer(std::u32string_view phrase, const TextMeasurer& measurer, BoardArea area, bool mustFit,
            PhraseCells& cells)
         : phrase_(phrase), n_(static_cast<int>(phrase.size())), measurer_(measurer), area_(area),
-          mustFit_(mustFit), cells_(cells), spaces_(phrase, ' '), dashes_(phrase, '-') {
+          mustFit_(mustFit), cells_(cells), spaces_(phrase, U' '), dashes_(phrase, U'-') {
         W_ = measurer.TextWidth("X");
         H_ = measurer.TextHeight("X");
         lineTop_ = RoundPixels(H_ + 20);
@@ -72,21 +72,21 @@ private:
     static constexpr int Margin = PhraseLayout::LeftMargin;
 
     bool PlaceOne(int i) {
-        const char c = phrase_[static_cast<std::size_t>(i) - 1];
+        const char32_t c = phrase_[static_cast<std::size_t>(i) - 1];
         if (breakBeforeNext_) {
             breakBeforeNext_ = false;
             NewLine();
-            if (c == ' ') {
+            if (c == U' ') {
                 return Store(c, penX_, lineTop_);
             }
-        } else if (c == ' ' || (c == '-' && penX_ > Margin)) {
+        } else if (c == U' ' || (c == U'-' && penX_ > Margin)) {
             if (DesignWraps(i)) {
                 // The break character takes no cell: the new line starts like the first one.
                 NewLine();
                 return Store(c, penX_, lineTop_);
             }
             if (area_.Bounded() && penX_ > Margin && SegmentCrosses(i)) {
-                if (c == ' ') {
+                if (c == U' ') {
                     NewLine();
                     return Store(c, penX_, lineTop_);
                 }
@@ -110,10 +110,10 @@ private:
         return Store(c, left, lineTop_ + 3);
     }
 
-    bool Store(char c, int left, int top) {
+    bool Store(char32_t c, int left, int top) {
         cells_.left.push_back(left);
         cells_.top.push_back(top);
-        return !(mustFit_ && c != ' ' && top + H_ > area_.bottom);
+        return !(mustFit_ && c != U' ' && top + H_ > area_.bottom);
     }
 
     void NewLine() {
@@ -160,7 +160,7 @@ private:
         }
         int penX = penX_;
         for (int j = i; j <= end; ++j) {
-            const bool visible = j > i || phrase_[static_cast<std::size_t>(i) - 1] != ' ';
+            const bool visible = j > i || phrase_[static_cast<std::size_t>(i) - 1] != U' ';
             if (visible && CellRight(penX) > area_.right) {
                 return true;
             }
@@ -169,7 +169,7 @@ private:
         return false;
     }
 
-    std::string_view phrase_;
+    std::u32string_view phrase_;
     int n_;
     const TextMeasurer& measurer_;
     BoardArea area_;
@@ -187,7 +187,7 @@ private:
 
 } // namespace
 
-bool PhraseLayout::Place(std::string_view phrase, const TextMeasurer& measurer, BoardArea area,
+bool PhraseLayout::Place(std::u32string_view phrase, const TextMeasurer& measurer, BoardArea area,
                          bool mustFit, PhraseCells& cells) {
     return Placer(phrase, measurer, area, mustFit, cells).Run();
 }

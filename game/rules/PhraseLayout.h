@@ -35,11 +35,11 @@ public:
     static constexpr int LeftMargin = 20;
     static constexpr int RightLimit = 261; // the design's wrap limit for its estimate
 
-    // Lays out `phrase` with the metrics of `measurer` into `cells`. With `mustFit` the layout
-    // gives up (returns false, cells incomplete) as soon as a cell would reach below the area's
-    // bottom or a word would have to be split to stay left of its right edge; without it, it
-    // always completes and the phrase may run below the area.
-    static bool Place(std::string_view phrase, const TextMeasurer& measurer, BoardArea area,
+    // Lays out `phrase` (one cell a character) with the metrics of `measurer` into `cells`. With
+    // `mustFit` the layout gives up (returns false, cells incomplete) as soon as a cell would reach
+    // below the area's bottom or a word would have to be split to stay left of its right edge;
+    // without it, it always completes and the phrase may run below the area.
+    static bool Place(std::u32string_view phrase, const TextMeasurer& measurer, BoardArea area,
                       bool mustFit, PhraseCells& cells);
 
     // How far the text after the break at position i reaches before the next break, given the

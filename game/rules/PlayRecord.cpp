@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "AnsiText.h"
 #include "EscapedText.h"
 
 namespace {
@@ -68,7 +69,8 @@ ParseCategory(std::string_view rest) {
     if (counts.wins > counts.rounds || !name) {
         return std::nullopt;
     }
-    return std::make_pair(std::move(*name), counts);
+    // Earlier versions wrote the names in Windows-1252, as the category files spell them.
+    return std::make_pair(AnsiText::Decode(*name), counts);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ public:
     std::optional<std::int64_t> BestTotal() const { return bestTotal_; }
     Count CurrentStreak() const { return streak_; }
     Count LongestStreak() const { return longestStreak_; }
-    // By category name as the library spells it (bytes), in byte order.
+    // By category name (UTF-8), in byte order.
     const std::map<std::string, CategoryCounts>& Categories() const { return categories_; }
 
     bool operator==(const PlayRecord&) const = default;

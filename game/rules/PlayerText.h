@@ -30,7 +30,7 @@ struct PlayerText {
     const char* source = "";
     // Fills %n and picks the plural form of a translation.
     std::optional<int> count;
-    // Windows-1252 bytes, like every text of the rules.
+    // UTF-8, like every text of the rules.
     std::vector<std::string> values;
 
     // The text as it reads untranslated, %n and %1 .. %9 replaced by their values.

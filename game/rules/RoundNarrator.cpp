@@ -1,12 +1,15 @@
 #include "RoundNarrator.h"
 
+#include "LetterKey.h"
 #include "MissLimit.h"
 #include "Round.h"
 #include "RoundView.h"
+#include "Utf8.h"
 
 namespace {
 
-std::string Worded(const Wording& wording, const char* source, std::vector<std::string> values = {}) {
+std::string Worded(const Wording& wording, const char* source,
+                   std::vector<std::string> values = {}) {
     return wording(PlayerText(source, std::nullopt, std::move(values)));
 }
 
@@ -33,7 +36,8 @@ std::string ListOf(const std::vector<std::string>& items, const Wording& wording
 }
 
 std::string Cell(const PhraseBoard& board, int i, const Wording& wording) {
-    return board.IsHidden(i) ? Worded(wording, QT_TRANSLATE_NOOP("Round", "blank")) : board.Letter(i);
+    return board.IsHidden(i) ? Worded(wording, QT_TRANSLATE_NOOP("Round", "blank"))
+                             : board.Letter(i);
 }
 
 std::string LetterOf(int index) {
@@ -288,11 +292,12 @@ std::string RoundNarrator::ShapeText(const PhraseBoard& board, const Wording& wo
     } else if (lengths.front() == "1") {
         text = Worded(wording, QT_TRANSLATE_NOOP("Round", "1 word: 1 letter."));
     } else {
-        text = Worded(wording, QT_TRANSLATE_NOOP("Round", "1 word: %1 letters."), {lengths.front()});
+        text =
+            Worded(wording, QT_TRANSLATE_NOOP("Round", "1 word: %1 letters."), {lengths.front()});
     }
     if (shownFromStart) {
         AppendSentence(text, Worded(wording, QT_TRANSLATE_NOOP("Round", "Shown: %1."),
-                                 {PatternText(board, wording)}));
+                                    {PatternText(board, wording)}));
     }
     return text;
 }
@@ -319,7 +324,7 @@ std::string RoundNarrator::PlaceText(const PhraseBoard& board, int i, const Word
         ++wordNumber;
         if (i >= first && i <= last) {
             return Worded(wording, QT_TRANSLATE_NOOP("Round", "word %1, letter %2"),
-                       {std::to_string(wordNumber), std::to_string(LettersIn(board, first, i))});
+                          {std::to_string(wordNumber), std::to_string(LettersIn(board, first, i))});
         }
     }
     return {};
@@ -337,21 +342,19 @@ std::string RoundNarrator::ArrowText(const PhraseBoard& board, int arrowPos,
                 cells += Cell(board, i, wording);
             }
             return Worded(wording, QT_TRANSLATE_NOOP("Round", "Arrow at %1: %2."),
-                       {PlaceText(board, arrowPos, wording), cells});
+                          {PlaceText(board, arrowPos, wording), cells});
         }
     }
     return {};
 }
 
-std::string RoundNarrator::AnswerText(const PhraseBoard& board, int i, char typed,
+std::string RoundNarrator::AnswerText(const PhraseBoard& board, int i, char32_t typed,
                                       const Wording& wording) {
-    std::string letter(1,
-                       typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed);
     if (board.Red(i)) {
         return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 wrong, it was %2."),
-                   {letter, board.Letter(i)});
+                      {Utf8::Of(Utf8::ToUpper(typed)), board.Letter(i)});
     }
-    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 right."), {letter});
+    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 right."), {board.Letter(i)});
 }
 
 std::string RoundNarrator::FoundText(const PhraseBoard& before, const PhraseBoard& after,
@@ -359,13 +362,17 @@ std::string RoundNarrator::FoundText(const PhraseBoard& before, const PhraseBoar
     if (before.PhraseLength() != after.PhraseLength()) {
         return {};
     }
+    std::size_t pos = 0;
+    const std::optional<char32_t> base =
+        letter.empty() ? std::nullopt : LetterKey::BaseLetter(Utf8::Next(letter, pos));
     std::vector<std::string> places;
     int wordNumber = 0;
     for (const auto& [first, last] : Words(after)) {
         ++wordNumber;
         std::vector<std::string> letters;
         for (int i = first; i <= last; ++i) {
-            if (before.IsHidden(i) && !after.IsHidden(i) && after.Letter(i) == letter) {
+            if (before.IsHidden(i) && !after.IsHidden(i) && base &&
+                LetterKey::BaseLetter(after.Character(i)) == base) {
                 letters.push_back(std::to_string(LettersIn(after, first, i)));
             }
         }

@@ -3,7 +3,7 @@
 // or how many misses are left; the round's end with the points and the whole answer; and, on
 // request, the board or the scores again. The window tells the narrator the status lines the
 // round shows while it acts; the narrator compares the round before and after the action. Texts
-// are Windows-1252 bytes, as the round's; each piece of a sentence goes through a Wording, which
+// are UTF-8, as the round's; each piece of a sentence goes through a Wording, which
 // puts the English (marked for lupdate in PlayerText::Context) into the player's language.
 #pragma once
 
@@ -16,7 +16,7 @@
 
 class Round;
 
-// A text of the rules in the player's language, as Windows-1252 bytes.
+// A text of the rules in the player's language, in UTF-8.
 using Wording = std::function<std::string(const PlayerText&)>;
 
 class RoundNarrator {
@@ -55,10 +55,12 @@ public:
     static std::string ArrowText(const PhraseBoard& board, int arrowPos,
                                  const Wording& wording = InEnglish);
     // The solve dialog's judgement of the letter typed at position i of the answered board:
-    // "O right." or "X wrong, it was O."
-    static std::string AnswerText(const PhraseBoard& board, int i, char typed,
+    // "O right." or "X wrong, it was O."; a right answer names the letter as the board shows it
+    // (É for a typed E).
+    static std::string AnswerText(const PhraseBoard& board, int i, char32_t typed,
                                   const Wording& wording = InEnglish);
-    // The positions `letter` was just found at: "B: word 1, letters 1 and 3; word 2, letter 3."
+    // The positions `letter` (a base letter, "A".."Z") was just found at, the accented letters
+    // that stand for it among them: "B: word 1, letters 1 and 3; word 2, letter 3."
     static std::string FoundText(const PhraseBoard& before, const PhraseBoard& after,
                                  const std::string& letter, const Wording& wording = InEnglish);
 

@@ -1,6 +1,6 @@
 // Everything a round does to the main window, as one narrow interface: MainWindow implements it
-// over its widgets, tests implement it with a recording double. Texts are Windows-1252 bytes; the
-// window converts them. Calls come in the order the round makes its changes, all on the UI thread.
+// over its widgets, tests implement it with a recording double. Texts are UTF-8. Calls come in the
+// order the round makes its changes, all on the UI thread.
 #pragma once
 
 #include <optional>

@@ -23,11 +23,10 @@ bool SolveAttempt::Type(char32_t typed) {
     if (Finished() || !index) {
         return false;
     }
-    const char ch = static_cast<char>('A' + *index);
     cancellable_ = false;
-    const std::string letter = board_.Letter(arrowPos_);
-    board_.SetShown(arrowPos_, letter);
-    if (letter != std::string(1, ch)) {
+    board_.SetShown(arrowPos_, board_.Letter(arrowPos_));
+    // The base letter answers for an accented one: E (or é) is right for É.
+    if (LetterKey::IndexOf(board_.Character(arrowPos_)) != index) {
         board_.SetRed(arrowPos_, true);
     }
     MoveArrow(arrowPos_ + 1);

@@ -29,8 +29,9 @@ public:
     // is none).
     explicit SolveAttempt(const PhraseBoard& board);
 
-    // Takes one typed character. Only letters (LetterKey) answer; anything else is ignored and
-    // returns false. The first answer ends the chance to cancel.
+    // Takes one typed character. Only letters (LetterKey) answer, each as its base letter, which
+    // is right for every letter that stands for it; anything else is ignored and returns false.
+    // The first answer ends the chance to cancel.
     bool Type(char32_t typed);
 
     // The dialog is being closed without its Cancel button (title-bar button, Esc). Before the

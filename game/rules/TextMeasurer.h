@@ -1,5 +1,5 @@
 // The two measurements the phrase board needs of the board font. The window measures with its real
-// font; tests measure with fixed numbers. Texts are Windows-1252 bytes (see AnsiText.h).
+// font; tests measure with fixed numbers. Texts are UTF-8.
 #pragma once
 
 #include <string_view>

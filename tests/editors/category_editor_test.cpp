@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "Announcer.h"
-#include "AnsiText.h"
 #include "CategoryEditor.h"
 #include "LibraryDialogs.h"
 #include "PuzzleEditor.h"
@@ -24,11 +23,6 @@ const QString kInvalidName =
     QStringLiteral("The name you typed is invalid.\n\nA category name can contain up to 20 "
                    "characters, including spaces.\nBut, it cannot contain any of the following "
                    "characters: \\ / : * ? \" < > |");
-
-// Windows-1252 bytes of a name written in UTF-8.
-std::string Ansi(const char* utf8) {
-    return AnsiText::FromUtf8(utf8).value();
-}
 
 Names NamesOf(const CategoryLibrary& categories) {
     Names names;
@@ -130,7 +124,7 @@ TEST_P(TypedCategoryName, AddCategoryAddsAnEmptyEnabledCategoryOrRefusesTheName)
     EXPECT_EQ(prompter.shown.front().defaultText, "");
     EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "2 Total Puzzles");
     if (c.valid) {
-        const std::string name = Ansi(c.typed);
+        const std::string name = std::string(c.typed);
         const QString row = QString::fromUtf8(c.typed) + " (Empty)";
         EXPECT_TRUE(Rows(*Named<QListWidget>(*editor, "lstCategories")).contains(row));
         EXPECT_EQ(Named<QListWidget>(*editor, "lstCategories")->currentItem()->text(), row);
@@ -162,7 +156,7 @@ TEST_P(TypedCategoryName, RenameCategoryRenamesOrRefusesTheName) {
     Named<QPushButton>(*editor, "cmdRename")->click();
 
     if (c.valid) {
-        const std::string name = Ansi(c.typed);
+        const std::string name = std::string(c.typed);
         EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
                   QStringList({QString::fromUtf8(c.typed) + " (2)"}));
         EXPECT_EQ(NamesOf(categories), (Names{name}));
@@ -226,8 +220,9 @@ class CategoryNameInUse : public CategoryEditorTest,
 
 TEST_P(CategoryNameInUse, IsRefusedWithAMessageAndNothingChanges) {
     const InUseCase& c = GetParam();
-    AddAll(categories, folder.Path(),
-           {{"Films", kFilms}, {"Songs", FileOf({"Yesterday"})}, {Ansi("Café"), FileOf({})}});
+    AddAll(
+        categories, folder.Path(),
+        {{"Films", kFilms}, {"Songs", FileOf({"Yesterday"})}, {std::string("Café"), FileOf({})}});
     const auto filesBefore = ListFolder(folder.Path());
     auto editor = Open();
     if (c.rename) {
@@ -243,7 +238,7 @@ TEST_P(CategoryNameInUse, IsRefusedWithAMessageAndNothingChanges) {
     EXPECT_EQ(prompter.Last().text, QStringLiteral("There is already a category named \"") +
                                         QString::fromUtf8(c.holder) +
                                         QStringLiteral("\".\n\nPlease choose another name."));
-    EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs", Ansi("Café")}));
+    EXPECT_EQ(NamesOf(categories), (Names{"Films", "Songs", std::string("Café")}));
     EXPECT_EQ(ListFolder(folder.Path()), filesBefore);
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kFilms);
     EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
@@ -276,8 +271,8 @@ class CategoryRename : public CategoryEditorTest,
 TEST_P(CategoryRename, GivesTheFileTheNewNameAndKeepsItsBytes) {
     const RenameCase& c = GetParam();
     const std::string content = "Cr\xEApes\r\nJaws\r\nCATEGORY=OFF\r\n";
-    const std::string from = Ansi(c.from);
-    const std::string to = Ansi(c.to);
+    const std::string from = std::string(c.from);
+    const std::string to = std::string(c.to);
     AddAll(categories, folder.Path(), {{from, content}, {"Songs", FileOf({"Yesterday"})}});
     auto editor = Open();
     ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"),

@@ -42,7 +42,7 @@ protected:
     // Café (on, accented puzzle).
     void LoadFour() {
         AddAll(categories, folder.Path(),
-               {{"zoo", kZoo}, {"Animals", kAnimals}, {"birds", kBirds}, {"Caf\xE9", kCafe}});
+               {{"zoo", kZoo}, {"Animals", kAnimals}, {"birds", kBirds}, {"Caf\xC3\xA9", kCafe}});
     }
     std::string File(const std::string& name) const { return ReadFile(folder / (name + ".pz")); }
     std::vector<bool> Enabled() const {
@@ -101,7 +101,7 @@ TEST_F(CategoryOptions, OkWritesEachMarkIntoTheMarkerLineOfItsFile) {
     EXPECT_EQ(options.result(), QDialog::Accepted);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(File("Animals"), FileOf({"Yak", "Gnu"}, false));
-    EXPECT_EQ(File("Caf\xE9"), "Cr\xEApe\r\nCATEGORY=OFF\r\n");
+    EXPECT_EQ(File("Caf\xC3\xA9"), "Cr\xEApe\r\nCATEGORY=OFF\r\n");
     EXPECT_EQ(File("zoo"), FileOf({"Lion", "Tiger"}, true));
     // A category whose mark stays is not written: its file may be another program's work.
     EXPECT_EQ(File("birds"), kBirds);
@@ -132,7 +132,7 @@ TEST_F(CategoryOptions, NothingCheckedIsRefusedAndCancelThenLeavesEverythingAsIt
     EXPECT_EQ(File("zoo"), kZoo);
     EXPECT_EQ(File("Animals"), kAnimals);
     EXPECT_EQ(File("birds"), kBirds);
-    EXPECT_EQ(File("Caf\xE9"), kCafe);
+    EXPECT_EQ(File("Caf\xC3\xA9"), kCafe);
 }
 
 TEST_F(CategoryOptions, WithNoCategoriesOkIsRefusedAndCancelCloses) {
@@ -257,7 +257,7 @@ TEST_F(CategoryOptions, AFailedSaveIsToldForTheChangedMarksAndTheChoiceHoldsForT
     EXPECT_EQ(File("zoo"), kZoo);
     EXPECT_EQ(File("Animals"), kAnimals);
     EXPECT_EQ(File("birds"), kBirds);
-    EXPECT_EQ(File("Caf\xE9"), kCafe);
+    EXPECT_EQ(File("Caf\xC3\xA9"), kCafe);
 }
 
 TEST_F(CategoryOptions, OkKeepsWhatAnotherCopyOfTheGameDidMeanwhile) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "AnsiText.h"
 #include "EditorText.h"
 #include "PuzzleEditor.h"
 #include "PuzzleImport.h"
@@ -416,11 +417,13 @@ TEST_F(PuzzleEditorTest, NeitherEscNorEnterClosesTheEditorAndDropsOrSavesTheEdit
 TEST(PuzzleListOrder, IsTheShownTextsOrderWithoutRegardToCase) {
     std::vector<std::string> texts;
     for (int byte = 0; byte < 256; ++byte) {
-        texts.emplace_back(1, static_cast<char>(byte));
-        texts.push_back(std::string("Ab") + static_cast<char>(byte) + "z");
+        const std::string character = AnsiText::ToUtf8(std::string(1, static_cast<char>(byte)));
+        texts.push_back(character);
+        texts.push_back("Ab" + character + "z");
     }
-    texts.insert(texts.end(), {"", "ab", "AB", "abcdefghijKlmnop", "ABCDEFGHIJklmnopq", "Caf\xE9",
-                               "CAF\xC9", "caf\xE9s", "\xC6on", "\xE6on"});
+    texts.insert(texts.end(), {"", "ab", "AB", "abcdefghijKlmnop", "ABCDEFGHIJklmnopq",
+                               "Caf\xC3\xA9", "CAF\xC3\x89", "caf\xC3\xA9s", "\xC3\x86on",
+                               "\xC3\xA6on", "\xE6\x97\xA5", "\xCE\xA9mega", "\xCF\x89mega"});
     int compared = 0;
     for (const std::string& a : texts) {
         for (const std::string& b : texts) {
@@ -431,7 +434,7 @@ TEST(PuzzleListOrder, IsTheShownTextsOrderWithoutRegardToCase) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 522 * 522);
+    EXPECT_EQ(compared, 525 * 525);
 }
 
 // Another program (a text editor, or a second copy of the game that only switched the category

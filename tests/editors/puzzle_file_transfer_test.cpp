@@ -144,7 +144,7 @@ TEST_F(PuzzleFileTransferTest, AnImportWhoseSaveFailsKeepsTheOldFileAndPuzzles) 
 
 TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuzzles) {
     AddAll(categories, folder.Path(),
-           {{"Caf\xE9s", FileOf({"Caf\xE9 Cr\xE8me", "\x93Quoted\x94"})}});
+           {{"Caf\xC3\xA9s", FileOf({"Caf\xE9 Cr\xE8me", "\x93Quoted\x94"})}});
     auto editor = Open();
     Select(*editor, "Cafés (2)");
     prompter.Choose(kExport, Desktop("cafes.txt")).Press(kExport);
@@ -163,7 +163,7 @@ TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuz
         .Type(kImport, "Copy")
         .Press(kImport);
     Named<QPushButton>(*editor, "cmdImport")->click();
-    EXPECT_EQ(categories.Item("Copy")->GetPhrases(), categories.Item("Caf\xE9s")->GetPhrases());
+    EXPECT_EQ(categories.Item("Copy")->GetPhrases(), categories.Item("Caf\xC3\xA9s")->GetPhrases());
 }
 
 TEST_F(PuzzleFileTransferTest, ExportNeverWritesOverACategoryFile) {

@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
-#include "AnsiText.h"
 #include "ImportReport.h"
 #include "PosixFileSystem.h"
 #include "PuzzleExport.h"
 #include "SafeFiles.h"
+#include "Utf8.h"
 #include "library_support.h"
 
 using testsupport::TempFolder;
@@ -43,12 +43,12 @@ TEST(PuzzleImport, EachKindOfFileAddsAndRefusesTheRightLinesWithTheExactReport) 
          "\xEF\xBB\xBF"
          "Caf\xC3\xA9 Cat\r\nNa\xC3\xAFve Newt\r\n",
          {},
-         {"Caf\xE9 Cat", "Na\xEFve Newt"},
+         {"Caf\xC3\xA9 Cat", "Na\xC3\xAFve Newt"},
          "2 puzzles were added to Animals."},
         {"Windows-1252, CR LF",
          "Caf\xE9 Cat\r\n\x93Quoted\x94 Quail\r\n",
          {},
-         {"Caf\xE9 Cat", "\x93Quoted\x94 Quail"},
+         {"Caf\xC3\xA9 Cat", "\xE2\x80\x9CQuoted\xE2\x80\x9D Quail"},
          "2 puzzles were added to Animals."},
         {"old Mac line ends, blank lines and spaces around",
          "\r  Lion  \r\r\t\r Polar Bear\r",
@@ -165,11 +165,12 @@ TEST(PuzzleImport, AFullCategoryTakesNoMoreAndTheReportListsTwentyRefusalsThenCo
 }
 
 TEST(PuzzleExport, ExportThenImportGivesTheSamePuzzles) {
-    const Puzzles puzzles = {"Caf\xE9 Cat", "\x93Quoted\x94 Quail", "Na\xEFve Newt",
-                             "Lion",        "\x80uro Eel",          "It's a Wonderful Life"};
+    const Puzzles puzzles = {"Caf\xC3\xA9 Cat",     "\xE2\x80\x9CQuoted\xE2\x80\x9D Quail",
+                             "Na\xC3\xAFve Newt",   "Lion",
+                             "\xE2\x82\xACuro Eel", "It's a Wonderful Life"};
     const std::string text = PuzzleExport::Text(puzzles);
     EXPECT_EQ(text.substr(0, 10), "Caf\xC3\xA9 Cat\n") << "UTF-8, one puzzle a line";
-    EXPECT_TRUE(AnsiText::IsUtf8(text));
+    EXPECT_TRUE(Utf8::IsValid(text));
     EXPECT_EQ(PuzzleImport::FromBytes(text, {}).Added(), puzzles);
     EXPECT_EQ(PuzzleExport::Text({""}), "") << "an emptied category has no puzzle line";
 }
@@ -200,15 +201,6 @@ TEST(PuzzleExport, NeverWritesOverACategoryFile) {
     for (const auto& c : cases) {
         EXPECT_EQ(PuzzleExport::HitsCategoryFile(c.target, file, categories), c.hits) << c.target;
     }
-}
-
-TEST(AnsiText, TellsUtf8AndTheCharactersWindows1252Lacks) {
-    EXPECT_TRUE(AnsiText::IsUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80"));
-    EXPECT_FALSE(AnsiText::IsUtf8("Caf\xE9"));
-    EXPECT_EQ(
-        AnsiText::UnstorableCharacters("a\xF0\x9F\x98\x80 \xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x98\x80"),
-        (Puzzles{"\xF0\x9F\x98\x80", "\xE4\xB8\xAD"}));
-    EXPECT_TRUE(AnsiText::UnstorableCharacters("Caf\xC3\xA9").empty());
 }
 
 } // namespace

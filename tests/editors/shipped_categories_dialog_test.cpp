@@ -70,7 +70,9 @@ TEST(ShippedCategoriesReport, SaysWhatWasAddedAndWhyEachOtherWasNot) {
         QString report;
     } cases[] = {
         {"nothing asked", {}, "No category was added."},
-        {"two added", {{"Space", "Caf\xE9s"}, {}}, "2 categories were added:\nSpace\nCaf\u00E9s"},
+        {"two added",
+         {{"Space", "Caf\xC3\xA9s"}, {}},
+         "2 categories were added:\nSpace\nCaf\u00E9s"},
         {"one added, three not",
          {{"Space"},
           {{"Weather", Why::FileInTheWay, {}},

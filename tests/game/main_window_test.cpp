@@ -119,13 +119,40 @@ void TypeCharacter(QWidget* target, QChar typed) {
     QApplication::sendEvent(target, &release);
 }
 
+TEST(MainWindowTest, CafeNoelHidesItsAccentedLettersUntilEAndAnAccentedKeyIsItsBaseLetter) {
+    // The category file holds Windows-1252 bytes: "Café Noël".
+    auto game = OnePuzzle("accents", "Caf\xE9 No\xEBl");
+    game->ShowActive();
+    MainWindow& w = *game->window;
+    const PhraseBoard& board = game->round().Board();
+    EXPECT_EQ(board.PhraseLength(), 9);
+    EXPECT_EQ(board.CountHiddenLetters(), 8) << "\u00C9 and \u00CB start hidden";
+    EXPECT_EQ(Named<QPushButton>(w, "cmdSolve")->text(), "&Solve puzzle now for 1600 points");
+
+    TypeCharacter(game->Target(), QChar(u'\u00E9')); // é, as a French keyboard sends it
+    EXPECT_EQ(Letters(w, false), "E") << "\u00E9 counts as E";
+    EXPECT_EQ(game->Status(), "No money received for vowels.");
+    EXPECT_EQ(game->round().Misses(), 0);
+    EXPECT_EQ(board.Shown(4), "\xC3\x89");
+    EXPECT_EQ(board.Shown(8), "\xC3\x8B");
+    EXPECT_EQ(board.CountHiddenLetters(), 6);
+    const auto glyphs = board.DrawPhrase(BoardMeasurer(WindowMetrics::BoardFont()));
+    EXPECT_TRUE(std::any_of(glyphs.begin(), glyphs.end(), [](const BoardGlyph& g) {
+        return g.text == "\xC3\x89";
+    })) << "the board draws the cell's own letter";
+
+    TypeCharacter(game->Target(), QChar(u'\u00C7')); // Ç counts as C
+    EXPECT_EQ(game->Status(), "1 Letters found! You get 50 points.");
+    EXPECT_EQ(Letters(w, false), "CE");
+}
+
 TEST(MainWindowTest, LettersOutsideAToZNeverTakeTheirUnicodeUpperCase) {
     auto game = OnePuzzle("dotless", "Is Sis");
     game->ShowActive();
     MainWindow& w = *game->window;
     // The dotless i and the long s upper-case to I and S in Unicode, but they are no letters of
-    // the game's 8-bit character set.
-    for (const char16_t typed : {u'\u0131', u'\u017F', u'\u00E9'}) {
+    // the game: no accented letter stands for them.
+    for (const char16_t typed : {u'\u0131', u'\u017F', u'\u00D0'}) {
         TypeCharacter(game->Target(), QChar(typed));
     }
     EXPECT_EQ(Letters(w, false), "");

@@ -54,7 +54,7 @@ public:
                                                              ColourContrast::Text)
                                : ColourContrast::Against(design, ground, ColourContrast::Text));
             painter.drawText(QPointF(glyph.x, glyph.y + ascent),
-                             WindowMetrics::FromAnsi(glyph.text));
+                             QString::fromStdString(glyph.text));
         }
     }
 

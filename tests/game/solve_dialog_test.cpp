@@ -202,6 +202,19 @@ TEST_F(SolveDialogTest, OnlyTheTwentySixLettersAnswerNotTheirUnicodeLookAlikes) 
         << "no letter was taken, so Cancel still works";
 }
 
+TEST_F(SolveDialogTest, AnAccentedKeyAnswersAsItsBaseLetter) {
+    SolveDialog dialog(Board("\xC3\xA9t\xC3\xA9"), measurer);   // été
+    for (const char16_t typed : {u'\u00E9', u'T', u'\u00E8'}) { // é, T, è
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(typed)));
+        QApplication::sendEvent(&dialog, &press);
+    }
+    EXPECT_EQ(dialog.ArrowPos(), 0);
+    const PhraseBoard& board = dialog.Board();
+    EXPECT_EQ(RedCount(board), 0) << "\u00E9 and \u00E8 are right for \u00C9";
+    EXPECT_EQ(board.Shown(1), "\xC3\x89");
+    EXPECT_EQ(board.Shown(3), "\xC3\x89");
+}
+
 TEST_F(SolveDialogTest, CancelAndTheInstructionKeepTheirDesignedPlaces) {
     SolveDialog dialog(Board("Abc"), measurer);
     // Designed in a dialog 6645 twips wide: the instruction from 60 to 6555, Cancel from 2160 to

@@ -249,10 +249,10 @@ TEST(StartupTest, FileNamesAreUtf8AndOtherNamesStillLoadUnderTheirOwnName) {
     WriteCategory(folder, "\xE6\x97\xA5.pz", {"Sun"});  // UTF-8 without a Windows-1252 form
     Game game(folder);
     EXPECT_EQ(Names(game.categories),
-              (std::vector<std::string>{"Caf\xE9", "Cr\xEApes", "\xE6\x97\xA5"}));
-    EXPECT_EQ(game.categories.Item("Caf\xE9")->FileName(), "Caf\xC3\xA9.pz");
+              (std::vector<std::string>{"Caf\xC3\xA9", "Cr\xC3\xAApes", "\xE6\x97\xA5"}));
+    EXPECT_EQ(game.categories.Item("Caf\xC3\xA9")->FileName(), "Caf\xC3\xA9.pz");
     // Both keep the name they have on disk when they are saved.
-    for (const char* name : {"Cr\xEApes", "\xE6\x97\xA5"}) {
+    for (const char* name : {"Cr\xC3\xAApes", "\xE6\x97\xA5"}) {
         auto category = game.categories.Item(name);
         category->SetEnabled(false);
         ASSERT_TRUE(category->SavePhrases());

@@ -1,4 +1,5 @@
 #include "AnsiText.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,37 @@ TEST(AnsiText, RefusesWhatHasNoWindows1252Byte) {
     }
 }
 
-TEST(AnsiText, UpperCaseAndCaselessComparison) {
-    EXPECT_EQ(AnsiText::ToUpper("category=off"), "CATEGORY=OFF");
-    EXPECT_EQ(AnsiText::ToUpper("\xE9\xFF\x9A\x9C\x9E\xF7\xDF"), "\xC9\x9F\x8A\x8C\x8E\xF7\xDF");
-    EXPECT_TRUE(AnsiText::EqualNoCase("Caf\xE9", "CAF\xC9"));
-    EXPECT_FALSE(AnsiText::EqualNoCase("Cafe", "Caf\xE9"));
-    EXPECT_FALSE(AnsiText::EqualNoCase("Films", "Film"));
+TEST(AnsiText, TellsWhatACategoryFileCannotHold) {
+    EXPECT_TRUE(AnsiText::CanHold(U'\u00E9'));
+    EXPECT_TRUE(AnsiText::CanHold(U'\u20AC'));
+    EXPECT_TRUE(AnsiText::CanHold(U'\u0081')); // an undefined byte's stand-in
+    EXPECT_FALSE(AnsiText::CanHold(U'\u0080'));
+    EXPECT_FALSE(AnsiText::CanHold(U'\u65E5'));
+    EXPECT_EQ(
+        AnsiText::UnstorableCharacters("a\xF0\x9F\x98\x80 \xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x98\x80"),
+        (std::vector<std::string>{"\xF0\x9F\x98\x80", "\xE4\xB8\xAD"}));
+}
+
+TEST(AnsiText, DecodesBytesOfNoKnownCharacterSet) {
+    EXPECT_EQ(AnsiText::Decode("Caf\xC3\xA9"), "Caf\xC3\xA9"); // UTF-8 stays
+    EXPECT_EQ(AnsiText::Decode("Cr\xEApes"), "Cr\xC3\xAApes"); // else Windows-1252
+}
+
+TEST(Utf8, UpperCaseAsTheCategoryFilesCountIt) {
+    EXPECT_EQ(Utf8::ToUpper("category=off"), "CATEGORY=OFF");
+    // é ÿ š œ ž go up; ÷ and ß have no upper case here, nor has a Greek letter.
+    EXPECT_EQ(Utf8::ToUpper("\xC3\xA9\xC3\xBF\xC5\xA1\xC5\x93\xC5\xBE\xC3\xB7\xC3\x9F\xCE\xB1"),
+              "\xC3\x89\xC5\xB8\xC5\xA0\xC5\x92\xC5\xBD\xC3\xB7\xC3\x9F\xCE\xB1");
+    EXPECT_TRUE(Utf8::EqualNoCase("Caf\xC3\xA9", "CAF\xC3\x89"));
+    EXPECT_FALSE(Utf8::EqualNoCase("Cafe", "Caf\xC3\xA9"));
+    EXPECT_FALSE(Utf8::EqualNoCase("Films", "Film"));
+}
+
+TEST(Utf8, CountsAndWalksCharacters) {
+    EXPECT_EQ(Utf8::Length("Caf\xC3\xA9 \xF0\x9F\x98\x80"), 6u);
+    EXPECT_EQ(Utf8::Length("\xFF\xC3"), 2u); // each stray byte counts once
+    EXPECT_EQ(Utf8::ToCodePoints("\xC3\xA9\xFF"), (std::u32string{U'\u00E9', U'\uFFFD'}));
+    EXPECT_EQ(Utf8::FromCodePoints(U"\u00C6\U0001F600"), "\xC3\x86\xF0\x9F\x98\x80");
+    EXPECT_TRUE(Utf8::IsValid("Caf\xC3\xA9 \xF0\x9F\x98\x80"));
+    EXPECT_FALSE(Utf8::IsValid("Caf\xE9"));
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "AnsiText.h"
 #include "NumberedError.h"
 #include "faulty_file_system.h"
 #include "library_support.h"
@@ -262,10 +261,9 @@ TEST_P(NamesAsFound, AreReadSavedAndDeletedByTheirOwnBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NamesAsFound, ::testing::ValuesIn(kNamesOnDisk));
 
-// The name a category shows is its file's name as the desktop shows it: 日本.pz, whose name's
-// bytes read as Windows-1252 would be æ—¥æœ¬, shows as 日本; a typed æ—¥æœ¬ (the same bytes) has a
-// file of its own name and shows as typed.
-TEST(CategoryShownName, IsTheFileNameAsTheDesktopShowsIt) {
+// A category's name is its file's name as the desktop shows it: 日本.pz is 日本, and a file named
+// in Windows-1252 by an earlier version is read as such.
+TEST(CategoryNameFromFile, IsTheFileNameAsTheDesktopShowsIt) {
     struct Case {
         std::string onDisk;
         const char* shown; // UTF-8
@@ -274,7 +272,7 @@ TEST(CategoryShownName, IsTheFileNameAsTheDesktopShowsIt) {
         {"\xE6\x97\xA5\xE6\x9C\xAC.pz", "\xE6\x97\xA5\xE6\x9C\xAC"}, // 日本
         {"Caf\xC3\xA9.pz", "Caf\xC3\xA9"},                           // Café in UTF-8
         {"Cr\xEApes.pz", "Cr\xC3\xAApes"},                           // Crêpes in Windows-1252
-        {AnsiText::NameOnDisk("\xE6\x97\xA5\xE6\x9C\xAC") + ".pz",   // æ—¥æœ¬ typed
+        {"\xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC.pz",  // æ—¥æœ¬ typed
          "\xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC"},
     };
     for (const Case& c : cases) {
@@ -283,7 +281,7 @@ TEST(CategoryShownName, IsTheFileNameAsTheDesktopShowsIt) {
         WriteFile(folder / c.onDisk, "Jaws\r\nCATEGORY=ON\r\n");
         CategoryLibrary categories(folder.Path());
         const auto category = categories.Add(c.onDisk, CategoryName::FromFileName(c.onDisk).Text());
-        EXPECT_EQ(category->ShownName(), c.shown);
+        EXPECT_EQ(category->CategoryName(), c.shown);
         EXPECT_EQ(category->FileName(), c.onDisk);
     }
 }

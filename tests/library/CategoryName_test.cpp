@@ -22,7 +22,8 @@ const NameCase kNames[] = {
     {"letters and spaces", "Famous People", true, true},
     {"twenty characters", std::string(20, 'x'), true, true},
     {"twenty-one characters", std::string(21, 'x'), false, true},
-    {"an accented letter counts once", "Caf\xE9" + std::string(16, 'e'), true, true},
+    {"an accented letter counts once", "Caf\xC3\xA9" + std::string(16, 'e'), true, true},
+    {"twenty-one with an accent", "Caf\xC3\xA9" + std::string(17, 'e'), false, true},
     {"a slash", "AC/DC", false, false},
     {"a NUL", std::string("Cut\0Short", 9), false, false},
     {"a backslash", "a\\b", false, true},
@@ -50,21 +51,21 @@ TEST_P(CategoryNameRules, TypedAndFileNameValidityFollowTheirRules) {
 INSTANTIATE_TEST_SUITE_P(Names, CategoryNameRules, ::testing::ValuesIn(kNames));
 
 TEST(CategoryName, NamesDifferingOnlyInLetterCaseAreOneAlsoForAccentedLetters) {
-    const CategoryName name("Caf\xE9 \x9A\xFF");
-    EXPECT_TRUE(name.SameAs("CAF\xC9 \x8A\x9F"));
-    EXPECT_EQ(name.Key(), CategoryName("cAF\xC9 \x8A\x9F").Key());
-    EXPECT_FALSE(name.SameAs("Cafe \x9A\xFF"));
-    EXPECT_FALSE(name.SameAs("Caf\xE9 \x9A"));
+    const CategoryName name("Caf\xC3\xA9 \xC5\xA1\xC3\xBF"); // Café šÿ
+    EXPECT_TRUE(name.SameAs("CAF\xC3\x89 \xC5\xA0\xC5\xB8"));
+    EXPECT_EQ(name.Key(), CategoryName("cAF\xC3\x89 \xC5\xA0\xC5\xB8").Key());
+    EXPECT_FALSE(name.SameAs("Cafe \xC5\xA1\xC3\xBF"));
+    EXPECT_FALSE(name.SameAs("Caf\xC3\xA9 \xC5\xA1"));
 }
 
 TEST(CategoryName, TheFileIsTheNameInUtf8AndReadsBackAsTheName) {
-    const CategoryName name("Caf\xE9");
+    const CategoryName name("Caf\xC3\xA9");
     EXPECT_EQ(name.FileName(), "Caf\xC3\xA9.pz");
     EXPECT_EQ(name.PathIn("/data/gallowby"), "/data/gallowby/Caf\xC3\xA9.pz");
     EXPECT_EQ(name.PathIn(""), "Caf\xC3\xA9.pz");
-    EXPECT_EQ(CategoryName::FromFileName(name.FileName()).Text(), "Caf\xE9");
+    EXPECT_EQ(CategoryName::FromFileName(name.FileName()).Text(), "Caf\xC3\xA9");
     // A file named by an earlier version, in Windows-1252 bytes, keeps standing for its name.
-    EXPECT_EQ(CategoryName::FromFileName("Cr\xEApes.pz").Text(), "Cr\xEApes");
+    EXPECT_EQ(CategoryName::FromFileName("Cr\xEApes.pz").Text(), "Cr\xC3\xAApes");
     EXPECT_EQ(CategoryName::FromFileName(".pz").Text(), "");
 }
 

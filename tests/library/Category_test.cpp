@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "AnsiText.h"
 #include "faulty_file_system.h"
 #include "library_support.h"
 
@@ -102,7 +103,7 @@ const ReadCase kReadCases[] = {
      Bytes("J\0ws\r\n\0\r\nCATEGORY=OFF\r\n", 23)},
     {"accented and undefined bytes are kept",
      "Caf\xE9 cr\xE8me\r\n\x81\x9D\xFF\r\nCATEGORY=ON\r\n",
-     {"Caf\xE9 cr\xE8me", "\x81\x9D\xFF"},
+     {"Caf\xC3\xA9 cr\xC3\xA8me", "\xC2\x81\xC2\x9D\xC3\xBF"},
      true,
      "Caf\xE9 cr\xE8me\r\n\x81\x9D\xFF\r\nCATEGORY=ON\r\n"},
 };
@@ -247,19 +248,35 @@ TEST(CategorySave, UnchangedCategoryLeavesTheFileUntouched) {
     EXPECT_EQ(ReadFile(folder / "Films.pz"), "edited elsewhere");
 }
 
+TEST(CategorySave, ACharacterTheFileCannotHoldWritesNothing) {
+    TempFolder folder;
+    WriteFile(folder / "Films.pz", "Jaws\r\nCATEGORY=ON\r\n");
+    auto category = LoadedCategory(folder, "Films");
+    // 日本 has no Windows-1252 bytes; é has one.
+    category->SetPhrases({"Jaws", "Caf\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC"});
+    EXPECT_FALSE(category->SavePhrases());
+    EXPECT_EQ(category->LastSaveFailure().kind, Category::SaveFailure::Kind::Unstorable);
+    EXPECT_EQ(category->LastSaveFailure().reason, "\xE6\x97\xA5 \xE6\x9C\xAC");
+    EXPECT_TRUE(category->CategoryChanged());
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), "Jaws\r\nCATEGORY=ON\r\n");
+}
+
 TEST(CategorySave, RoundTripOfRandomPuzzleListsKeepsEveryByte) {
     TempFolder folder;
     std::mt19937 random(20240611);
     for (int round = 0; round < 200; ++round) {
         Phrases phrases(random() % 12);
+        std::string file;
         for (auto& phrase : phrases) {
-            phrase.resize(1 + random() % 30);
-            for (auto& c : phrase) {
+            std::string bytes(1 + random() % 30, ' ');
+            for (auto& c : bytes) {
                 // Any byte but CR, which ends a line.
                 do {
                     c = static_cast<char>(random() % 256);
                 } while (c == '\r');
             }
+            file += bytes + "\r\n";
+            phrase = AnsiText::ToUtf8(bytes);
         }
         const bool enabled = random() % 2 == 0;
         const std::string name = std::string("R").append(std::to_string(round));
@@ -268,6 +285,9 @@ TEST(CategorySave, RoundTripOfRandomPuzzleListsKeepsEveryByte) {
         written->SetEnabled(enabled);
         ASSERT_TRUE(written->SavePhrases());
 
+        ASSERT_EQ(ReadFile(folder / (name + ".pz")),
+                  file + (enabled ? "CATEGORY=ON\r\n" : "CATEGORY=OFF\r\n"))
+            << "round " << round;
         auto read = LoadedCategory(folder, name);
         ASSERT_EQ(read->GetPhrases(), phrases) << "round " << round;
         ASSERT_EQ(read->Enabled(), enabled) << "round " << round;

@@ -44,16 +44,16 @@ protected:
 
 TEST_F(ShippedCategoriesTest, MissingIsTheShippedNamesTheCollectionLacksInAnyLetterCase) {
     EXPECT_EQ(ShippedCategories(shipped, categories).Missing(),
-              (Names{"Caf\xE9s", "Space", "Weather"}));
+              (Names{"Caf\xC3\xA9s", "Space", "Weather"}));
 }
 
 TEST_F(ShippedCategoriesTest, AddCopiesTheChosenOnesAndNeverTouchesAFileAlreadyThere) {
     ShippedCategories shippedCategories(shipped, categories);
-    const auto outcome = shippedCategories.Add({"Caf\xE9s", "Weather", "animals"});
+    const auto outcome = shippedCategories.Add({"Caf\xC3\xA9s", "Weather", "animals"});
 
-    EXPECT_EQ(outcome.added, Names{"Caf\xE9s"});
+    EXPECT_EQ(outcome.added, Names{"Caf\xC3\xA9s"});
     EXPECT_EQ(ReadFile(player + "/Caf\xC3\xA9s.pz"), ReadFile(shipped + "/Caf\xC3\xA9s.pz"));
-    EXPECT_EQ(categories.Item("CAF\xC9S")->Count(), 1);
+    EXPECT_EQ(categories.Item("CAF\xC3\x89S")->Count(), 1);
     EXPECT_EQ(ReadFile(player + "/animals.pz"), kOwnAnimals);
     EXPECT_EQ(ReadFile(player + "/Mine.pz"), kMine);
     EXPECT_EQ(ReadFile(player + "/Weather.pz"), "not a category of ours");

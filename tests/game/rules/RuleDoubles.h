@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BoardFont.h"
+#include "LetterKey.h"
 #include "NumberedError.h"
 #include "PhraseBoard.h"
 #include "PhraseSource.h"
@@ -191,9 +192,10 @@ TypingSolveDialog(std::string answers) {
         std::size_t next = 0;
         for (int i = 1; i <= copy.PhraseLength() && next < answers.size(); ++i) {
             if (copy.IsHidden(i)) {
-                const std::string typed(1, static_cast<char>(std::toupper(answers[next++])));
+                const char typed = answers[next++];
                 copy.SetShown(i, copy.Letter(i));
-                copy.SetRed(i, typed != copy.Letter(i));
+                copy.SetRed(i, LetterKey::IndexOf(static_cast<unsigned char>(typed)) !=
+                                   LetterKey::IndexOf(copy.Character(i)));
             }
         }
         return std::optional<PhraseBoard>(copy);

@@ -93,14 +93,82 @@ TEST(PhraseBoardLayout, FractionalMetricsRoundHalvesToEven) {
 }
 
 TEST(PhraseBoardLayout, OnlyLettersAndSpacesStartHidden) {
-    const PhraseBoard board = Laid("Don't 2 b\xE9");
+    const PhraseBoard board = Laid("Don't 2 b\xC3\xA9 \xCE\xA9\xC3\x90"); // ... bé ΩÐ
+    EXPECT_EQ(board.PhraseLength(), 13) << "a cell a character, not a byte";
     EXPECT_EQ(board.Shown(4), "'");
     EXPECT_EQ(board.Shown(6), "");  // space
     EXPECT_EQ(board.Shown(7), "2"); // digits are never guessed
-    EXPECT_EQ(board.Shown(10), "\xC9") << "an accented letter is shown, upper-cased";
-    EXPECT_EQ(board.CountHiddenLetters(), 5);
+    EXPECT_EQ(board.Shown(10), "") << "an accented letter is a letter";
+    EXPECT_EQ(board.Shown(12), "\xCE\xA9") << "a Greek letter is none of the game's";
+    EXPECT_EQ(board.Shown(13), "\xC3\x90") << "nor is an eth, which stands for no A..Z";
+    EXPECT_EQ(board.CountHiddenLetters(), 6);
     EXPECT_FALSE(board.AllFound());
 }
+
+// The cells as the player sees them: a shown cell's character, "_" for a hidden letter, a space
+// for a space.
+std::string Seen(const PhraseBoard& board) {
+    std::string seen;
+    for (int i = 1; i <= board.PhraseLength(); ++i) {
+        seen += board.IsHidden(i) ? "_" : board.Letter(i) == " " ? " " : board.Shown(i);
+    }
+    return seen;
+}
+
+struct AccentCase {
+    const char* what;
+    const char* phrase;  // UTF-8
+    const char* letters; // pressed in turn
+    int found;           // positions the last letter shows
+    const char* seen;    // the board afterwards
+};
+
+void PrintTo(const AccentCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class PhraseBoardAccents : public ::testing::TestWithParam<AccentCase> {};
+
+TEST_P(PhraseBoardAccents, AnAccentedLetterIsHiddenUntilItsBaseLetterAndThenShowsItself) {
+    const AccentCase& c = GetParam();
+    PhraseBoard board = Laid(c.phrase);
+    EXPECT_FALSE(board.AllFound());
+    RevealResult result;
+    for (const char* letter = c.letters; *letter != '\0'; ++letter) {
+        result = board.RevealLetter(std::string(1, *letter));
+    }
+    EXPECT_EQ(result.count, c.found);
+    EXPECT_EQ(Seen(board), c.seen);
+}
+
+const AccentCase kAccentCases[] = {
+    {"E shows E, \xC3\x89 and \xC3\x8B", "Caf\xC3\xA9 No\xC3\xABl", "E", 2,
+     "___\xC3\x89 __\xC3\x8B_"},
+    {"every accented form of each vowel",
+     "\xC3\xA0\xC3\xA1\xC3\xA2\xC3\xA3\xC3\xA4\xC3\xA5 \xC3\xAC\xC3\xAD\xC3\xAE\xC3\xAF "
+     "\xC3\xB2\xC3\xB3\xC3\xB4\xC3\xB5\xC3\xB6\xC3\xB8 \xC3\xB9\xC3\xBA\xC3\xBB\xC3\xBC",
+     "AIOU", 4,
+     "\xC3\x80\xC3\x81\xC3\x82\xC3\x83\xC3\x84\xC3\x85 \xC3\x8C\xC3\x8D\xC3\x8E\xC3\x8F "
+     "\xC3\x92\xC3\x93\xC3\x94\xC3\x95\xC3\x96\xC3\x98 \xC3\x99\xC3\x9A\xC3\x9B\xC3\x9C"},
+    {"\xC3\x9F by S, and it keeps its own form",
+     "Stra\xC3\x9F"
+     "e",
+     "S", 2, "S___\xC3\x9F_"},
+    {"\xC3\x86 by A and \xC5\x92 by O, one cell each", "\xC3\x86sop \xC5\x93uvre", "AO", 2,
+     "\xC3\x86_O_ \xC5\x92____"},
+    {"mixed case, a lower-case letter pressed",
+     "\xC3\x89"
+     "COLE \xC3\xA9"
+     "cole",
+     "e", 4, "\xC3\x89___E \xC3\x89___E"},
+    {"\xC3\x87 \xC3\x91 \xC3\x9D \xC5\xB8 \xC5\xA0 \xC5\xBD",
+     "\xC3\xA7\xC3\xB1\xC3\xBD\xC3\xBF\xC5\xA1\xC5\xBE", "CNYSZ", 1,
+     "\xC3\x87\xC3\x91\xC3\x9D\xC5\xB8\xC5\xA0\xC5\xBD"},
+    {"a base letter the phrase lacks finds nothing", "Caf\xC3\xA9", "U", 0, "____"},
+    {"A..Z alone as before", "Bob b", "b", 3, "B_B B"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhraseBoardAccents, ::testing::ValuesIn(kAccentCases));
 
 TEST(PhraseBoardReveal, MatchesWithoutRegardToCaseAndCountsEveryPosition) {
     PhraseBoard board = Laid("Bob b");

@@ -59,12 +59,20 @@ TEST(PlayRecord, BestTotalMayBeNegativeAndOnlyRises) {
 
 TEST(PlayRecord, ReadsBackWhatItWrites) {
     PlayRecord record = SomeRounds();
-    // Names are bytes: spaces, the escape character, control bytes and Windows-1252 letters.
-    record.CountRound("Songs 100% \xE9t\xE9 \x01\n%41", Outcome::Won, false, 0);
+    // Names are text: spaces, the escape character, control characters and accented letters.
+    record.CountRound("Songs 100% \xC3\xA9t\xC3\xA9 \x01\n%41", Outcome::Won, false, 0);
     const auto back = PlayRecord::FromText(record.ToText());
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, record);
     EXPECT_EQ(PlayRecord::FromText(PlayRecord().ToText()), PlayRecord());
+}
+
+TEST(PlayRecord, ANameSavedInWindows1252ByAnEarlierVersionReadsAsItsText) {
+    const auto record = PlayRecord::FromText(PlayRecord().ToText() + "category 3 1 Caf\xE9\n");
+    ASSERT_TRUE(record.has_value());
+    ASSERT_EQ(record->Categories().size(), 1u);
+    EXPECT_EQ(record->Categories().begin()->first, "Caf\xC3\xA9");
+    EXPECT_EQ(record->Categories().begin()->second.rounds, 3u);
 }
 
 TEST(PlayRecord, CountsStopAtTheirLargestValue) {

@@ -214,4 +214,22 @@ TEST(RoundNarratorTexts, TheSolveDialogsArrowAndAnswers) {
     EXPECT_EQ(RoundNarrator::AnswerText(board, 3, 'm'), "M wrong, it was N.");
 }
 
+TEST(RoundNarratorTexts, AnAccentedLetterIsSaidAsTheBoardShowsIt) {
+    PhraseBoard before;
+    before.LayoutPhrase("Caf\xC3\xA9 No\xC3\xABl", FixedMeasurer()); // Café Noël
+    PhraseBoard after = before;
+    after.RevealLetter("E");
+    EXPECT_EQ(RoundNarrator::FoundText(before, after, "E"),
+              "E: word 1, letter 4; word 2, letter 3.");
+    EXPECT_EQ(RoundNarrator::PatternText(after),
+              "blank blank blank \xC3\x89, blank blank \xC3\x8B blank");
+    EXPECT_EQ(RoundNarrator::ShapeText(before), "2 words: 4 and 4 letters.")
+        << "accented letters are letters, not shown from the start";
+    after.SetShown(1, "C");
+    after.SetShown(6, "N");
+    after.SetRed(6, true);
+    EXPECT_EQ(RoundNarrator::AnswerText(after, 4, U'e'), "\xC3\x89 right.");
+    EXPECT_EQ(RoundNarrator::AnswerText(after, 6, U'\u00E9'), "\xC3\x89 wrong, it was N.");
+}
+
 } // namespace

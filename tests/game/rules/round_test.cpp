@@ -57,6 +57,31 @@ TEST_F(RoundTest, NewGameOpensTheBoardAndOffersTheStake) {
     EXPECT_EQ(view.boardDescription, "Category Movies: _ _ _ / _ _ _, 0 of 6 misses");
 }
 
+TEST_F(RoundTest, AccentedLettersScoreAndMissAsTheirBaseLetters) {
+    Start("\xC3\x87"
+          "a \xC3\xA7\xC3\xA0 Stra\xC3\x9F"
+          "e"); // Ça çà Straße
+    EXPECT_EQ(view.boardDescription, "Category Movies: _ _ / _ _ / _ _ _ _ _ _, 0 of 6 misses")
+        << "every accented letter starts hidden";
+    Take("C");
+    EXPECT_EQ(round.TotalScore(), 100) << "50 for each of \xC3\x87 and \xC3\xA7";
+    EXPECT_EQ(view.status, "2 Letters found! You get 100 points.");
+    Take("S");
+    EXPECT_EQ(round.TotalScore(), 200) << "S and \xC3\x9F";
+    Take("A");
+    EXPECT_EQ(view.status, "No money received for vowels.")
+        << "an accented vowel is a vowel: \xC3\xA0 earns nothing";
+    EXPECT_EQ(round.TotalScore(), 200);
+    EXPECT_EQ(view.boardDescription,
+              "Category Movies: \xC3\x87 A / \xC3\x87 \xC3\x80 / S _ _ A \xC3\x9F _, 0 of 6 misses")
+        << "a found cell shows its own character";
+    Take("O");
+    EXPECT_EQ(round.Misses(), 1);
+    AnswerWith("TRE");
+    round.SolveClick();
+    EXPECT_EQ(round.Phase(), RoundPhase::Won) << "E answers for the last E";
+}
+
 TEST_F(RoundTest, AbBaFoundConsonantThenACompletingVowel) {
     Start("Ab Ba");
     round.LetterClick(IndexOf('B'));

@@ -44,9 +44,37 @@ TEST(SolveAttempt, AWrongLetterPutsTheTrueOneThereInRedWithNoSecondTry) {
     EXPECT_FALSE(attempt.Board().Red(2)) << "a letter found before stays black";
 }
 
+TEST(SolveAttempt, TheBaseLetterOrAnAccentedOneAnswersForAnAccentedCell) {
+    PhraseBoard board;
+    board.LayoutPhrase("\xC3\xA9t\xC3\xA9 \xC3\x9F\xC3\xA6 Noel", FixedMeasurer()); // été ßæ Noel
+    board.RevealLetter("T");
+    board.RevealLetter("N");
+    board.RevealLetter("L");
+    SolveAttempt attempt(board);
+    // É by E, É by é, ß by s, Æ by Ä (another A), O by ö, E by è, an accented key counting as its
+    // base letter.
+    for (char32_t typed : {U'E', U'\u00E9', U's', U'\u00C4', U'\u00F6', U'\u00E8'}) {
+        EXPECT_TRUE(attempt.Type(typed)) << int(typed);
+    }
+    ASSERT_TRUE(attempt.Finished());
+    const PhraseBoard result = *attempt.Result();
+    for (int i = 1; i <= result.PhraseLength(); ++i) {
+        EXPECT_FALSE(result.Red(i)) << i;
+    }
+    EXPECT_EQ(result.Shown(1), "\xC3\x89") << "the cell shows its own letter";
+    EXPECT_EQ(result.Shown(5), "\xC3\x9F");
+
+    SolveAttempt wrong(board);
+    EXPECT_TRUE(wrong.Type(U'\u00C9'));
+    EXPECT_TRUE(wrong.Type(U'A'));
+    EXPECT_FALSE(wrong.Board().Red(1));
+    EXPECT_TRUE(wrong.Board().Red(3)) << "A is not E";
+    EXPECT_EQ(wrong.Board().Shown(3), "\xC3\x89");
+}
+
 TEST(SolveAttempt, OnlyLettersAnswerAndTheFirstOneEndsCancel) {
     SolveAttempt attempt(AbcDef());
-    for (char key : {'1', ' ', '\b', '\x1b', '\'', '\xE9'}) {
+    for (char32_t key : {U'1', U' ', U'\b', U'\x1b', U'\'', U'\u00D0', U'\u0131'}) {
         EXPECT_FALSE(attempt.Type(key)) << int(key);
     }
     EXPECT_TRUE(attempt.Cancellable());
