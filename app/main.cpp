@@ -24,6 +24,7 @@
 #include "ProgramFiles.h"
 #include "RandomSource.h"
 #include "ResourcePicture.h"
+#include "ShortcutsAfterScreenReader.h"
 #include "StopSignals.h"
 #include "Translations.h"
 #include "WindowPlacement.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     Translations::Install(app);
     DialogFitter dialogFitter;
     app.installEventFilter(&dialogFitter);
+    ShortcutsAfterScreenReader keysInOrder;
+    app.installEventFilter(&keysInOrder);
     std::string folder;
     std::string notice;
     if (request.categories) {

@@ -77,7 +77,7 @@ def play(session, steps, what):
 
 def category_options(session):
     """Switches the one category off, is refused, switches it on again and closes with OK."""
-    session.choose_from_menu("c", "o", r"^Edit Categories", r"^Category Options dialog")
+    session.choose_from_menu("c", "Edit Categories", "o", r"^Category Options dialog")
     session.hear(r"^Test check box checked", "the category's row and its mark")
     session.key("space")
     session.hear(r"^not checked", "the mark switched off")
@@ -95,7 +95,7 @@ def category_options(session):
 
 def edit_categories(session):
     """Adds a category through the input box, has a bad name refused, and closes the editor."""
-    session.choose_from_menu("c", "e", r"^Edit Categories", r"^Edit Categories dialog")
+    session.choose_from_menu("c", "Edit Categories", "e", r"^Edit Categories dialog")
     session.hear(r"^Test \(1\)", "the selected category with its count")
     session.key("alt+a")
     session.hear(r"^New Category dialog", "the input box")

@@ -12,6 +12,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# What run_orca.py logs each time Orca has handled every event it was sent.
+IDLE = "TEST: Orca's event queue is empty"
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # What the test needs, each with the Debian package that brings it.
@@ -87,6 +89,9 @@ class SpeechSession:
         self._heard = 0  # how many of them the caller has consumed
         self._log_lines = []
         self._partial = None  # a SPEECH OUTPUT entry whose text goes on in the next lines
+        self._keys_pressed = 0  # key presses sent, modifiers of a chord included
+        self._keys_taken = 0  # key presses Orca has handled
+        self._orca_idle = True  # no event received since Orca last emptied its queue
 
     # --- set-up ---------------------------------------------------------------------------------
 
@@ -264,6 +269,12 @@ class SpeechSession:
     def _collect(self):
         for line in self._read_log():
             self._log_lines.append(line)
+            if line.startswith("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"):
+                self._keys_taken += 1
+            elif "EVENT MANAGER: Queueing " in line:
+                self._orca_idle = False
+            elif IDLE in line:
+                self._orca_idle = True
             # A text of several lines (a message box's) runs over several lines of the log.
             if self._partial is not None:
                 self._partial += line
@@ -276,10 +287,15 @@ class SpeechSession:
                 self._spoken.append(match.group(1))
                 self._partial = None
 
-    def wait_for_log(self, pattern, what):
+    def wait_for_log(self, pattern, what, since=0):
+        """Waits until a line of Orca's log from line `since` on matches `pattern`."""
         regex = re.compile(pattern)
         self._wait_for(lambda: (self._collect() or True) and any(
-            regex.search(line) for line in self._log_lines), what, self.tail)
+            regex.search(line) for line in self._log_lines[since:]), what, self.tail)
+
+    def log_mark(self):
+        self._collect()
+        return len(self._log_lines)
 
     def tail(self):
         return "Orca spoke lately:\n  " + "\n  ".join(self._spoken[-15:])
@@ -332,35 +348,32 @@ class SpeechSession:
         self._collect()
         return len(self._spoken)
 
-    # What Orca's key echo says for a modifier pressed alone.
-    _MODIFIER_ECHO = {"alt": "left alt", "shift": "left shift", "ctrl": "left control"}
-
     def key(self, key):
-        """Presses and releases one key. In a chord such as "alt+c" each modifier is held down
-        until Orca has echoed it, as a person's slower hands give it time to: Qt passes every key
-        to the screen reader and waits for its answer, and a modifier still unanswered when the
-        next key comes is applied late (Alt then closes the menu that Alt+C opened)."""
-        parts = key.split("+")
-        for modifier in parts[:-1]:
-            self._xdotool("keydown", modifier)
-            self.hear("^" + self._MODIFIER_ECHO[modifier], f"Orca's echo of {modifier}")
-        self._xdotool("key", parts[-1])
-        for modifier in reversed(parts[:-1]):
-            self._xdotool("keyup", modifier)
+        """Presses and releases a key or a chord such as "alt+c" at once, as a person does, once
+        Orca has caught up with the keys before and with what the game did about them, as a
+        player listens before the next key. Orca with its debug log on a busy machine can fall
+        far behind; a key it takes after Qt stopped waiting for it (100 ms) finds the game
+        already changed, and Orca then moves to the new window or control without reading it."""
+        self._wait_for(self._caught_up, "Orca to catch up with the keys and the game", self.tail)
+        self._xdotool("key", key)
+        self._keys_pressed += len(key.split("+"))
 
-    def choose_from_menu(self, menu_key, item_key, menu_speech, item_speech):
-        """Opens a menu with Alt and its access key and chooses an item by its access key while
-        Alt is still held. Let go between the two, Alt alone would reach the menu bar after Qt's
-        round trip through the screen reader and close the menu again."""
-        self._xdotool("keydown", "alt")
-        try:
-            self.hear("^" + self._MODIFIER_ECHO["alt"], "Orca's echo of alt")
-            self._xdotool("key", menu_key)
-            self.hear(menu_speech, f"the menu of Alt+{menu_key}")
-            self._xdotool("key", item_key)
-            self.hear(item_speech, f"the item {item_key} of that menu")
-        finally:
-            self._xdotool("keyup", "alt")
+    def _caught_up(self):
+        self._collect()
+        return self._keys_taken >= self._keys_pressed and self._orca_idle
+
+    def choose_from_menu(self, menu_key, first_item, item_key, item_speech):
+        """Opens a menu with Alt and its access key, waits until Orca is on its first item, then
+        chooses an item by its access key. Orca usually reads the first item; when it takes the
+        key later than Qt waits for it (100 ms), the menu is open before Orca sees the key, and
+        Orca then moves onto the item without reading it. Either way the item's key must reach
+        the open menu: a menu that closed again would hand it to the game."""
+        mark = self.log_mark()
+        self.key("alt+" + menu_key)
+        on_item = r"ORCA: Changing locusOfFocus from .* to \[menu item \| " + re.escape(first_item)
+        self.wait_for_log(on_item, f"Orca on the first item of the menu of Alt+{menu_key}", mark)
+        self.key(item_key)
+        self.hear(item_speech, f"the item {item_key} of that menu")
 
     def type_text(self, text):
         for character in text:
