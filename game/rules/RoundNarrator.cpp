@@ -21,19 +21,47 @@ std::string SayCount(const Wording& wording, int count, const char* one, const c
                       : wording(PlayerText(many, count, std::move(values)));
 }
 
-// "3", "3 and 4", "3, 4 and 5".
-std::string ListOf(const std::vector<std::string>& items, const Wording& wording) {
+// The joins between the pieces of a sentence and between sentences are the translations' too:
+// another language puts another mark, or a space before it.
+
+// `items` one after the other, each joined to those before by `join` (a pattern of %1 and %2).
+// A join worded as "%1<between>%2" is put between the items at once, so that the cells of a long
+// puzzle are joined in linear time; any other shape is filled item by item.
+std::string Joined(const std::vector<std::string>& items, const char* join,
+                   const Wording& wording) {
     if (items.empty()) {
         return {};
     }
+    const std::string shape = Worded(wording, join, {"\x01", "\x02"});
+    const auto second = shape.find('\x02');
     std::string text = items.front();
-    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-        text += ", " + items[i];
+    if (!shape.empty() && shape.front() == '\x01' && second != std::string::npos &&
+        second + 1 == shape.size()) {
+        const std::string between = shape.substr(1, second - 1);
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            text += between;
+            text += items[i];
+        }
+        return text;
     }
-    return items.size() == 1
-               ? text
-               : Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 and %2"), {text, items.back()});
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        text = Worded(wording, join, {text, items[i]});
+    }
+    return text;
 }
+
+// "3", "3 and 4", "3, 4 and 5".
+std::string ListOf(const std::vector<std::string>& items, const Wording& wording) {
+    if (items.size() < 2) {
+        return items.empty() ? std::string() : items.front();
+    }
+    const std::string most =
+        Joined({items.begin(), items.end() - 1}, QT_TRANSLATE_NOOP("Round", "%1, %2"), wording);
+    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 and %2"), {most, items.back()});
+}
+
+// The cells of positions first..last, said one after the other.
+std::string CellsOf(const PhraseBoard& board, int first, int last, const Wording& wording);
 
 std::string Cell(const PhraseBoard& board, int i, const Wording& wording) {
     return board.IsHidden(i) ? Worded(wording, QT_TRANSLATE_NOOP("Round", "blank"))
@@ -72,21 +100,29 @@ int LettersIn(const PhraseBoard& board, int first, int last) {
     return letters;
 }
 
-std::string Sentence(std::string text) {
-    if (!text.empty() && text.back() != '.' && text.back() != '!' && text.back() != '?') {
-        text += '.';
+// `text` ended as a sentence, unless it already ends in a full stop, "!" or "?".
+std::string Sentence(const std::string& text, const Wording& wording) {
+    if (text.empty() || text.back() == '.' || text.back() == '!' || text.back() == '?') {
+        return text;
     }
-    return text;
+    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1."), {text});
 }
 
-void AppendSentence(std::string& text, const std::string& sentence) {
+void AppendSentence(std::string& text, const std::string& sentence, const Wording& wording) {
     if (sentence.empty()) {
         return;
     }
-    if (!text.empty()) {
-        text += ' ';
+    const std::string ended = Sentence(sentence, wording);
+    text =
+        text.empty() ? ended : Worded(wording, QT_TRANSLATE_NOOP("Round", "%1 %2"), {text, ended});
+}
+
+std::string CellsOf(const PhraseBoard& board, int first, int last, const Wording& wording) {
+    std::vector<std::string> cells;
+    for (int i = first; i <= last; ++i) {
+        cells.push_back(Cell(board, i, wording));
     }
-    text += Sentence(sentence);
+    return Joined(cells, QT_TRANSLATE_NOOP("Round", "%1 %2"), wording);
 }
 
 } // namespace
@@ -156,7 +192,7 @@ std::string RoundNarrator::AfterAction() {
 std::string RoundNarrator::StatusesFrom(std::size_t first) const {
     std::string text;
     for (std::size_t i = first; i < statuses_.size(); ++i) {
-        AppendSentence(text, statuses_[i]);
+        AppendSentence(text, statuses_[i], wording_);
     }
     return text;
 }
@@ -166,13 +202,15 @@ std::string RoundNarrator::NewRoundText() const {
     if (round_.Board().PhraseLength() > 0) {
         text =
             Say(QT_TRANSLATE_NOOP("Round", "New round. Category %1."), {round_.CurrentCategory()});
-        AppendSentence(text, ShapeText(round_.Board(), wording_));
+        AppendSentence(text, ShapeText(round_.Board(), wording_), wording_);
         if (!round_.RoundOver()) {
-            AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "Solve puzzle now for %1 points"),
-                                     {std::to_string(round_.Stake())}));
+            AppendSentence(text,
+                           Say(QT_TRANSLATE_NOOP("Round", "Solve puzzle now for %1 points"),
+                               {std::to_string(round_.Stake())}),
+                           wording_);
         }
     }
-    AppendSentence(text, StatusesFrom(0));
+    AppendSentence(text, StatusesFrom(0), wording_);
     return text;
 }
 
@@ -187,25 +225,29 @@ std::string RoundNarrator::LetterText() const {
     }
     std::string text;
     if (!statuses_.empty()) {
-        AppendSentence(text, statuses_.front());
+        AppendSentence(text, statuses_.front(), wording_);
     }
     if (round_.Misses() > missesBefore_) {
         const int misses = round_.Misses();
-        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "%1 is not in the puzzle"), {letter}));
+        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "%1 is not in the puzzle"), {letter}),
+                       wording_);
         if (misses < kMissLimit) {
             AppendSentence(text,
                            SayCount(wording_, misses, QT_TRANSLATE_NOOP("Round", "1 miss, %1 left"),
                                     QT_TRANSLATE_N_NOOP("Round", "%n misses, %1 left"),
-                                    {std::to_string(kMissLimit - misses)}));
+                                    {std::to_string(kMissLimit - misses)}),
+                           wording_);
         } else {
-            AppendSentence(text, SayCount(wording_, misses, QT_TRANSLATE_NOOP("Round", "1 miss"),
-                                          QT_TRANSLATE_N_NOOP("Round", "%n misses")));
+            AppendSentence(text,
+                           SayCount(wording_, misses, QT_TRANSLATE_NOOP("Round", "1 miss"),
+                                    QT_TRANSLATE_N_NOOP("Round", "%n misses")),
+                           wording_);
         }
     } else {
-        AppendSentence(text, FoundText(boardBefore_, round_.Board(), letter, wording_));
+        AppendSentence(text, FoundText(boardBefore_, round_.Board(), letter, wording_), wording_);
     }
-    AppendSentence(text, StatusesFrom(1));
-    AppendSentence(text, EndText());
+    AppendSentence(text, StatusesFrom(1), wording_);
+    AppendSentence(text, EndText(), wording_);
     return text;
 }
 
@@ -214,7 +256,7 @@ std::string RoundNarrator::SolveText() const {
         return Say(QT_TRANSLATE_NOOP("Round", "Solving cancelled. The round goes on."));
     }
     std::string text = StatusesFrom(0);
-    AppendSentence(text, EndText());
+    AppendSentence(text, EndText(), wording_);
     return text;
 }
 
@@ -227,9 +269,11 @@ std::string RoundNarrator::EndText() const {
                            : Say(QT_TRANSLATE_NOOP("Round", "Round won."));
     AppendSentence(text,
                    Say(QT_TRANSLATE_NOOP("Round", "This round %1 points, total %2"),
-                       {std::to_string(round_.RoundScore()), std::to_string(round_.TotalScore())}));
+                       {std::to_string(round_.RoundScore()), std::to_string(round_.TotalScore())}),
+                   wording_);
     AppendSentence(text,
-                   Say(QT_TRANSLATE_NOOP("Round", "The answer: %1"), {round_.CurrentPhrase()}));
+                   Say(QT_TRANSLATE_NOOP("Round", "The answer: %1"), {round_.CurrentPhrase()}),
+                   wording_);
     return text;
 }
 
@@ -240,10 +284,12 @@ std::string RoundNarrator::BoardText() const {
     }
     std::string text = Say(QT_TRANSLATE_NOOP("Round", "Category %1. %2."),
                            {round_.CurrentCategory(), PatternText(board, wording_)});
-    AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "%1 of %2 misses"),
-                             {std::to_string(round_.Misses()), std::to_string(kMissLimit)}));
+    AppendSentence(text,
+                   Say(QT_TRANSLATE_NOOP("Round", "%1 of %2 misses"),
+                       {std::to_string(round_.Misses()), std::to_string(kMissLimit)}),
+                   wording_);
     if (round_.RoundOver()) {
-        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "The round is over")));
+        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "The round is over")), wording_);
         return text;
     }
     std::vector<std::string> tried;
@@ -252,9 +298,11 @@ std::string RoundNarrator::BoardText() const {
             tried.push_back(LetterOf(index));
         }
     }
-    AppendSentence(text, tried.empty() ? Say(QT_TRANSLATE_NOOP("Round", "No letters tried yet"))
-                                       : Say(QT_TRANSLATE_NOOP("Round", "Tried %1"),
-                                             {ListOf(tried, wording_)}));
+    AppendSentence(text,
+                   tried.empty()
+                       ? Say(QT_TRANSLATE_NOOP("Round", "No letters tried yet"))
+                       : Say(QT_TRANSLATE_NOOP("Round", "Tried %1"), {ListOf(tried, wording_)}),
+                   wording_);
     return text;
 }
 
@@ -262,13 +310,16 @@ std::string RoundNarrator::ScoresText() const {
     std::string text =
         Say(QT_TRANSLATE_NOOP("Round", "This round %1 points, total %2"),
             {std::to_string(round_.RoundScore()), std::to_string(round_.TotalScore())});
-    text = Sentence(text);
+    text = Sentence(text, wording_);
     if (round_.RoundOver()) {
-        AppendSentence(text, Say(QT_TRANSLATE_NOOP(
-                                 "Round", "The round is over. Press Enter for a new game.")));
+        AppendSentence(
+            text, Say(QT_TRANSLATE_NOOP("Round", "The round is over. Press Enter for a new game.")),
+            wording_);
     } else {
-        AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "Solve puzzle now for %1 points"),
-                                 {std::to_string(round_.Stake())}));
+        AppendSentence(text,
+                       Say(QT_TRANSLATE_NOOP("Round", "Solve puzzle now for %1 points"),
+                           {std::to_string(round_.Stake())}),
+                       wording_);
     }
     return text;
 }
@@ -296,26 +347,20 @@ std::string RoundNarrator::ShapeText(const PhraseBoard& board, const Wording& wo
             Worded(wording, QT_TRANSLATE_NOOP("Round", "1 word: %1 letters."), {lengths.front()});
     }
     if (shownFromStart) {
-        AppendSentence(text, Worded(wording, QT_TRANSLATE_NOOP("Round", "Shown: %1."),
-                                    {PatternText(board, wording)}));
+        AppendSentence(text,
+                       Worded(wording, QT_TRANSLATE_NOOP("Round", "Shown: %1."),
+                              {PatternText(board, wording)}),
+                       wording);
     }
     return text;
 }
 
 std::string RoundNarrator::PatternText(const PhraseBoard& board, const Wording& wording) {
-    std::string text;
+    std::vector<std::string> words;
     for (const auto& [first, last] : Words(board)) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        for (int i = first; i <= last; ++i) {
-            if (i > first) {
-                text += ' ';
-            }
-            text += Cell(board, i, wording);
-        }
+        words.push_back(CellsOf(board, first, last, wording));
     }
-    return text;
+    return Joined(words, QT_TRANSLATE_NOOP("Round", "%1, %2"), wording);
 }
 
 std::string RoundNarrator::PlaceText(const PhraseBoard& board, int i, const Wording& wording) {
@@ -334,15 +379,9 @@ std::string RoundNarrator::ArrowText(const PhraseBoard& board, int arrowPos,
                                      const Wording& wording) {
     for (const auto& [first, last] : Words(board)) {
         if (arrowPos >= first && arrowPos <= last) {
-            std::string cells;
-            for (int i = first; i <= last; ++i) {
-                if (i > first) {
-                    cells += ' ';
-                }
-                cells += Cell(board, i, wording);
-            }
-            return Worded(wording, QT_TRANSLATE_NOOP("Round", "Arrow at %1: %2."),
-                          {PlaceText(board, arrowPos, wording), cells});
+            return Worded(
+                wording, QT_TRANSLATE_NOOP("Round", "Arrow at %1: %2."),
+                {PlaceText(board, arrowPos, wording), CellsOf(board, first, last, wording)});
         }
     }
     return {};
@@ -388,12 +427,6 @@ std::string RoundNarrator::FoundText(const PhraseBoard& before, const PhraseBoar
     if (places.empty()) {
         return {};
     }
-    std::string joined;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        if (i > 0) {
-            joined += "; ";
-        }
-        joined += places[i];
-    }
-    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1: %2."), {letter, joined});
+    return Worded(wording, QT_TRANSLATE_NOOP("Round", "%1: %2."),
+                  {letter, Joined(places, QT_TRANSLATE_NOOP("Round", "%1; %2"), wording)});
 }

@@ -3,6 +3,8 @@
 // the board and the scores on request.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "RoundNarrator.h"
 #include "RuleDoubles.h"
 
@@ -230,6 +232,34 @@ TEST(RoundNarratorTexts, AnAccentedLetterIsSaidAsTheBoardShowsIt) {
     after.SetRed(6, true);
     EXPECT_EQ(RoundNarrator::AnswerText(after, 4, U'e'), "\xC3\x89 right.");
     EXPECT_EQ(RoundNarrator::AnswerText(after, 6, U'\u00E9'), "\xC3\x89 wrong, it was N.");
+}
+
+// Every join and every full stop the narrator adds comes from the translations: a language that
+// lists, separates or ends sentences otherwise says it its own way.
+TEST(RoundNarratorTexts, TheJoinsAndStopsAreWordedLikeEveryOtherText) {
+    const std::map<std::string, std::string> marks = {
+        {"%1, %2", "%1 ,, %2"},
+        {"%1; %2", "%1 ;; %2"},
+        {"%1 %2", "%1_%2"},
+        {"%1 and %2", "%2 & %1"}, // another order than English
+    };
+    const Wording wording = [&marks](const PlayerText& text) {
+        const auto mark = marks.find(text.source);
+        return mark == marks.end() ? text.English() : PlayerText::Fill(mark->second, text.values);
+    };
+    PhraseBoard before;
+    before.LayoutPhrase("Caf\xC3\xA9 No\xC3\xABl Ete", FixedMeasurer());
+    PhraseBoard after = before;
+    after.RevealLetter("E");
+    EXPECT_EQ(RoundNarrator::FoundText(before, after, "E", wording),
+              "E: word 1, letter 4 ;; word 2, letter 3 ;; word 3, letters 3 & 1.");
+    EXPECT_EQ(RoundNarrator::PatternText(after, wording),
+              "blank_blank_blank_\xC3\x89 ,, blank_blank_\xC3\x8B_blank ,, E_blank_E");
+    EXPECT_EQ(RoundNarrator::ShapeText(before, wording), "3 words: 3 & 4 ,, 4 letters.");
+    PhraseBoard dont;
+    dont.LayoutPhrase("Don't", FixedMeasurer());
+    EXPECT_EQ(RoundNarrator::ShapeText(dont, wording),
+              "1 word: 4 letters._Shown: blank_blank_blank_'_blank.");
 }
 
 } // namespace
