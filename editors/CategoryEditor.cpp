@@ -11,6 +11,7 @@
 #include "CategoryName.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
+#include "FailureText.h"
 #include "Prompter.h"
 #include "PuzzleEditor.h"
 #include "PuzzleFileTransfer.h"
@@ -187,7 +188,7 @@ void CategoryEditor::ShowFailure(const QString& title, const QString& what,
                                  const std::exception& error) {
     QString text = what;
     if (error.what()[0] != '\0') {
-        text += QStringLiteral("\n\n") + EditorText::FromSystemText(error.what());
+        text += QStringLiteral("\n\n") + FailureText::Of(error);
     }
     prompter_.MsgBox(this, text, title, Prompter::Icon::Warning, Prompter::Buttons::OK);
 }

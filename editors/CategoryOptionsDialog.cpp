@@ -147,8 +147,8 @@ bool CategoryOptionsDialog::Apply(Category& category, bool checked, Outcomes& ou
         }
     }
     const auto& failure = category.LastSaveFailure();
-    const QString line = name + QStringLiteral(" (") + EditorText::FromSystemText(failure.reason) +
-                         QStringLiteral(")");
+    const QString line =
+        name + QStringLiteral(" (") + EditorText::SaveFailureText(failure) + QStringLiteral(")");
     switch (failure.kind) {
     case Kind::Removed:
         outcomes.removed << line;

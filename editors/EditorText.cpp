@@ -6,6 +6,7 @@
 
 #include "AnsiText.h"
 #include "Category.h"
+#include "FailureText.h"
 #include "Prompter.h"
 
 namespace EditorText {
@@ -23,8 +24,16 @@ QString UnreadableMark(const Category& category) {
                                  : QString();
 }
 
-QString FromSystemText(const std::string& text) {
-    return QString::fromStdString(AnsiText::Decode(text));
+QString SaveFailureText(const Category::SaveFailure& failure) {
+    if (failure.kind != Category::SaveFailure::Kind::Unstorable) {
+        return FailureText::Of(failure.error);
+    }
+    QStringList characters;
+    for (const std::string& c : failure.characters) {
+        characters << QString::fromStdString(c);
+    }
+    return QCoreApplication::translate("EditorText", "a category file cannot hold %1")
+        .arg(characters.join(QLatin1Char(' ')));
 }
 
 QString UnstorableCharacters(const QString& text) {

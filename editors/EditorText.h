@@ -6,7 +6,8 @@
 
 #include <QString>
 
-class Category;
+#include "Category.h"
+
 class Prompter;
 class QWidget;
 
@@ -22,9 +23,9 @@ QString ShownName(const Category& category);
 // (" (cannot be read)"), so that it is not taken for an empty category; else "".
 QString UnreadableMark(const Category& category);
 
-// A text of the system (a file path, an error text), shown: UTF-8, or Windows-1252 where it is
-// not valid UTF-8 (a file name from an earlier version).
-QString FromSystemText(const std::string& text);
+// Why a category's save failed, in the player's language: the file and why, or the characters
+// its file cannot hold.
+QString SaveFailureText(const Category::SaveFailure& failure);
 
 // The distinct characters of `text` that Windows-1252 has no byte for, in order of first
 // appearance.

@@ -1,6 +1,7 @@
 #include "ImportReport.h"
 
 #include "EditorText.h"
+#include "FailureText.h"
 #include "PuzzleRule.h"
 
 namespace {
@@ -49,7 +50,7 @@ QString ImportReport::FileProblemText(const PuzzleImport& import) {
     switch (import.Problem()) {
     case PuzzleImport::FileProblem::Unreadable:
         return tr("The file could not be read, so nothing was imported.") + QStringLiteral("\n\n") +
-               EditorText::FromSystemText(import.UnreadableReason());
+               FailureText::Of(import.UnreadableError());
     case PuzzleImport::FileProblem::NotText:
         return tr("This is not a text file, so nothing was imported.");
     case PuzzleImport::FileProblem::Utf16:

@@ -16,6 +16,7 @@
 #include "CategoryLibrary.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
+#include "FailureText.h"
 #include "ImportReport.h"
 #include "InstalledFonts.h"
 #include "Prompter.h"
@@ -241,7 +242,7 @@ void PuzzleEditor::DeletePuzzle() {
 void PuzzleEditor::ShowSaveFailure() {
     const Category::SaveFailure& failure = category_->LastSaveFailure();
     const QString name = EditorText::ShownName(*category_);
-    const QString reason = EditorText::FromSystemText(failure.reason);
+    const QString reason = EditorText::SaveFailureText(failure);
     QString text;
     switch (failure.kind) {
     case Category::SaveFailure::Kind::ChangedElsewhere:
@@ -351,7 +352,7 @@ bool PuzzleEditor::OfferNewFile() {
         tr("Another program removed the file of the %1 category while you "
            "edited it.\n\n%2\n\nKeep the puzzles shown in the editor in a new "
            "file? If you choose No, the category leaves the game.")
-            .arg(EditorText::ShownName(*category_), EditorText::FromSystemText(category_->Path()));
+            .arg(EditorText::ShownName(*category_), FailureText::Shown(category_->Path()));
     if (prompter_.MsgBox(this, text, tr("Category File Removed"), Prompter::Icon::Question,
                          Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
         category_->SetPhrases(ForSaving(rows_->Puzzles()));

@@ -9,6 +9,7 @@
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
 #include "EditorText.h"
+#include "FailureText.h"
 #include "ImportReport.h"
 #include "Prompter.h"
 #include "PuzzleExport.h"
@@ -60,7 +61,7 @@ bool PuzzleFileTransfer::ChooseImportFile() {
     auto content = SafeFiles(categories_.FileSystemInUse()).ReadAll(path_);
     // Problems of the whole file are told before anything is asked about where its puzzles go.
     const PuzzleImport probe = content ? PuzzleImport::FromBytes(content.Value().bytes, {})
-                                       : PuzzleImport::FromUnreadable(content.Error().Reason());
+                                       : PuzzleImport::FromUnreadable(content.Error());
     if (probe.Problem() != PuzzleImport::FileProblem::None ||
         (probe.Added().empty() && probe.Refused().empty())) {
         Tell(ImportTitle(), ImportReport::Text(probe, QString()), true);
@@ -106,7 +107,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
             Tell(ImportTitle(),
                  tr("The category %1 could not be added, so nothing was imported.")
                          .arg(EditorText::ToDisplay(name)) +
-                     QStringLiteral("\n\n") + EditorText::FromSystemText(error.what()),
+                     QStringLiteral("\n\n") + FailureText::Of(error),
                  true);
             return false;
         }
@@ -117,7 +118,7 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
         Tell(ImportTitle(),
              tr("The file of the %1 category cannot be read, so nothing was imported.")
                      .arg(EditorText::ToDisplay(name)) +
-                 QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
+                 QStringLiteral("\n\n") + FailureText::Of(category->UnreadableError()),
              true);
         return true;
     }
@@ -154,7 +155,7 @@ bool PuzzleFileTransfer::SaveImported(const std::string& name,
          tr("The puzzles could not be saved in the file of the %1 category, so nothing was "
             "imported.")
                  .arg(EditorText::ToDisplay(name)) +
-             QStringLiteral("\n\n") + EditorText::FromSystemText(failure.reason),
+             QStringLiteral("\n\n") + EditorText::SaveFailureText(failure),
          true);
     return false;
 }
@@ -165,7 +166,7 @@ void PuzzleFileTransfer::Export(const std::string& name) {
         Tell(ExportTitle(),
              tr("The file of the %1 category cannot be read, so there is nothing to export.")
                      .arg(EditorText::ToDisplay(name)) +
-                 QStringLiteral("\n\n") + EditorText::FromSystemText(category->UnreadableReason()),
+                 QStringLiteral("\n\n") + FailureText::Of(category->UnreadableError()),
              true);
         return;
     }
@@ -190,7 +191,7 @@ void PuzzleFileTransfer::Export(const std::string& name) {
     if (!written) {
         Tell(ExportTitle(),
              tr("The puzzles could not be exported.") + QStringLiteral("\n\n") +
-                 EditorText::FromSystemText(written.Error().Reason()),
+                 FailureText::Of(written.Error()),
              true);
         return;
     }

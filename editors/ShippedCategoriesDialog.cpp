@@ -8,6 +8,7 @@
 #include "CheckList.h"
 #include "DialogGeometry.h"
 #include "EditorText.h"
+#include "FailureText.h"
 #include "Prompter.h"
 #include "ShippedCategories.h"
 #include "SortedRows.h"
@@ -109,5 +110,5 @@ QString ShippedCategoriesDialog::FailureText(const ShippedCategories::Failure& f
     case Why::System:
         break;
     }
-    return EditorText::FromSystemText(failure.reason);
+    return FailureText::Of(failure.error);
 }

@@ -9,6 +9,7 @@
 #include "CategoryFolder.h"
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
+#include "FailureText.h"
 #include "FileSystem.h"
 #include "NumberedError.h"
 #include "PlayerText.h"
@@ -22,10 +23,12 @@ using CategoryStartup::Translated;
 // right now.
 constexpr int kStaleTemporarySeconds = 10 * 60;
 
-// The system's part of a reason "<path>: <what the system said>": the status line is too narrow
-// for the folder again.
-std::string WithoutPath(const std::string& reason, const std::string& path) {
-    return reason.starts_with(path + ": ") ? reason.substr(path.size() + 2) : reason;
+// Why a file could not be read, without its folder where it is the file itself: the status line
+// is too narrow for the folder again.
+std::string WithoutPath(const SystemError& error, const std::string& path) {
+    return (error.path == path && error.leftBehind.empty() ? FailureText::What(error)
+                                                           : FailureText::Of(error))
+        .toStdString();
 }
 
 // A file name as the desktop shows it, also one from before names were UTF-8.
@@ -62,7 +65,7 @@ std::vector<std::string> AddEach(CategoryLibrary& categories,
             // Add refuses a name already taken (any letter case) before it opens the file.
             const auto category = categories.Add(name, key);
             if (category->Unreadable()) {
-                const std::string why = WithoutPath(category->UnreadableReason(), category->Path());
+                const std::string why = WithoutPath(category->UnreadableError(), category->Path());
                 leftOut.push_back(
                     Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 cannot be read (%2)"),
                                {Shown(name), why}));
@@ -75,12 +78,12 @@ std::vector<std::string> AddEach(CategoryLibrary& categories,
                                {Shown(name), Shown(first->FileName())}));
             } else {
                 leftOut.push_back(Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 (%2)"),
-                                             {Shown(name), error.what()}));
+                                             {Shown(name), FailureText::Of(error).toStdString()}));
             }
         } catch (const std::exception& error) {
             // One bad file must not keep the others from play.
             leftOut.push_back(Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1 (%2)"),
-                                         {Shown(name), error.what()}));
+                                         {Shown(name), FailureText::Of(error).toStdString()}));
         }
     }
     return leftOut;

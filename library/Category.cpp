@@ -120,21 +120,21 @@ bool Category::SavePhrases() {
     }
     // A file we could not read still holds puzzles that the list lacks; writing would lose them.
     if (unreadable_) {
-        return Fail(SaveFailure::Kind::CannotBeRead, unreadableReason_);
+        return Fail(SaveFailure::Kind::CannotBeRead, unreadableError_);
     }
     if (!::CategoryName::IsSafeFileName(fileName_)) {
-        return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
+        return Fail(SaveFailure::Kind::BadName, BadNameError());
     }
     // Another copy of the game, an editor or a sync tool may have written the file meanwhile;
     // replacing it from memory would throw their work away.
     if (ChangedOnDisk()) {
-        return Fail(missing_ ? SaveFailure::Kind::Removed : SaveFailure::Kind::ChangedElsewhere,
-                    Path());
+        return missing_ ? Fail(SaveFailure::Kind::Removed, RemovedError())
+                        : Fail(SaveFailure::Kind::ChangedElsewhere, ChangedError());
     }
     // A file removed since the game read it stays removed: writing now would bring back a
     // category holding nothing but the marker line. SaveAsNewFile does that only when asked.
     if (missing_) {
-        return Fail(SaveFailure::Kind::Removed, Path());
+        return Fail(SaveFailure::Kind::Removed, RemovedError());
     }
     const auto content = ContentToWrite();
     if (!content) {
@@ -142,13 +142,13 @@ bool Category::SavePhrases() {
     }
     const auto replaced = files_.Replace(Path(), *content);
     if (!replaced) {
-        return Fail(SaveFailure::Kind::NotWritten, replaced.Error().Reason());
+        return Fail(SaveFailure::Kind::NotWritten, replaced.Error());
     }
     stamp_ = replaced.Value().stamp;
     missing_ = false;
-    if (!replaced.Value().unsynced.empty()) {
+    if (replaced.Value().unsynced) {
         // The file is ours now; the changed flag stays so that the next save flushes again.
-        return Fail(SaveFailure::Kind::WrittenUnsynced, replaced.Value().unsynced);
+        return Fail(SaveFailure::Kind::WrittenUnsynced, *replaced.Value().unsynced);
     }
     changed_ = false;
     return true;
@@ -157,7 +157,7 @@ bool Category::SavePhrases() {
 bool Category::SaveAsNewFile() {
     lastFailure_ = {};
     if (!::CategoryName::IsSafeFileName(fileName_)) {
-        return Fail(SaveFailure::Kind::BadName, Path() + ": not a name a file can have here");
+        return Fail(SaveFailure::Kind::BadName, BadNameError());
     }
     const auto content = ContentToWrite();
     if (!content) {
@@ -168,9 +168,9 @@ bool Category::SaveAsNewFile() {
         // Another program may have put a file there meanwhile; it is read, never replaced.
         if (files_.Exists(Path())) {
             ChangedOnDisk();
-            return Fail(SaveFailure::Kind::ChangedElsewhere, Path());
+            return Fail(SaveFailure::Kind::ChangedElsewhere, ChangedError());
         }
-        return Fail(SaveFailure::Kind::NotWritten, created.Error().Reason());
+        return Fail(SaveFailure::Kind::NotWritten, created.Error());
     }
     Take(files_.ReadAll(Path()));
     return true;
@@ -247,8 +247,38 @@ bool Category::Unreadable() const {
     return unreadable_;
 }
 
-const std::string& Category::UnreadableReason() const {
-    return unreadableReason_;
+const SystemError& Category::UnreadableError() const {
+    return unreadableError_;
+}
+
+std::string Category::UnreadableReason() const {
+    return unreadableError_.Reason();
+}
+
+std::string Category::SaveFailure::Reason() const {
+    if (kind == Kind::Unstorable) {
+        std::string joined;
+        for (const std::string& c : characters) {
+            joined += (joined.empty() ? "" : " ") + c;
+        }
+        return joined;
+    }
+    return error.Reason();
+}
+
+SystemError Category::BadNameError() const {
+    return SystemError::Because(SystemError::Cause::BadName, Path(),
+                                "not a name a file can have here");
+}
+
+SystemError Category::ChangedError() const {
+    return SystemError::Because(SystemError::Cause::ChangedElsewhere, Path(),
+                                "changed by another program since the game read it");
+}
+
+SystemError Category::RemovedError() const {
+    return SystemError::Because(SystemError::Cause::RemovedElsewhere, Path(),
+                                "removed by another program");
 }
 
 std::string Category::Path() const {
@@ -337,15 +367,16 @@ std::optional<std::string> Category::Format(const PhraseList* phrases, bool enab
 std::optional<std::string> Category::ContentToWrite() {
     auto content = Format(phrases_.get(), enabled_);
     if (!content) {
-        std::string characters;
+        std::vector<std::string> characters;
         for (std::size_t i = 0; phrases_ && i < phrases_->Size(); ++i) {
-            for (const std::string& c : AnsiText::UnstorableCharacters((*phrases_)[i])) {
-                if (characters.find(c) == std::string::npos) {
-                    characters += (characters.empty() ? "" : " ") + c;
+            for (std::string& c : AnsiText::UnstorableCharacters((*phrases_)[i])) {
+                if (std::find(characters.begin(), characters.end(), c) == characters.end()) {
+                    characters.push_back(std::move(c));
                 }
             }
         }
-        Fail(SaveFailure::Kind::Unstorable, characters);
+        Fail(SaveFailure::Kind::Unstorable, SystemError());
+        lastFailure_.characters = std::move(characters);
     }
     return content;
 }
@@ -356,20 +387,23 @@ void Category::Take(FileResult<FileContent> read) {
     stamp_.reset();
     unreadable_ = false;
     missing_ = false;
-    unreadableReason_.clear();
+    unreadableError_ = {};
     if (!read) {
         // Something there that cannot be read must never be written over; nothing there at all
         // is simply an empty category.
         unreadable_ = files_.Exists(Path());
         missing_ = !unreadable_;
-        unreadableReason_ = read.Error().Reason();
+        unreadableError_ = read.Error();
         return;
     }
     if (const std::size_t longest = LongestLine(read.Value().bytes); longest > kMaxPuzzleLength) {
         unreadable_ = true;
-        unreadableReason_ = Path() + ": a line of " + std::to_string(longest) +
-                            " characters; a puzzle may have at most " +
-                            std::to_string(kMaxPuzzleLength);
+        unreadableError_ = SystemError::Because(SystemError::Cause::LineTooLong, Path(),
+                                                "a line of " + std::to_string(longest) +
+                                                    " characters; a puzzle may have at most " +
+                                                    std::to_string(kMaxPuzzleLength));
+        unreadableError_.size = longest;
+        unreadableError_.limit = kMaxPuzzleLength;
         return;
     }
     try {
@@ -384,7 +418,8 @@ void Category::Take(FileResult<FileContent> read) {
         phrases_ = Parse(std::move(bytes), enabled_);
     } catch (const std::bad_alloc&) {
         unreadable_ = true;
-        unreadableReason_ = Path() + ": too big to hold in memory";
+        unreadableError_ = SystemError::Because(SystemError::Cause::OutOfMemory, Path(),
+                                                "too big to hold in memory");
     }
 }
 
@@ -402,7 +437,7 @@ void Category::HashLoadedBytes() {
     }
 }
 
-bool Category::Fail(SaveFailure::Kind kind, std::string reason) {
-    lastFailure_ = {kind, std::move(reason)};
+bool Category::Fail(SaveFailure::Kind kind, SystemError error) {
+    lastFailure_ = {kind, std::move(error), {}};
     return false;
 }

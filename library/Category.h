@@ -40,9 +40,13 @@ public:
             Unstorable,       // a puzzle holds a character the file cannot: nothing was written
         };
         Kind kind = Kind::None;
-        // The file and what the system said, plus any temporary file left behind; for Unstorable
-        // the characters, separated by spaces.
-        std::string reason;
+        // The file and why; for Unstorable, nothing.
+        SystemError error;
+        // Unstorable: the characters the file cannot hold, each once.
+        std::vector<std::string> characters;
+
+        // Why, in English: "<path>: <what the system said>", or the characters.
+        std::string Reason() const;
     };
 
     // The category's file is in `folder`. `fileSystem` null means the real POSIX file system.
@@ -102,7 +106,9 @@ public:
     // True when a file is at the path but could not be read; such a category is never saved.
     bool Unreadable() const;
     // Why it could not be read (naming the file); empty when it was read.
-    const std::string& UnreadableReason() const;
+    const SystemError& UnreadableError() const;
+    // The same in English words; empty when it was read.
+    std::string UnreadableReason() const;
 
     // The full path of the category file.
     std::string Path() const;
@@ -121,7 +127,11 @@ private:
     // Makes the category what the file read holds (nothing, and why, when it could not be read),
     // unchanged.
     void Take(FileResult<FileContent> read);
-    bool Fail(SaveFailure::Kind kind, std::string reason);
+    bool Fail(SaveFailure::Kind kind, SystemError error);
+    // The failures about this category's file that the system does not report.
+    SystemError BadNameError() const;
+    SystemError ChangedError() const;
+    SystemError RemovedError() const;
     // The file content for the category as it is now; fails the save with Unstorable when a
     // puzzle holds a character the file cannot.
     std::optional<std::string> ContentToWrite();
@@ -135,7 +145,7 @@ private:
     std::string categoryName_;
     bool changed_ = false;
     bool unreadable_ = false;
-    std::string unreadableReason_;
+    SystemError unreadableError_;
     // What the file was when the game last read or wrote it; none when there was no file.
     std::optional<FileStamp> stamp_;
     bool missing_ = false;

@@ -10,12 +10,12 @@ namespace {
 // The numbered error for a file operation the system refused.
 NumberedError FileError(const SystemError& error) {
     if (error.Is(std::errc::no_such_file_or_directory)) {
-        return {ErrorNumber::FileNotFound, "File not found: " + error.Reason()};
+        return {ErrorNumber::FileNotFound, "File not found: " + error.Reason(), error};
     }
     if (error.Is(std::errc::file_exists) || error.Is(std::errc::directory_not_empty)) {
-        return {ErrorNumber::FileAlreadyExists, "File already exists: " + error.Reason()};
+        return {ErrorNumber::FileAlreadyExists, "File already exists: " + error.Reason(), error};
     }
-    return {ErrorNumber::PathAccessError, "Path/File access error: " + error.Reason()};
+    return {ErrorNumber::PathAccessError, "Path/File access error: " + error.Reason(), error};
 }
 
 } // namespace
@@ -74,7 +74,8 @@ std::shared_ptr<Category> CategoryLibrary::Add(const std::string& fileName,
     // is an error, not an empty category that vanishes at the next start.
     if (category->Missing()) {
         throw NumberedError(ErrorNumber::PathAccessError,
-                            "Path/File access error: " + category->UnreadableReason());
+                            "Path/File access error: " + category->UnreadableReason(),
+                            category->UnreadableError());
     }
     Append(category, name);
     return category;
@@ -245,11 +246,15 @@ void CategoryLibrary::CheckUnchangedOnDisk(std::size_t index) {
     if (category->Missing()) {
         EraseAt(index);
         throw NumberedError(ErrorNumber::FileNotFound,
-                            "File not found: " + path + " was removed by another program");
+                            "File not found: " + path + " was removed by another program",
+                            SystemError::Because(SystemError::Cause::RemovedElsewhere, path,
+                                                 "removed by another program"));
     }
     throw NumberedError(ErrorNumber::ChangedElsewhere,
                         "Another program changed " + path +
-                            " since the game read it; it stays as that program left it");
+                            " since the game read it; it stays as that program left it",
+                        SystemError::Because(SystemError::Cause::ChangedElsewhere, path,
+                                             "changed by another program since the game read it"));
 }
 
 void CategoryLibrary::Append(std::shared_ptr<Category> category, const std::string& name) {

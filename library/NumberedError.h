@@ -1,10 +1,14 @@
 // One exception type for the numbered errors of the collections and the toolkit: the number lets a
 // caller tell "no such key" (5), "out of range" (9), "key already present" (457), "invalid
-// picture" (481) and the file errors apart, the text is what a message box would show.
+// picture" (481) and the file errors apart; the text is the error's English words. A window words
+// the error for the player from its number and its values (the key, the file's failure), never
+// from the text.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+
+#include "FileResult.h"
 
 namespace ErrorNumber {
 constexpr int NoSuchKey = 5;          // "There is no item with the key " + key + "."
@@ -24,13 +28,19 @@ constexpr int ChangedElsewhere = 1001;
 
 class NumberedError : public std::runtime_error {
 public:
-    NumberedError(int number, const std::string& text)
-        : std::runtime_error(text), number_(number) {}
+    NumberedError(int number, const std::string& text, SystemError cause = {})
+        : std::runtime_error(text), number_(number), cause_(std::move(cause)) {}
     int Number() const noexcept { return number_; }
+    // The file operation that failed, for the file errors; empty (no path, no text) otherwise.
+    const SystemError& Cause() const noexcept { return cause_; }
+    // The key that NoSuchKey names.
+    const std::string& Key() const noexcept { return key_; }
 
     // The errors with a fixed wording, so that every collection words them alike.
     static NumberedError NoSuchKey(const std::string& key) {
-        return {ErrorNumber::NoSuchKey, "There is no item with the key " + key + "."};
+        NumberedError error(ErrorNumber::NoSuchKey, "There is no item with the key " + key + ".");
+        error.key_ = key;
+        return error;
     }
     static NumberedError OutOfRange() {
         return {ErrorNumber::OutOfRange, "Subscript out of range"};
@@ -45,4 +55,6 @@ public:
 
 private:
     int number_;
+    SystemError cause_;
+    std::string key_;
 };

@@ -35,18 +35,17 @@ bool HasControl(std::string_view text) {
 
 } // namespace
 
-PuzzleImport PuzzleImport::FromUnreadable(std::string reason) {
+PuzzleImport PuzzleImport::FromUnreadable(SystemError error) {
     PuzzleImport result;
     result.problem_ = FileProblem::Unreadable;
-    result.unreadableReason_ = std::move(reason);
+    result.unreadableError_ = std::move(error);
     return result;
 }
 
 PuzzleImport PuzzleImport::FromFile(const SafeFiles& files, const std::string& path,
                                     const std::vector<std::string>& existing) {
     const auto content = files.ReadAll(path);
-    return content ? FromBytes(content.Value().bytes, existing)
-                   : FromUnreadable(content.Error().Reason());
+    return content ? FromBytes(content.Value().bytes, existing) : FromUnreadable(content.Error());
 }
 
 PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,
@@ -143,6 +142,6 @@ PuzzleImport::FileProblem PuzzleImport::Problem() const {
     return problem_;
 }
 
-const std::string& PuzzleImport::UnreadableReason() const {
-    return unreadableReason_;
+const SystemError& PuzzleImport::UnreadableError() const {
+    return unreadableError_;
 }

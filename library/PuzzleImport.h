@@ -12,6 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "FileResult.h"
+
 class SafeFiles;
 
 class PuzzleImport {
@@ -42,8 +44,8 @@ public:
     // `existing` and those refused. A file with a NUL byte is NotText,
     // one with a UTF-16 byte-order mark Utf16; neither adds anything.
     static PuzzleImport FromBytes(std::string_view bytes, const std::vector<std::string>& existing);
-    // A file that could not be read; `reason` names it and what the system said.
-    static PuzzleImport FromUnreadable(std::string reason);
+    // A file that could not be read, and why.
+    static PuzzleImport FromUnreadable(SystemError error);
     // FromBytes of the file at `path`, or FromUnreadable when it cannot be read whole.
     static PuzzleImport FromFile(const SafeFiles& files, const std::string& path,
                                  const std::vector<std::string>& existing);
@@ -53,8 +55,8 @@ public:
     const std::vector<RefusedLine>& Refused() const;
     FileProblem Problem() const;
 
-    // When Problem() is Unreadable: the file and what the system said.
-    const std::string& UnreadableReason() const;
+    // When Problem() is Unreadable: the file and why.
+    const SystemError& UnreadableError() const;
 
 private:
     PuzzleImport() = default;
@@ -64,7 +66,7 @@ private:
     std::vector<std::string> added_;
     std::vector<RefusedLine> refused_;
     FileProblem problem_ = FileProblem::None;
-    std::string unreadableReason_;
+    SystemError unreadableError_;
     // Upper-case puzzles already in the category, and those of earlier lines with their numbers.
     std::unordered_set<std::string> existingKeys_;
     std::unordered_map<std::string, int> takenKeys_;

@@ -38,11 +38,14 @@ SystemError About(SystemError error, const std::string& path) {
 }
 
 SystemError TooLarge(const std::string& path, std::uint64_t maxBytes = SafeFiles::kMaxFileBytes) {
-    if (maxBytes == SafeFiles::kMaxFileBytes) {
-        return {static_cast<int>(std::errc::file_too_large), path, SafeFiles::kTooLargeReason};
-    }
-    return {static_cast<int>(std::errc::file_too_large), path,
-            "larger than " + std::to_string(maxBytes) + " bytes, the most it may hold"};
+    auto error = SystemError::Because(SystemError::Cause::TooLarge, path,
+                                      maxBytes == SafeFiles::kMaxFileBytes
+                                          ? std::string(SafeFiles::kTooLargeReason)
+                                          : "larger than " + std::to_string(maxBytes) +
+                                                " bytes, the most it may hold",
+                                      static_cast<int>(std::errc::file_too_large));
+    error.limit = maxBytes;
+    return error;
 }
 
 } // namespace
@@ -77,8 +80,8 @@ FileResult<FileContent> SafeFiles::ReadAll(const std::string& path, std::uint64_
     const auto info = fileSystem_->InspectOpen(fd);
     if (!info || info.Value().kind != FileKind::Regular) {
         fileSystem_->Close(fd);
-        return SystemError{static_cast<int>(std::errc::invalid_argument), path,
-                           "not a regular file"};
+        return SystemError::Because(SystemError::Cause::NotRegularFile, path, "not a regular file",
+                                    static_cast<int>(std::errc::invalid_argument));
     }
     const auto limit = static_cast<std::size_t>(std::min(maxBytes, kMaxFileBytes));
     if (info.Value().size > limit) {
@@ -112,8 +115,9 @@ FileResult<FileContent> SafeFiles::ReadAll(const std::string& path, std::uint64_
         }
     } catch (const std::bad_alloc&) {
         fileSystem_->Close(fd);
-        return SystemError{static_cast<int>(std::errc::not_enough_memory), path,
-                           "too big to hold in memory"};
+        return SystemError::Because(SystemError::Cause::OutOfMemory, path,
+                                    "too big to hold in memory",
+                                    static_cast<int>(std::errc::not_enough_memory));
     }
     // The stamp after the read: a change made while reading then shows at the next save.
     const auto after = fileSystem_->InspectOpen(fd);
@@ -150,7 +154,7 @@ FileResult<FileReplaced> SafeFiles::Replace(const std::string& path,
         return Discard(temporary.Value(), About(renamed.Error(), path));
     }
     if (const auto synced = fileSystem_->SyncFolder(FolderOf(path)); !synced) {
-        replaced.unsynced = synced.Error().Reason();
+        replaced.unsynced = synced.Error();
     }
     return replaced;
 }
@@ -291,7 +295,7 @@ FileResult<> SafeFiles::WriteAll(int fd, const std::string& path,
 
 SystemError SafeFiles::Discard(const std::string& temporary, SystemError error) const {
     if (const auto removed = fileSystem_->RemoveFile(temporary); !removed) {
-        error.text += "; the temporary file " + removed.Error().Reason() + " stays behind";
+        error.leftBehind = removed.Error().Reason();
     }
     return error;
 }

@@ -22,7 +22,7 @@ struct FileContent {
 // why not: the new content is in place, but may not survive a power cut.
 struct FileReplaced {
     FileStamp stamp; // of the new file, hashed
-    std::string unsynced;
+    std::optional<SystemError> unsynced;
 };
 
 class SafeFiles {

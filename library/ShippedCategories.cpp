@@ -3,6 +3,7 @@
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
 #include "FileSystem.h"
+#include "NumberedError.h"
 #include "SafeFiles.h"
 
 ShippedCategories::ShippedCategories(std::string shippedFolder, CategoryLibrary& categories)
@@ -66,7 +67,7 @@ std::optional<ShippedCategories::Failure> ShippedCategories::AddOne(const std::s
     // The file keeps the shipped file's name byte for byte, also one named in Windows-1252.
     const auto content = files.ReadAll(CategoryName::PathOf(shippedFolder_, fileName));
     if (!content) {
-        return Failure{name, Why::System, content.Error().Reason()};
+        return Failure{name, Why::System, content.Error()};
     }
     const std::string path = CategoryName::PathOf(categories_.Folder(), fileName);
     // A new file or none: whatever is at that path (a file the game could not read, another
@@ -76,13 +77,16 @@ std::optional<ShippedCategories::Failure> ShippedCategories::AddOne(const std::s
         if (created.Error().Is(std::errc::file_exists) || files.Exists(path)) {
             return Failure{name, Why::FileInTheWay, {}};
         }
-        return Failure{name, Why::System, created.Error().Reason()};
+        return Failure{name, Why::System, created.Error()};
     }
     try {
         categories_.Add(path, name);
-    } catch (const std::exception& error) {
+    } catch (const NumberedError& error) {
         (void)files.Remove(path);
-        return Failure{name, Why::System, error.what()};
+        return Failure{name, Why::System,
+                       error.Cause().path.empty()
+                           ? SystemError::Because(SystemError::Cause::System, path, error.what())
+                           : error.Cause()};
     }
     return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FileResult.h"
+
 class CategoryLibrary;
 
 class ShippedCategories {
@@ -17,11 +19,14 @@ public:
         enum class Why {
             AlreadyHeld,  // the collection has a category of that name
             FileInTheWay, // the player's folder has a file of that name the game did not add
-            System,       // reading, writing or adding failed: see `reason`
+            System,       // reading, writing or adding failed: see `error`
         };
         std::string name;
         Why why = Why::System;
-        std::string reason; // System: the file and what the system said (UTF-8)
+        SystemError error; // System: the file and why
+
+        // System: why, in English.
+        std::string Reason() const { return error.Reason(); }
     };
     struct Outcome {
         std::vector<std::string> added; // category names, in the order asked

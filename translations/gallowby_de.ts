@@ -362,6 +362,10 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
 <context>
     <name>EditorText</name>
     <message>
+        <source>a category file cannot hold %1</source>
+        <translation>eine Kategoriedatei kann %1 nicht enthalten</translation>
+    </message>
+    <message>
         <source> (cannot be read)</source>
         <translation> (nicht lesbar)</translation>
     </message>
@@ -380,6 +384,93 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <message>
         <source>Invalid Characters</source>
         <translation>Ungültige Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Another program changed %1 since the game read it; it stays as that program left it</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit das Spiel die Datei gelesen hat; sie bleibt so, wie jenes Programm sie hinterlassen hat</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Ungültiges Bild</translation>
+    </message>
+    <message>
+        <source>This key is already associated with an element of this collection</source>
+        <translation>Dieser Schlüssel gehört bereits zu einem Element dieser Sammlung</translation>
+    </message>
+    <message>
+        <source>There is no puzzle to draw: no category in play holds a puzzle.</source>
+        <translation>Es gibt kein Rätsel zum Ziehen: Keine Kategorie im Spiel enthält ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Fehler beim Zugriff auf Pfad oder Datei: %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>Datei bereits vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1 was removed by another program</source>
+        <translation>Datei nicht gefunden: %1 wurde von einem anderen Programm entfernt</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Ungültiger Dateiname oder ungültige Dateinummer</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>There is no item with the key %1.</source>
+        <translation>Es gibt keinen Eintrag mit dem Schlüssel %1.</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file %2 stays behind</source>
+        <translation>%1; die temporäre Datei %2 bleibt zurück</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>removed by another program</source>
+        <translation>von einem anderen Programm entfernt</translation>
+    </message>
+    <message>
+        <source>changed by another program since the game read it</source>
+        <translation>von einem anderen Programm geändert, seit das Spiel sie gelesen hat</translation>
+    </message>
+    <message>
+        <source>not a name a file can have here</source>
+        <translation>kein Name, den eine Datei hier haben kann</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters; a puzzle may have at most %2</source>
+        <translation>eine Zeile mit %1 Zeichen; ein Rätsel darf höchstens %2 haben</translation>
+    </message>
+    <message>
+        <source>too big to hold in memory</source>
+        <translation>zu groß für den Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, the most it may hold</source>
+        <translation>größer als %1 Byte, mehr darf die Datei nicht enthalten</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, the most a category file may hold</source>
+        <translation>größer als 64 MB, mehr darf eine Kategoriedatei nicht enthalten</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -899,6 +990,22 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
 </context>
 <context>
     <name>Round</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
         <translation>Keine Rätsel zum Spielen. Füge Rätsel hinzu oder schalte im Menü Kategorien eine Kategorie ein.</translation>

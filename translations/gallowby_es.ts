@@ -362,6 +362,10 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
 <context>
     <name>EditorText</name>
     <message>
+        <source>a category file cannot hold %1</source>
+        <translation>un archivo de categoría no puede guardar %1</translation>
+    </message>
+    <message>
         <source> (cannot be read)</source>
         <translation> (no se puede leer)</translation>
     </message>
@@ -380,6 +384,93 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <message>
         <source>Invalid Characters</source>
         <translation>Caracteres no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Another program changed %1 since the game read it; it stays as that program left it</source>
+        <translation>Otro programa ha cambiado %1 desde que el juego lo leyó; queda tal como ese programa lo dejó</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Imagen no válida</translation>
+    </message>
+    <message>
+        <source>This key is already associated with an element of this collection</source>
+        <translation>Esta clave ya está asociada a un elemento de esta colección</translation>
+    </message>
+    <message>
+        <source>There is no puzzle to draw: no category in play holds a puzzle.</source>
+        <translation>No hay ningún acertijo que sacar: ninguna categoría en juego tiene acertijos.</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Error de acceso a la ruta o al archivo: %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>El archivo ya existe: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1 was removed by another program</source>
+        <translation>Archivo no encontrado: otro programa ha quitado %1</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nombre o número de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subíndice fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>There is no item with the key %1.</source>
+        <translation>No hay ningún elemento con la clave %1.</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file %2 stays behind</source>
+        <translation>%1; el archivo temporal %2 queda sin quitar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>removed by another program</source>
+        <translation>otro programa lo ha quitado</translation>
+    </message>
+    <message>
+        <source>changed by another program since the game read it</source>
+        <translation>otro programa lo ha cambiado desde que el juego lo leyó</translation>
+    </message>
+    <message>
+        <source>not a name a file can have here</source>
+        <translation>un archivo no puede llevar ese nombre aquí</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters; a puzzle may have at most %2</source>
+        <translation>una línea de %1 caracteres; un acertijo puede tener como máximo %2</translation>
+    </message>
+    <message>
+        <source>too big to hold in memory</source>
+        <translation>demasiado grande para caber en la memoria</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, the most it may hold</source>
+        <translation>mayor de %1 bytes, lo máximo que puede ocupar</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, the most a category file may hold</source>
+        <translation>mayor de 64 MB, lo máximo que puede ocupar un archivo de categoría</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -899,6 +990,22 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
 </context>
 <context>
     <name>Round</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
         <translation>No hay acertijos para jugar. Añade acertijos o activa una categoría en el menú Categorías.</translation>

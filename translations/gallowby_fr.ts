@@ -362,6 +362,10 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
 <context>
     <name>EditorText</name>
     <message>
+        <source>a category file cannot hold %1</source>
+        <translation>un fichier de catégorie ne peut pas contenir %1</translation>
+    </message>
+    <message>
         <source> (cannot be read)</source>
         <translation> (illisible)</translation>
     </message>
@@ -380,6 +384,93 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <message>
         <source>Invalid Characters</source>
         <translation>Caractères non valides</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Another program changed %1 since the game read it; it stays as that program left it</source>
+        <translation>Un autre programme a modifié %1 depuis que le jeu l'a lu ; le fichier reste tel que ce programme l'a laissé</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Image non valide</translation>
+    </message>
+    <message>
+        <source>This key is already associated with an element of this collection</source>
+        <translation>Cette clé est déjà associée à un élément de cette collection</translation>
+    </message>
+    <message>
+        <source>There is no puzzle to draw: no category in play holds a puzzle.</source>
+        <translation>Aucune énigme à tirer : aucune catégorie en jeu ne contient d'énigme.</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Erreur d'accès au chemin ou au fichier : %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>Le fichier existe déjà : %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1 was removed by another program</source>
+        <translation>Fichier introuvable : %1 a été supprimé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>There is no item with the key %1.</source>
+        <translation>Aucun élément ne porte la clé %1.</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file %2 stays behind</source>
+        <translation>%1 ; le fichier temporaire %2 reste en place</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>removed by another program</source>
+        <translation>supprimé par un autre programme</translation>
+    </message>
+    <message>
+        <source>changed by another program since the game read it</source>
+        <translation>modifié par un autre programme depuis que le jeu l'a lu</translation>
+    </message>
+    <message>
+        <source>not a name a file can have here</source>
+        <translation>un fichier ne peut pas porter ce nom ici</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters; a puzzle may have at most %2</source>
+        <translation>une ligne de %1 caractères ; une énigme en compte au plus %2</translation>
+    </message>
+    <message>
+        <source>too big to hold in memory</source>
+        <translation>trop volumineux pour tenir en mémoire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, the most it may hold</source>
+        <translation>plus de %1 octets, le maximum autorisé</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, the most a category file may hold</source>
+        <translation>plus de 64 Mo, le maximum qu'un fichier de catégorie puisse contenir</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -899,6 +990,22 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
 </context>
 <context>
     <name>Round</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>No puzzles to play. Add puzzles or turn on a category in the Categories menu.</source>
         <translation>Aucune énigme à jouer. Ajoutez des énigmes ou activez une catégorie dans le menu Catégories.</translation>

@@ -11,6 +11,7 @@
 #include "CategoryEditor.h"
 #include "LibraryDialogs.h"
 #include "PuzzleEditor.h"
+#include "Translations.h"
 #include "editors_support.h"
 
 using namespace editortest;
@@ -332,6 +333,25 @@ TEST_F(CategoryEditorTest, RenameOntoAStrayFileIsToldAndLosesNothing) {
     EXPECT_EQ(ReadFile(folder / "Movies.pz"), "not a category of ours");
     EXPECT_EQ(Rows(*Named<QListWidget>(*editor, "lstCategories")),
               QStringList({"Films (2)", "Songs (1)"}));
+    Named<QPushButton>(*editor, "cmdOK")->click();
+}
+
+TEST_F(CategoryEditorTest, WhyARenameFailedIsToldInThePlayersLanguage) {
+    QObject owner;
+    ASSERT_EQ(Translations::Install(owner, QLocale(QStringLiteral("de_DE"))), "de");
+    LoadFilmsAndSongs();
+    WriteFile(folder / "Movies.pz", "not a category of ours");
+    auto editor = Open();
+    ASSERT_TRUE(SelectRow(*Named<QListWidget>(*editor, "lstCategories"), "Films (2)"));
+    prompter.Type("Kategorie umbenennen", "Movies").Press("Kategorie nicht umbenannt");
+    Named<QPushButton>(*editor, "cmdRename")->click();
+
+    // The library's failure is worded here, around what the system said.
+    const QString path = QString::fromStdString(folder / "Movies.pz");
+    EXPECT_TRUE(prompter.Last().text.endsWith(
+        QStringLiteral("\n\nDatei bereits vorhanden: %1: File exists").arg(path)))
+        << prompter.Last();
+    EXPECT_FALSE(prompter.Last().text.contains(QStringLiteral("already exists")));
     Named<QPushButton>(*editor, "cmdOK")->click();
 }
 

@@ -77,7 +77,8 @@ TEST(ShippedCategoriesReport, SaysWhatWasAddedAndWhyEachOtherWasNot) {
          {{"Space"},
           {{"Weather", Why::FileInTheWay, {}},
            {"animals", Why::AlreadyHeld, {}},
-           {"Sports", Why::System, "/p/Sports.pz: No space left on device"}}},
+           {"Sports", Why::System,
+            SystemError::Of(std::errc::no_space_on_device, "/p/Sports.pz")}}},
          "1 category was added:\nSpace\n\nNot added:\n"
          "Weather: a file of that name is already in your folder\n"
          "animals: your folder has a category of that name\n"

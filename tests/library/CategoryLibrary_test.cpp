@@ -250,7 +250,7 @@ TEST_P(NamesAsFound, AreReadSavedAndDeletedByTheirOwnBytes) {
     EXPECT_EQ(category->GetPhrases(), Phrases{"Jaws"});
 
     category->SetEnabled(false);
-    EXPECT_TRUE(category->SavePhrases()) << category->LastSaveFailure().reason;
+    EXPECT_TRUE(category->SavePhrases()) << category->LastSaveFailure().Reason();
     EXPECT_EQ(ReadFile(folder / c.onDisk), "Jaws\r\nCATEGORY=OFF\r\n");
 
     EXPECT_EQ(ErrorOf([&] { categories.Remove(name); }), 0);

@@ -256,7 +256,7 @@ TEST(CategorySave, ACharacterTheFileCannotHoldWritesNothing) {
     category->SetPhrases({"Jaws", "Caf\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC"});
     EXPECT_FALSE(category->SavePhrases());
     EXPECT_EQ(category->LastSaveFailure().kind, Category::SaveFailure::Kind::Unstorable);
-    EXPECT_EQ(category->LastSaveFailure().reason, "\xE6\x97\xA5 \xE6\x9C\xAC");
+    EXPECT_EQ(category->LastSaveFailure().Reason(), "\xE6\x97\xA5 \xE6\x9C\xAC");
     EXPECT_TRUE(category->CategoryChanged());
     EXPECT_EQ(ReadFile(folder / "Films.pz"), "Jaws\r\nCATEGORY=ON\r\n");
 }

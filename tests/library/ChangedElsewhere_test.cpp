@@ -84,7 +84,7 @@ TEST_P(ChangedElsewhere, ASaveIsRefusedTheFileStaysAndTheCategoryShowsTheFile) {
 
     EXPECT_FALSE(films->SavePhrases());
     EXPECT_EQ(films->LastSaveFailure().kind, c.refusal);
-    EXPECT_EQ(films->LastSaveFailure().reason, folder / "Films.pz");
+    EXPECT_EQ(films->LastSaveFailure().error.path, folder / "Films.pz");
     EXPECT_EQ(ReadFile(folder / "Films.pz"), c.left);
     EXPECT_EQ(films->GetPhrases(), c.phrases) << "the category is read again from the file";
     EXPECT_FALSE(films->CategoryChanged());
@@ -141,7 +141,7 @@ TEST(ChangedElsewhereTouch, ANewTimeAloneRefusesNoSaveRenameOrDelete) {
          [](CategoryLibrary& categories) {
              auto films = categories.Item("Films");
              films->SetPhrases({"Jaws", "Alien", "TYPED WORK TWO"});
-             EXPECT_TRUE(films->SavePhrases()) << films->LastSaveFailure().reason;
+             EXPECT_TRUE(films->SavePhrases()) << films->LastSaveFailure().Reason();
          },
          "Jaws\r\nAlien\r\nTYPED WORK TWO\r\nCATEGORY=ON\r\n", "<missing>"},
         {"rename", [](CategoryLibrary& categories) { categories.Rename("Films", "Movies"); },

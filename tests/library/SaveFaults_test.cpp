@@ -64,8 +64,8 @@ TEST_P(SaveFault, OldFileStaysWholeAndNoStrayFileIsLeft) {
     const std::string now = ReadFile(folder / "Films.pz");
     const auto& failure = films->LastSaveFailure();
     // The player is told the file (or its folder) and what the system said.
-    EXPECT_NE(failure.reason.find(folder.Path()), std::string::npos) << failure.reason;
-    EXPECT_NE(failure.reason.find(std::strerror(ENOSPC)), std::string::npos) << failure.reason;
+    EXPECT_NE(failure.Reason().find(folder.Path()), std::string::npos) << failure.Reason();
+    EXPECT_NE(failure.Reason().find(std::strerror(ENOSPC)), std::string::npos) << failure.Reason();
     if (c.newContentInPlace) {
         EXPECT_EQ(now, "A much longer puzzle than before\r\nHeat\r\nRan\r\nCATEGORY=ON\r\n");
         EXPECT_EQ(failure.kind, Category::SaveFailure::Kind::WrittenUnsynced);
@@ -92,8 +92,8 @@ TEST(SaveFaultCleanUp, ATemporaryFileThatCannotBeRemovedIsToldWithTheFailure) {
     ASSERT_EQ(names.size(), 2U);
     const std::string& leftover = names[0]; // the temporary name sorts before "Films.pz"
     EXPECT_TRUE(SafeFiles::IsTemporaryName(leftover)) << leftover;
-    EXPECT_NE(films->LastSaveFailure().reason.find(leftover), std::string::npos)
-        << films->LastSaveFailure().reason;
+    EXPECT_NE(films->LastSaveFailure().Reason().find(leftover), std::string::npos)
+        << films->LastSaveFailure().Reason();
     EXPECT_EQ(ReadFile(folder / "Films.pz"), kOld);
 }
 

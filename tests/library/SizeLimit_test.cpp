@@ -84,7 +84,7 @@ TEST(SizeLimit, ASaveAboveTheLimitIsRefusedAndTheOldFileStays) {
     films->SetPhrases({std::string(kLimit / 2, 'A'), std::string(kLimit / 2, 'B')});
     EXPECT_FALSE(films->SavePhrases());
     EXPECT_EQ(films->LastSaveFailure().kind, Category::SaveFailure::Kind::NotWritten);
-    EXPECT_EQ(films->LastSaveFailure().reason,
+    EXPECT_EQ(films->LastSaveFailure().Reason(),
               folder / "Films.pz: larger than 64 MB, the most a category file may hold");
     EXPECT_EQ(ReadFile(folder / "Films.pz"), "Jaws\r\nCATEGORY=ON\r\n");
     EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"Films.pz"});
