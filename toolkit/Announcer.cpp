@@ -8,17 +8,31 @@
 
 namespace {
 
-// Enough for the reader to query the last few messages after the events that announced them.
-constexpr std::size_t kKeptMessages = 4;
+// The newest messages stay alive a while: the reader asks for their names after the events that
+// showed them.
+constexpr qsizetype kKeptMessages = 4;
 
 const char* const kAnnouncerName = "Announcer";
 
 QAccessibleInterface* MessageFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QWidget") && object != nullptr && object->isWidgetType() &&
-        object->objectName() == Announcer::MessageObjectName()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className != QLatin1String("QWidget") || object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (object->objectName() == Announcer::MessageObjectName()) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (object->objectName() == Announcer::AreaObjectName()) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
     }
     return nullptr;
+}
+
+// An invisible widget of one pixel at the window's corner, under everything and never in the way.
+void MakeUnseen(QWidget& widget) {
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+    widget.setGeometry(0, 0, 1, 1);
 }
 
 void InstallFactory() {
@@ -42,6 +56,11 @@ const QString& Announcer::MessageObjectName() {
     return name;
 }
 
+const QString& Announcer::AreaObjectName() {
+    static const QString name = QStringLiteral("Announcements");
+    return name;
+}
+
 Announcer& Announcer::Of(QWidget* window) {
     QWidget* top = window->window();
     auto* announcer =
@@ -52,8 +71,7 @@ Announcer& Announcer::Of(QWidget* window) {
 const QWidget* Announcer::Newest(const QWidget& window) {
     const auto* announcer = window.window()->findChild<const Announcer*>(
         QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
-    return announcer != nullptr && !announcer->shown_.empty() ? announcer->shown_.back().data()
-                                                              : nullptr;
+    return announcer != nullptr ? announcer->newest_.data() : nullptr;
 }
 
 QString Announcer::LastMessage(const QWidget& window) {
@@ -73,16 +91,16 @@ void Announcer::Announce(const QString& text) {
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowActivate && !pending_.isEmpty()) {
-        // Activation moves the focus right after this event, and the reader speaks the window and
-        // the focused control, each cutting off what it was saying: the messages come after.
+        // Orca stops speaking when the window before is deactivated, then reads this window and
+        // the control that gets the focus right after this event: the messages come after that,
+        // where nothing cuts them off.
         QueueShowing();
     }
     return QObject::eventFilter(watched, event);
 }
 
 void Announcer::QueueShowing() {
-    // What one action announces is said as one message, after the action: a reader speaks each
-    // new message at once, cutting off the one before.
+    // What one action announces is said as one message, once the action is over.
     if (showingQueued_) {
         return;
     }
@@ -104,20 +122,41 @@ void Announcer::ShowPending() {
     ShowMessage(text);
 }
 
+QWidget* Announcer::Host() const {
+    QWidget* host = window_;
+    while (host->parentWidget() != nullptr && host->parentWidget()->window()->isVisible()) {
+        host = host->parentWidget()->window();
+    }
+    return host;
+}
+
+QWidget* Announcer::MessageArea() const {
+    QWidget* host = Host();
+    if (auto* area = host->findChild<QWidget*>(AreaObjectName(), Qt::FindDirectChildrenOnly)) {
+        return area;
+    }
+    auto* area = new QWidget(host);
+    area->setObjectName(AreaObjectName());
+    MakeUnseen(*area);
+    area->lower();
+    area->show();
+    return area;
+}
+
 void Announcer::ShowMessage(const QString& text) {
-    auto* message = new QWidget(window_);
+    QWidget* area = MessageArea();
+    QList<QWidget*> older =
+        area->findChildren<QWidget*>(MessageObjectName(), Qt::FindDirectChildrenOnly);
+    for (QWidget* message : older) {
+        message->hide();
+    }
+    for (qsizetype i = 0; i + kKeptMessages <= older.size(); ++i) {
+        older[i]->deleteLater();
+    }
+    auto* message = new QWidget(area);
     message->setObjectName(MessageObjectName());
     message->setAccessibleName(text);
-    message->setAttribute(Qt::WA_TransparentForMouseEvents);
-    message->setFocusPolicy(Qt::NoFocus);
-    message->setGeometry(0, 0, 1, 1);
-    message->lower();
+    MakeUnseen(*message);
     message->show();
-    shown_.emplace_back(message);
-    while (shown_.size() > kKeptMessages) {
-        if (shown_.front()) {
-            shown_.front()->deleteLater();
-        }
-        shown_.pop_front();
-    }
+    newest_ = message;
 }

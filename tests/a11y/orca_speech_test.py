@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # A blind player's game, heard through Debian's Orca: the game runs on a private desktop (see
 # speech_session.py), is played by keyboard only, and what Orca would have said is read from its
-# debug log and compared, in order, with what the player must hear. Only the game's own messages
-# (Orca reads them as "notification ...") must come exactly in this order and each once; Orca's own
+# debug log and compared, in order, with what the player must hear. The game's own messages must
+# come exactly in this order, each once, one for each key that makes one, as the bare text (no
+# role word, no window title before it), and none cut off before the player's next key; Orca's own
 # words (key echo, window titles, focused controls) may come in between and are checked only where
-# they carry what the player needs.
+# they carry what the player needs. The solve dialog's title is heard once each time it opens.
 #
 #   orca_speech_test.py GALLOWBY_PROGRAM
 #
@@ -24,11 +25,11 @@ SKIP = 77
 # Generous: Orca with its debug log on is slow, and the machine may be busy with other builds.
 TIMEOUT = 60
 
-NOTE = "notification "
+SOLVE_TITLE = "Guess the remaining letters"
 
 
 def new_round(stake):
-    return (f"{NOTE}New round. Category Test. 2 words: 3 and 3 letters. "
+    return (f"New round. Category Test. 2 words: 3 and 3 letters. "
             f"Solve puzzle now for {stake} points.")
 
 
@@ -57,10 +58,17 @@ LOSS = [
           "This round -800 points, total -500. The answer: Bob Cab."),
 ]
 
-SOLVE = [
+BEFORE_SOLVING = [
     ("b", "3 Letters found! You get 150 points. B: word 1, letters 1 and 3; word 2, letter 3."),
+]
+
+# Each opens the solve dialog with Enter and ends by closing it.
+SOLVE_CANCELLED = [
     ("Return", "Arrow at word 1, letter 2: B blank B."),
     ("Escape", "Solving cancelled. The round goes on."),
+]
+
+SOLVE_ANSWERED = [
     ("Return", "Arrow at word 1, letter 2: B blank B."),
     ("o", "O right. Arrow at word 2, letter 1: blank blank B."),
     ("x", "X wrong, it was C. Arrow at word 2, letter 2: C blank B."),
@@ -72,7 +80,18 @@ SOLVE = [
 def play(session, steps, what):
     for keys, expected in steps:
         session.key(keys)
-        session.hear_next(NOTE, NOTE + expected, f"{what}, after {keys}")
+        session.hear_message(expected, f"{what}, after {keys}")
+
+
+def play_in_solve_dialog(session, steps, what):
+    """Plays `steps`, which open the solve dialog and close it: Orca reads the dialog's title as
+    it opens, and after that only what each letter changed."""
+    opened = session.mark()
+    play(session, steps, what)
+    titles = [text for text in session.spoken_since(opened) if SOLVE_TITLE in text]
+    if len(titles) != 1:
+        raise AssertionError(f"{what}: the solve dialog's title was heard {len(titles)} times, "
+                             f"not once:\n  " + "\n  ".join(titles))
 
 
 def category_options(session):
@@ -89,8 +108,8 @@ def category_options(session):
     session.key("space")
     session.hear(r"^checked", "the mark switched on")
     session.key("Return")
-    session.hear_next(NOTE, NOTE + "Category options saved: 1 of 1 categories in play.",
-                      "closing the Category Options dialog with OK")
+    session.hear_message("Category options saved: 1 of 1 categories in play.",
+                         "closing the Category Options dialog with OK")
 
 
 def edit_categories(session):
@@ -101,7 +120,7 @@ def edit_categories(session):
     session.hear(r"^New Category dialog", "the input box")
     session.type_text("Sports")
     session.key("Return")
-    session.hear_next(NOTE, NOTE + "Category Sports added.", "adding a category")
+    session.hear_message("Category Sports added.", "adding a category")
     session.key("alt+a")
     session.hear(r"^New Category dialog", "the input box again")
     session.type_text("A/B")
@@ -138,16 +157,19 @@ def main():
             return SKIP
         session.start_game(program, categories)
         session.hear(r"^Gallowby frame", "the main window")
-        session.hear_next(NOTE, new_round(1200), "the first round")
+        session.hear_message(new_round(1200), "the first round")
         play(session, WIN, "a round won")
         session.key("Return")
-        session.hear_next(NOTE, new_round(1200), "the second round")
+        session.hear_message(new_round(1200), "the second round")
         play(session, LOSS, "a round lost")
         session.key("Return")
-        session.hear_next(NOTE, new_round(1200), "the third round")
-        play(session, SOLVE, "a round solved in the solve dialog")
+        session.hear_message(new_round(1200), "the third round")
+        play(session, BEFORE_SOLVING, "a round solved in the solve dialog")
+        play_in_solve_dialog(session, SOLVE_CANCELLED, "the solve dialog cancelled")
+        play_in_solve_dialog(session, SOLVE_ANSWERED, "the solve dialog answered")
         category_options(session)
         edit_categories(session)
+        session.check_last_message_whole("the category editor closed")
         passed = True
     except AssertionError as error:
         print(f"FAILED: {error}")

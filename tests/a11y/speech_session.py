@@ -37,6 +37,16 @@ class SpeechTimeout(AssertionError):
     pass
 
 
+class Message:
+    """What Orca said while it handled one of the game's messages becoming shown."""
+
+    def __init__(self, name):
+        self.name = name
+        self.said = []
+        self.done = False
+        self.spoken_end = 0  # how many texts Orca had spoken once it was done with the message
+
+
 def missing_tools():
     missing = []
     if not glob.glob("/usr/lib/*/speech-dispatcher/spd_alsa.so"):
@@ -89,6 +99,12 @@ class SpeechSession:
         self._heard = 0  # how many of them the caller has consumed
         self._log_lines = []
         self._partial = None  # a SPEECH OUTPUT entry whose text goes on in the next lines
+        self._messages = []  # every Message so far
+        self._messages_heard = 0
+        self._message = None  # the Message whose event Orca is handling
+        # In order: "key" (Orca takes a key press), "interrupt" (Orca stops speaking) and the
+        # index of each Message.
+        self._happenings = []
         self._keys_pressed = 0  # key presses sent, modifiers of a chord included
         self._keys_taken = 0  # key presses Orca has handled
         self._orca_idle = True  # no event received since Orca last emptied its queue
@@ -265,16 +281,14 @@ class SpeechSession:
         return lines
 
     _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|None)?$", re.DOTALL)
+    # The game's messages are objects of role notification; Orca speaks one as it becomes shown.
+    _MESSAGE_SHOWN = re.compile(
+        r"OBJECT EVENT: object:state-changed:showing \(1, 0, \[notification \| (.*)\]\)$")
 
     def _collect(self):
         for line in self._read_log():
             self._log_lines.append(line)
-            if line.startswith("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"):
-                self._keys_taken += 1
-            elif "EVENT MANAGER: Queueing " in line:
-                self._orca_idle = False
-            elif IDLE in line:
-                self._orca_idle = True
+            self._follow(line)
             # A text of several lines (a message box's) runs over several lines of the log.
             if self._partial is not None:
                 self._partial += line
@@ -285,7 +299,32 @@ class SpeechSession:
             match = self._SPOKEN.search(self._partial.rstrip("\n"))
             if match:
                 self._spoken.append(match.group(1))
+                if self._message is not None:
+                    self._message.said.append(match.group(1))
                 self._partial = None
+
+    def _follow(self, line):
+        """Keeps count of the keys Orca took, its queue, and the game's messages."""
+        if line.startswith("vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT"):
+            self._happenings.append("key")
+        elif line.startswith("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"):
+            self._keys_taken += 1
+        elif "DEFAULT: Interrupting presentation" in line:
+            self._happenings.append("interrupt")
+        elif "EVENT MANAGER: Queueing " in line:
+            self._orca_idle = False
+        elif IDLE in line:
+            self._orca_idle = True
+        elif line.startswith("^^^^^ PROCESS OBJECT EVENT") and self._message is not None:
+            self._message.done = True
+            self._message.spoken_end = len(self._spoken)
+            self._message = None
+        else:
+            shown = self._MESSAGE_SHOWN.search(line.rstrip("\n"))
+            if shown:
+                self._message = Message(shown.group(1))
+                self._happenings.append(len(self._messages))
+                self._messages.append(self._message)
 
     def wait_for_log(self, pattern, what, since=0):
         """Waits until a line of Orca's log from line `since` on matches `pattern`."""
@@ -318,27 +357,51 @@ class SpeechSession:
         self._wait_for(spoken, f"Orca to say /{expected}/ ({what})", self.tail)
         return found[0]
 
-    def hear_next(self, prefix, expected, what):
-        """Waits until Orca speaks its next text that starts with `prefix` and checks that it is
-        `expected`: another text with that prefix first (a message out of order, or one said
-        twice) fails at once. Speech without the prefix in between is passed over."""
-        found = []
+    def hear_message(self, expected, what):
+        """Waits until Orca has spoken the game's next message and checks that `expected` is all
+        it said for it: no role, no window title. One key, one message: the player pressed a key
+        since the message before (the first excepted). Nothing cut that message off: Orca stops
+        speaking when it takes a key press and when a window is deactivated, and only the
+        player's next key may do so."""
+        index = self._messages_heard
 
-        def spoken():
+        def handled():
             self._collect()
-            for index in range(self._heard, len(self._spoken)):
-                if self._spoken[index].startswith(prefix):
-                    found.append(self._spoken[index])
-                    self._heard = index + 1
-                    return True
-            return False
+            return len(self._messages) > index and self._messages[index].done
 
-        self._wait_for(spoken, f"Orca to say {expected!r} ({what})", self.tail)
-        if found[0] != expected:
+        self._wait_for(handled, f"Orca to say {expected!r} ({what})", self.tail)
+        self._messages_heard = index + 1
+        self._heard = max(self._heard, self._messages[index].spoken_end)
+        said = self._messages[index].said
+        if said != [expected]:
             raise AssertionError(
-                f"{what}: Orca said\n  {found[0]!r}\nwhere this was expected:\n  {expected!r}\n"
-                + self.tail())
-        return found[0]
+                f"{what}: for the message {self._messages[index].name!r} Orca said\n  {said!r}\n"
+                f"where this was expected:\n  {[expected]!r}\n" + self.tail())
+        if index > 0:
+            self._check_one_message_per_key(index, what)
+
+    def check_last_message_whole(self, what):
+        """Checks that nothing but a key of the player's cut off the last message heard."""
+        self._collect()
+        if self._messages_heard > 0:
+            last = self._messages_heard - 1
+            self._check_not_cut_off(last, self._happenings[self._happenings.index(last) + 1:], what)
+
+    def _check_one_message_per_key(self, index, what):
+        since = self._happenings[self._happenings.index(index - 1) + 1:
+                                 self._happenings.index(index)]
+        if "key" not in since:
+            raise AssertionError(f"{what}: a second message without a key: "
+                                 f"{self._messages[index - 1].name!r}, then "
+                                 f"{self._messages[index].name!r}")
+        self._check_not_cut_off(index - 1, since, what)
+
+    def _check_not_cut_off(self, index, after, what):
+        """`after` is what happened after message `index`."""
+        until_key = after[:after.index("key")] if "key" in after else after
+        if "interrupt" in until_key:
+            raise AssertionError(f"{what}: Orca stopped speaking before the next key, cutting "
+                                 f"off {self._messages[index].name!r}\n" + self.tail())
 
     def spoken_since(self, mark):
         self._collect()

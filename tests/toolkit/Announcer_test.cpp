@@ -1,11 +1,13 @@
 // What a screen reader is shown for each message: a new object of role Notification named by the
-// text, becoming visible once the window is active and the event that made the messages is over.
-// Orca's own reading of these objects is tested by tests/a11y/orca_speech_test.py.
+// text, in a message area of role StatusBar, becoming visible once the window is active and the
+// event that made the messages is over; a dialog's messages in its owner's area. Orca's own
+// reading of these objects is tested by tests/a11y/orca_speech_test.py.
 #include "Announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -50,6 +52,11 @@ TEST_F(AnnouncerTest, EachEventsMessagesAreShownAsOneNewNotification) {
     EXPECT_EQ(first->text(QAccessible::Name), "B: word 1, letter 1. Round won.");
     EXPECT_TRUE(Announcer::Newest(*window)->isVisible());
     EXPECT_FALSE(first->state().invisible);
+    // In a status bar, Orca speaks the text without the word "notification".
+    ASSERT_NE(first->parent(), nullptr);
+    EXPECT_EQ(first->parent()->role(), QAccessible::StatusBar);
+    EXPECT_EQ(first->parent()->object()->parent(), window.get());
+    const QWidget* firstWidget = Announcer::Newest(*window);
 
     // The same text again is a new object shown anew, so that a reader speaks it again.
     announcer.Announce(QStringLiteral("Round won."));
@@ -59,7 +66,26 @@ TEST_F(AnnouncerTest, EachEventsMessagesAreShownAsOneNewNotification) {
     EXPECT_NE(second, first);
     EXPECT_EQ(second->text(QAccessible::Name), "Round won.");
     EXPECT_TRUE(Announcer::Newest(*window)->isVisible());
+    EXPECT_FALSE(firstWidget->isVisible()) << "the area shows only the newest message";
+    EXPECT_EQ(second->parent()->object(), first->parent()->object()) << "one area a window";
     EXPECT_EQ(&Announcer::Of(window.get()), &announcer) << "one announcer a window";
+}
+
+// Orca reads a dialog's title and text before every message shown in the dialog.
+TEST_F(AnnouncerTest, ADialogsMessagesAreShownInItsOwnersArea) {
+    window->show();
+    auto* dialog = new QDialog(window.get());
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    Announcer::Of(dialog).Announce(QStringLiteral("O right."));
+    FinishEvent();
+    const QWidget* message = Announcer::Newest(*dialog);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(Announcer::LastMessage(*dialog), "O right.");
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->window(), window.get());
+    EXPECT_EQ(dialog->findChild<QWidget*>(Announcer::AreaObjectName()), nullptr);
 }
 
 TEST_F(AnnouncerTest, AMessageForAnInactiveWindowWaitsUntilItIsActive) {
