@@ -48,14 +48,6 @@ std::string Shown(const std::string& onDisk) {
     return AnsiText::Decode(onDisk);
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) {
-        text += (text.empty() ? "" : "; ") + line;
-    }
-    return text;
-}
-
 // The name a unique folder made with `prefix` gets: the prefix and six letters or digits.
 bool IsUniqueName(std::string_view name, std::string_view prefix) {
     return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
@@ -261,7 +253,7 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
         notice = Translated(QT_TRANSLATE_NOOP("CategoryStartup",
                                               "An unfinished earlier filling could not be "
                                               "removed: %1."),
-                            {Joined(failures)});
+                            {CategoryStartup::Listed(failures)});
     }
     const auto withNotice = [&](const std::string& text) {
         return notice.empty() || text.empty() ? notice + text : notice + " " + text;
@@ -312,13 +304,13 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
         return withNotice(Translated(
             QT_TRANSLATE_NOOP("CategoryStartup",
                               "No category file in %1 could be read: %2. No puzzles to play."),
-            {CategoryStartup::Quoted(source.folder), Joined(notCopied)}));
+            {CategoryStartup::Quoted(source.folder), CategoryStartup::Listed(notCopied)}));
     }
     if (!notCopied.empty()) {
-        return withNotice(
-            Translated(QT_TRANSLATE_NOOP("CategoryStartup",
-                                         "Not every category file in %1 could be copied: %2."),
-                       {CategoryStartup::Quoted(source.folder), Joined(notCopied)}));
+        return withNotice(Translated(
+            QT_TRANSLATE_NOOP("CategoryStartup",
+                              "Not every category file in %1 could be copied: %2."),
+            {CategoryStartup::Quoted(source.folder), CategoryStartup::Listed(notCopied)}));
     }
     return notice;
 }

@@ -40,12 +40,9 @@ std::string Report(const std::vector<std::string>& lines) {
     if (lines.empty()) {
         return {};
     }
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i == 0 ? "" : "; ") + lines[i];
-    }
     return Translated(
-        QT_TRANSLATE_NOOP("CategoryStartup", "Not every category file could be used: %1."), {text});
+        QT_TRANSLATE_NOOP("CategoryStartup", "Not every category file could be used: %1."),
+        {CategoryStartup::Listed(lines)});
 }
 
 // Adds the categories of `names`; a line for each file left out or unreadable.
@@ -96,6 +93,14 @@ namespace CategoryStartup {
 std::string Translated(const char* source, const std::vector<std::string>& values) {
     return PlayerText::Fill(QCoreApplication::translate("CategoryStartup", source).toStdString(),
                             values);
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string text = lines.empty() ? std::string() : lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        text = Translated(QT_TRANSLATE_NOOP("CategoryStartup", "%1; %2"), {text, lines[i]});
+    }
+    return text;
 }
 
 std::string Quoted(const std::string& path) {

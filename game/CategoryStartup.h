@@ -28,6 +28,10 @@ std::string Quoted(const std::string& path);
 // "%2" stays as it is.
 std::string Translated(const char* source, const std::vector<std::string>& values = {});
 
+// `lines` one after the other, each pair joined as the player's language joins clauses ("; " in
+// English): the French no-break space before ";" too.
+std::string Listed(const std::vector<std::string>& lines);
+
 // Why `file` is no category, naming it as the desktop shows it, in the player's language.
 std::string SkippedText(const CategoryLibrary::SkippedFile& file);
 

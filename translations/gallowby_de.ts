@@ -358,6 +358,10 @@ Die Dateien bleiben so, wie jenes Programm sie hinterlassen hat, und das Spiel v
         <source>%1 is not a file</source>
         <translation>%1 ist keine Datei</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>

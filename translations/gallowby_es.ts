@@ -358,6 +358,10 @@ Los archivos quedan como los dejó ese programa, y el juego usa ahora lo que con
         <source>%1 is not a file</source>
         <translation>%1 no es un archivo</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>

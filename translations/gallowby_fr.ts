@@ -358,6 +358,10 @@ Les fichiers restent tels que ce programme les a laissés, et le jeu utilise dé
         <source>%1 is not a file</source>
         <translation>%1 n'est pas un fichier</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorText</name>

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Catégorie Tests\u00A0: _ _ _ / _ _ _, erreurs\u00A0: 1 sur 6", "Lettre B",
             "Certains fichiers de catégorie n'ont pas pu être utilisés\u00A0: Songs.PZ "
             "est ignoré (le nom d'un fichier de catégorie se termine par «\u00A0.pz\u00A0»,"
-            " en minuscules); Animals.pz porte le même nom que ANIMALS.pz."},
+            " en minuscules)\u00A0; Animals.pz porte le même nom que ANIMALS.pz."},
         LanguageCase{
             "es_ES", "es", "&Juego", "&Resolver ahora", "Opciones de categorías", "No",
             "Letra no encontrada. -100 puntos. Z no está en el acertijo. 1 fallo, quedan 5.",
