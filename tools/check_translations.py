@@ -23,8 +23,10 @@ SOURCE_FOLDERS = ["app", "game", "editors", "toolkit"]
 # The characters a category name may not hold, listed one by one: signs, not punctuation.
 NAME_CHARACTERS = '\\ / : * ? " < > |'
 # A French sign of punctuation after a plain or narrow space, or right after a word, a number, a
-# closing bracket or quote: the text uses the no-break space U+00A0 alone.
-FRENCH_SIGN_UNSPACED = re.compile(r"[ \u202F\w)\]»%'][:;?!]")
+# closing bracket or quote, or first in the text or a line (a text the game adds to another, as
+# "; no part of the figure yet.", brings its own space): the text uses the no-break space U+00A0
+# alone.
+FRENCH_SIGN_UNSPACED = re.compile(r"(?:^|[\n \u202F\w)\]»%'])[:;?!]")
 
 
 def translations_of(message):

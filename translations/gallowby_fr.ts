@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Copyright © 2026 The Gallowby developers</source>
-        <translation>Copyright © 2026 Les développeurs de Gallowby</translation>
+        <translation>Copyright © 2026 les développeurs de Gallowby</translation>
     </message>
     <message>
         <source>Licence: %1</source>
@@ -544,11 +544,11 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>; no part of the figure yet.</source>
-        <translation>; aucune partie du personnage pour l'instant.</translation>
+        <translation> ; aucune partie du personnage pour l'instant.</translation>
     </message>
     <message>
         <source>; the figure has %1 of %2 parts: %3.</source>
-        <translation>; parties du personnage dessinées : %1 sur %2 (%3).</translation>
+        <translation> ; parties du personnage dessinées : %1 sur %2 (%3).</translation>
     </message>
     <message>
         <source> Game Over.</source>
@@ -748,7 +748,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>A new size applies from the next start</source>
-        <translation>Une nouvelle taille s'applique au prochain démarrage</translation>
+        <translation>Toute nouvelle taille s'applique au prochain démarrage</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -763,11 +763,11 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <name>PlayerSettings</name>
     <message>
         <source>Your settings could not be read from %1; the game starts with its own.</source>
-        <translation>Vos réglages n'ont pas pu être lus depuis %1 ; le jeu démarre avec les siens.</translation>
+        <translation>Vos réglages n'ont pas pu être lus depuis %1 ; le jeu démarre avec ses réglages par défaut.</translation>
     </message>
     <message>
         <source>Your settings file %1 is damaged; what could not be read is back to the game's own.</source>
-        <translation>Votre fichier de réglages %1 est endommagé ; ce qui n'a pas pu être lu reprend les valeurs du jeu.</translation>
+        <translation>Votre fichier de réglages %1 est endommagé ; ce qui n'a pas pu être lu reprend sa valeur par défaut.</translation>
     </message>
 </context>
 <context>
@@ -818,7 +818,7 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
     <message>
         <source>Edit the text of the current puzzle.</source>
-        <translation>Modifiez le texte de l'énigme choisie.</translation>
+        <translation>Modifiez le texte de l'énigme sélectionnée.</translation>
     </message>
     <message>
         <source>Edit Puzzle</source>
@@ -870,7 +870,7 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 
 %2
 
-Garder les énigmes affichées dans l'éditeur dans un nouveau fichier ? Si vous choisissez Non, la catégorie est retirée du jeu.</translation>
+Garder dans un nouveau fichier les énigmes affichées dans l'éditeur ? Si vous choisissez Non, la catégorie est retirée du jeu.</translation>
     </message>
     <message>
         <source>Category File Removed</source>
@@ -1024,7 +1024,7 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>Part of this round could not be set up (%1). Press F2 to start another.</source>
-        <translation>Une partie de cette manche n'a pas pu être préparée (%1). Appuyez sur F2 pour en commencer une autre.</translation>
+        <translation>Cette manche n'a pas pu être entièrement préparée (%1). Appuyez sur F2 pour en commencer une autre.</translation>
     </message>
     <message>
         <source>&amp;Solve puzzle now for %1 points</source>
@@ -1176,11 +1176,11 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     </message>
     <message>
         <source>%1 wrong, it was %2.</source>
-        <translation>%1 est fausse, c'était %2.</translation>
+        <translation>%1 : faux, c'était %2.</translation>
     </message>
     <message>
         <source>%1 right.</source>
-        <translation>%1 est juste.</translation>
+        <translation>%1 : juste.</translation>
     </message>
     <message>
         <source>word %1, letters %2</source>

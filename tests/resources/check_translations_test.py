@@ -59,6 +59,15 @@ class PlantedFault(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("'Licence : %1'", result.stdout)
 
+    def test_a_french_text_that_starts_with_a_sign_fails(self):
+        # Such a text follows another one: without its own no-break space the sign would stand
+        # right after the other's last word.
+        french = next(ts for ts in self.ts if ts.endswith("_fr.ts"))
+        self.edit(french, "<translation>\u00a0; aucune partie", "<translation>; aucune partie")
+        result = self.check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("\"; aucune partie du personnage pour l'instant.\"", result.stdout)
+
     def test_a_desktop_entry_key_without_a_language_fails(self):
         self.edit(os.path.join(self.source, DESKTOP, "gallowby.desktop.in"),
                   r"Comment\[es\]=[^\n]*\n", "")
