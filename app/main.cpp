@@ -47,12 +47,13 @@ public:
     }
 };
 
-// Makes and fills the player's folder `folder` at its first start; a long fill shows its progress.
-std::string FillPlayerFolder(const std::string& folder) {
+// Makes and fills the player's folder `folder` at its first start, from the shipped library of
+// `language`, the language the windows speak; a long fill shows its progress.
+std::string FillPlayerFolder(const std::string& folder, const QString& language) {
     FillProgressWindow progress(QFile::decodeName(CategoryStartup::Quoted(folder).c_str()));
     return CategoryFolder::FillAtFirstStart(
         folder, ProgramFiles::ExecutableFolder(), ProgramFiles::ShippedCategoriesFolder(),
-        std::make_shared<PosixFileSystem>(),
+        language.toStdString(), std::make_shared<PosixFileSystem>(),
         [&progress](std::size_t done, std::size_t total) { progress.Report(done, total); });
 }
 
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(GALLOWBY_APP_ID));
     QApplication::setStyle(new NoOverflowIconStyle);
     app.setWindowIcon(ResourcePicture::ProgramIcon());
-    Translations::Install(app);
+    // One decision of the player's language: the windows' translation, and the puzzles of a new
+    // folder in the same language.
+    const QString language = Translations::Install(app);
     DialogFitter dialogFitter;
     app.installEventFilter(&dialogFitter);
     ShortcutsAfterScreenReader keysInOrder;
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
         folder = *request.categories;
     } else {
         folder = CategoryFolder::PlayerFolder();
-        notice = FillPlayerFolder(folder);
+        notice = FillPlayerFolder(folder, language);
     }
     CategoryLibrary categories(folder);
     // Seeded from the clock, so that each run draws a different sequence of puzzles.

@@ -17,6 +17,7 @@
 #include "FileSystem.h"
 #include "PosixFileSystem.h"
 #include "SafeFiles.h"
+#include "ShippedLibraries.h"
 #include "XdgFolders.h"
 
 namespace fs = std::filesystem;
@@ -122,17 +123,21 @@ FileResult<> RemoveAll(FileSystem& files, const std::string& path) {
     return files.RemoveFolder(path);
 }
 
-// The category files of `programFolder` when it holds any, else those of `shippedFolder`, and a
-// line per "*.pz" entry there that is not a regular file.
+// The category files of `programFolder` when it holds any, else those of the shipped library of
+// `language`, and a line per "*.pz" entry there that is not a regular file.
 struct Source {
     std::string folder;
     std::vector<std::string> names;
     std::vector<CategoryLibrary::SkippedFile> notFiles;
 };
 
-Source FindSource(FileSystem& files, const std::string& programFolder,
-                  const std::string& shippedFolder) {
-    for (const std::string& folder : {programFolder, shippedFolder}) {
+Source FindSource(const std::shared_ptr<FileSystem>& fileSystem, const std::string& programFolder,
+                  const std::string& shippedFolder, const std::string& language) {
+    FileSystem& files = *fileSystem;
+    // Looked up only here: a start with a folder already made never lists the libraries.
+    const std::string libraryFolder =
+        ShippedLibraries(shippedFolder, fileSystem).FolderFor(language);
+    for (const std::string& folder : {programFolder, libraryFolder}) {
         Source source{folder, {}, {}};
         auto names = CategoryLibrary::ListCategoryFiles(files, folder, &source.notFiles);
         if (names && !names.Value().empty()) {
@@ -140,7 +145,7 @@ Source FindSource(FileSystem& files, const std::string& programFolder,
             return source;
         }
     }
-    return {shippedFolder, {}, {}};
+    return {libraryFolder, {}, {}};
 }
 
 struct CopyResult {
@@ -239,7 +244,7 @@ std::vector<std::string> RemoveStaleFills(FileSystem& files, const std::string& 
 }
 
 std::string FillAtFirstStart(const std::string& folder, const std::string& programFolder,
-                             const std::string& shippedFolder,
+                             const std::string& shippedFolder, const std::string& language,
                              std::shared_ptr<FileSystem> fileSystem, const FillProgress& progress) {
     if (!fileSystem) {
         fileSystem = std::make_shared<PosixFileSystem>();
@@ -263,14 +268,14 @@ std::string FillAtFirstStart(const std::string& folder, const std::string& progr
     } else if (!there.Error().Is(std::errc::no_such_file_or_directory)) {
         return withNotice(CannotCreate(folder, there.Error()));
     }
-    Source source = FindSource(files, programFolder, shippedFolder);
+    Source source = FindSource(fileSystem, programFolder, shippedFolder, language);
     if (source.names.empty()) {
         // Nothing to fill from (a bare copy of the executable): no folder is made, so that the
         // next start fills it once the files are there.
         return withNotice(Translated(
             QT_TRANSLATE_NOOP("CategoryStartup", "No category files were found beside the program "
                                                  "in %1 nor in %2: no puzzles to play."),
-            {CategoryStartup::Quoted(programFolder), CategoryStartup::Quoted(shippedFolder)}));
+            {CategoryStartup::Quoted(programFolder), CategoryStartup::Quoted(source.folder)}));
     }
     if (const auto made = SafeFiles(fileSystem).MakeFolders(parent.string(), 0777); !made) {
         return withNotice(CannotCreate(folder, made.Error()));

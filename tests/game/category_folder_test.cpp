@@ -37,8 +37,10 @@ struct Folders {
         WriteFile(shipped + "/Animals.pz", "Cat\r\nCATEGORY=ON\r\n");
         WriteFile(shipped + "/Places.pz", "Paris\r\nCATEGORY=OFF\r\n");
     }
-    std::string Fill(std::shared_ptr<FileSystem> fileSystem = nullptr) const {
-        return CategoryFolder::FillAtFirstStart(player, program, shipped, std::move(fileSystem));
+    std::string Fill(std::shared_ptr<FileSystem> fileSystem = nullptr,
+                     const std::string& language = "") const {
+        return CategoryFolder::FillAtFirstStart(player, program, shipped, language,
+                                                std::move(fileSystem));
     }
 };
 
@@ -105,6 +107,50 @@ TEST(CategoryFolderTest, TakesTheProgramFoldersOwnCategoriesWhenItHoldsAny) {
     EXPECT_EQ(ListFolder(folders.player), (std::vector<std::string>{"Animals.pz", "Mine.pz"}));
     EXPECT_EQ(ReadFile(folders.player + "/Animals.pz"), "Cat\r\nDog\r\nCATEGORY=ON\r\n");
     EXPECT_EQ(ReadFile(folders.program + "/Mine.pz"), "Edited by me\r\nCATEGORY=ON\r\n");
+}
+
+// The libraries of other languages lie in subfolders of the shipped folder; the windows' language
+// picks one, English when it ships none, and a portable copy's own files win over all of them.
+TEST(CategoryFolderTest, AtTheFirstStartTakesTheLibraryOfTheWindowsLanguage) {
+    using Names = std::vector<std::string>;
+    const std::string capitals = "Hauptst\xC3\xA4"
+                                 "dte.pz"; // UTF-8, as the desktop names it
+    const Names english{"Animals.pz", "Places.pz"};
+    const struct {
+        const char* language;
+        bool portable;
+        const char* from; // the shipped subfolder filled from, or "bin" for the program folder
+        Names filled;
+    } cases[] = {
+        {"de", false, "de", {capitals, "Tiere.pz"}},
+        {"", false, "", english},
+        {"en", false, "", english},
+        {"it", false, "", english}, // no Italian library
+        {"es", false, "", english}, // its folder holds no category file
+        {"../shipped/de", false, "", english},
+        {"de", true, "bin", {"Mine.pz"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.portable ? " portable" : ""));
+        Folders folders;
+        fs::create_directories(folders.shipped + "/de");
+        fs::create_directories(folders.shipped + "/es");
+        WriteFile(folders.shipped + "/de/Tiere.pz", "Katze\r\nCATEGORY=ON\r\n");
+        WriteFile(folders.shipped + "/de/" + capitals, "Berlin\r\nCATEGORY=ON\r\n");
+        WriteFile(folders.shipped + "/es/notas.txt", "no es una categor\xED"
+                                                     "a");
+        if (c.portable) {
+            WriteFile(folders.program + "/Mine.pz", "Edited by me\r\nCATEGORY=ON\r\n");
+        }
+        EXPECT_EQ(folders.Fill(nullptr, c.language), "");
+        EXPECT_EQ(ListFolder(folders.player), c.filled);
+        const std::string from = std::string(c.from) == "bin" ? folders.program
+                                 : *c.from == '\0'            ? folders.shipped
+                                                              : folders.shipped + "/" + c.from;
+        for (const std::string& name : c.filled) {
+            EXPECT_EQ(ReadFile(folders.player + "/" + name), ReadFile(from + "/" + name)) << name;
+        }
+    }
 }
 
 TEST(CategoryFolderTest, AFolderThatIsThereIsNeverFilledAgainEvenWhenEmpty) {
@@ -186,7 +232,7 @@ TEST(CategoryFolderTest, AFillHoldsItsFolderLockedUntilItEnds) {
     const std::string data = folders.root / "data";
     std::vector<std::string> seen;
     CategoryFolder::FillAtFirstStart(
-        folders.player, folders.program, folders.shipped, nullptr,
+        folders.player, folders.program, folders.shipped, "", nullptr,
         [&](std::size_t done, std::size_t) {
             if (done != 1) {
                 return;
@@ -214,10 +260,9 @@ TEST(CategoryFolderTest, AFileThatCannotBeReadIsLeftOutAndNamedAndTheRestAreCopi
     WriteFile(folders.program + "/Locked.pz", "Secret\r\nCATEGORY=ON\r\n");
     WriteFile(folders.program + "/Mine.pz", "Edited by me\r\nCATEGORY=ON\r\n");
     const auto files = std::make_shared<UnreadableFiles>(std::vector<std::string>{"Locked.pz"});
-    EXPECT_EQ(
-        CategoryFolder::FillAtFirstStart(folders.player, folders.program, folders.shipped, files),
-        "Not every category file in " + CategoryStartup::Quoted(folders.program) +
-            " could be copied: Locked.pz (Permission denied).");
+    EXPECT_EQ(folders.Fill(files), "Not every category file in " +
+                                       CategoryStartup::Quoted(folders.program) +
+                                       " could be copied: Locked.pz (Permission denied).");
     EXPECT_EQ(ListFolder(folders.player), (std::vector<std::string>{"Animals.pz", "Mine.pz"}));
     EXPECT_EQ(ReadFile(folders.player + "/Mine.pz"), "Edited by me\r\nCATEGORY=ON\r\n");
     EXPECT_EQ(ListFolder(folders.root / "data"), (std::vector<std::string>{"gallowby"}));
@@ -229,7 +274,7 @@ TEST(CategoryFolderTest, TellsHowFarTheFillHasComeFromBeforeTheFirstFileToTheLas
     const auto files = std::make_shared<UnreadableFiles>(std::vector<std::string>{"Cities.pz"});
     std::vector<std::pair<std::size_t, std::size_t>> told;
     CategoryFolder::FillAtFirstStart(
-        folders.player, folders.program, folders.shipped, files,
+        folders.player, folders.program, folders.shipped, "", files,
         [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); });
     EXPECT_EQ(told,
               (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}))
@@ -240,11 +285,10 @@ TEST(CategoryFolderTest, WhenNoFileCanBeReadNoFolderIsMadeAndEachIsNamed) {
     Folders folders;
     const auto files =
         std::make_shared<UnreadableFiles>(std::vector<std::string>{"Animals.pz", "Places.pz"});
-    EXPECT_EQ(
-        CategoryFolder::FillAtFirstStart(folders.player, folders.program, folders.shipped, files),
-        "No category file in " + CategoryStartup::Quoted(folders.shipped) +
-            " could be read: Animals.pz (Permission denied); Places.pz (Permission "
-            "denied). No puzzles to play.");
+    EXPECT_EQ(folders.Fill(files),
+              "No category file in " + CategoryStartup::Quoted(folders.shipped) +
+                  " could be read: Animals.pz (Permission denied); Places.pz (Permission "
+                  "denied). No puzzles to play.");
     EXPECT_TRUE(ListFolder(folders.root / "data").empty());
 }
 

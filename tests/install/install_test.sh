@@ -105,6 +105,20 @@ while read -r name; do
         fail "$name differs from the shipped file"
 done <"$work/shipped-categories"
 
+# A first start on a German desktop fills a folder of its own with the installed German library,
+# accented names and all.
+if [ -d "$source/resources/categories/de" ]; then
+    XDG_DATA_HOME=$work/data-de LANGUAGE=de GALLOWBY_BENCH_EXIT_AFTER_PAINT=1 timeout 60 \
+        "$prefix/games/gallowby" >"$work/first-start-de.log" 2>&1 ||
+        fail "the German first start failed: $(cat "$work/first-start-de.log")"
+    (cd "$source/resources/categories/de" && find . -type f -name '*.pz' -printf '%P\n' |
+        LC_ALL=C sort) >"$work/shipped-de"
+    (cd "$work/data-de/gallowby" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) \
+        >"$work/filled-de"
+    diff -u "$work/shipped-de" "$work/filled-de" ||
+        fail "the German first start did not fill the folder with the German library"
+fi
+
 # An edit: the first category (Animals) is switched off in Category Options.
 LD_PRELOAD=$driver timeout 60 "$prefix/games/gallowby" >"$work/edit.log" 2>&1 ||
     fail "the edit run failed: $(cat "$work/edit.log")"
