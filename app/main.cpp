@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     if (!notice.empty()) {
         window.ShowFolderNotice(notice);
     }
+    window.SetPlayerLanguage(language.toStdString());
     window.UsePlayerFiles(settings, record);
     // A logout, a closed terminal or Ctrl+C there end the game as its Exit does, saving what it
     // keeps.

@@ -1,10 +1,12 @@
 #include "LibraryDialogs.h"
 
 #include "CategoryEditor.h"
+#include "CategoryLibrary.h"
 #include "CategoryOptionsDialog.h"
 #include "QtPrompter.h"
 #include "ShippedCategories.h"
 #include "ShippedCategoriesDialog.h"
+#include "ShippedLibraries.h"
 
 namespace LibraryDialogs {
 
@@ -29,22 +31,30 @@ void CategoryOptions(QWidget* owner, CategoryLibrary& categories, Prompter& prom
 }
 
 void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
-                          const std::string& shippedFolder) {
+                          const std::string& shippedFolder, const std::string& language) {
     QtPrompter prompter;
-    AddShippedCategories(owner, categories, shippedFolder, prompter);
+    AddShippedCategories(owner, categories, shippedFolder, language, prompter);
 }
 
 void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
-                          const std::string& shippedFolder, Prompter& prompter) {
-    std::vector<std::string> missing = ShippedCategories(shippedFolder, categories).Missing();
-    if (missing.empty()) {
+                          const std::string& shippedFolder, const std::string& language,
+                          Prompter& prompter) {
+    std::vector<ShippedCategoriesDialog::Offer> offers;
+    const ShippedLibraries libraries(shippedFolder, categories.FileSystemInUse());
+    for (const ShippedLibraries::Library& library : libraries.InOrder(language)) {
+        std::vector<std::string> missing = ShippedCategories(library.folder, categories).Missing();
+        if (!missing.empty()) {
+            offers.push_back({library.language, library.folder, std::move(missing)});
+        }
+    }
+    if (offers.empty()) {
         prompter.MsgBox(
             owner, ShippedCategoriesDialog::tr("Your folder already has every shipped category."),
             ShippedCategoriesDialog::tr("Add Shipped Categories"), Prompter::Icon::Information,
             Prompter::Buttons::OK);
         return;
     }
-    ShippedCategoriesDialog dialog(shippedFolder, std::move(missing), categories, prompter, owner);
+    ShippedCategoriesDialog dialog(std::move(offers), categories, prompter, owner);
     dialog.exec();
 }
 

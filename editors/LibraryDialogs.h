@@ -19,11 +19,13 @@ void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& promp
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories);
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories, Prompter& prompter);
 
-// "Add &Shipped Categories...": the shipped categories (the files of `shippedFolder`) that the
-// collection lacks, to add; when it lacks none, only a message says so.
+// "Add &Shipped Categories...": the shipped categories that the collection lacks, to add, one
+// language's library at a time (ShippedLibraries of `shippedFolder`), that of `language` first
+// (a code: "de"; "" for English); when it lacks none of any library, only a message says so.
 void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
-                          const std::string& shippedFolder);
+                          const std::string& shippedFolder, const std::string& language);
 void AddShippedCategories(QWidget* owner, CategoryLibrary& categories,
-                          const std::string& shippedFolder, Prompter& prompter);
+                          const std::string& shippedFolder, const std::string& language,
+                          Prompter& prompter);
 
 } // namespace LibraryDialogs

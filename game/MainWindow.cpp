@@ -219,7 +219,7 @@ void MainWindow::BuildMenus() {
     addShippedAction->setObjectName(QStringLiteral("mnuCatAddShipped"));
     connect(addShippedAction, &QAction::triggered, this, [this] {
         LibraryDialogs::AddShippedCategories(this, categories_,
-                                             ProgramFiles::ShippedCategoriesFolder());
+                                             ProgramFiles::ShippedCategoriesFolder(), language_);
         RefillJukebox();
     });
 

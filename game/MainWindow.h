@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "RoundView.h"
 
@@ -56,6 +57,10 @@ public:
     // Shows a notice about the category folder on the status line (UTF-8, as the system spells
     // paths); the main window itself shows those of its startup.
     void ShowFolderNotice(const std::string& utf8);
+
+    // The language the windows speak, as its code ("de"; "" for English): Add Shipped Categories
+    // offers that language's library first.
+    void SetPlayerLanguage(std::string code) { language_ = std::move(code); }
 
     // The player's settings and record of play: the Game menu gets Statistics..., Sound and Size,
     // the window goes back where it was, every round that ends is counted, and what went wrong
@@ -140,6 +145,7 @@ private:
     QAction* exitAction_ = nullptr;
     PlayerMenu* playerMenu_ = nullptr; // with the player's files only
     bool recordNoteShown_ = false;
+    std::string language_; // the windows' language's code; "" for English
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
     BoardSurface* clientArea_ = nullptr; // "PhraseBoard"

@@ -1261,6 +1261,26 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
         <source>a file of that name is already in your folder</source>
         <translation>eine Datei dieses Namens liegt schon in deinem Ordner</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
 </context>
 <context>
     <name>SoftLetterButton</name>

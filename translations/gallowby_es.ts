@@ -1261,6 +1261,26 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
         <source>a file of that name is already in your folder</source>
         <translation>ya hay un archivo con ese nombre en tu carpeta</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
 </context>
 <context>
     <name>SoftLetterButton</name>

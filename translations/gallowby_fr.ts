@@ -1261,6 +1261,26 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
         <source>a file of that name is already in your folder</source>
         <translation>un fichier de ce nom est déjà dans votre dossier</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
 </context>
 <context>
     <name>SoftLetterButton</name>

@@ -106,7 +106,7 @@ TEST_F(ShownNames, AShippedCategoryIsListedAndAddedUnderItsOwnName) {
     });
     prompter.Press(QStringLiteral("Add Shipped Categories"));
 
-    LibraryDialogs::AddShippedCategories(nullptr, own, shipped, prompter);
+    LibraryDialogs::AddShippedCategories(nullptr, own, shipped, "", prompter);
 
     ASSERT_TRUE(drive.Reached());
     EXPECT_EQ(rows, QStringList{kShown});

@@ -1,6 +1,7 @@
 // The main window's Categories and Help menus: the library dialogs open modally and the jukebox is
 // refilled however they close, with the round on the board left alone; help, about and shutdown;
 // the help file names every item of every menu.
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "PosixFileSystem.h"
 #include "ProgramFiles.h"
 #include "ShippedCategoriesDialog.h"
+#include "library_support.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -185,6 +187,44 @@ TEST(MainWindowMenus, AddShippedCategoriesBringsTheNewOnesToAnOldFolderAndChange
     }
     EXPECT_GT(enabled, puzzles / 2);
     EXPECT_EQ(game.jukebox.PoolSize(), enabled);
+}
+
+// The window's language reaches the dialog: its library is the one offered first.
+TEST(MainWindowMenus, AddShippedCategoriesOffersTheWindowsLanguageFirst) {
+    namespace fs = std::filesystem;
+    const std::string french = ProgramFiles::ShippedCategoriesFolder() + "/fr";
+    if (!fs::is_directory(french)) {
+        GTEST_SKIP() << "no French library is shipped";
+    }
+    const std::string folder = FreshFolder("menu-add-shipped-fr");
+    WriteCategory(folder, "Mine.pz", {"Our Cat Tom"});
+    QStringList expected;
+    for (const auto& entry : fs::directory_iterator(french)) {
+        const std::string name = entry.path().filename().string();
+        expected << QString::fromStdString(name.substr(0, name.size() - 3));
+    }
+    expected.sort(Qt::CaseInsensitive);
+    Game game(folder);
+    game.window->SetPlayerLanguage("fr");
+    game.ShowActive();
+
+    bool reached = false;
+    QString language;
+    QStringList rows;
+    WhenDialogOpens<ShippedCategoriesDialog>(
+        [&](ShippedCategoriesDialog& dialog) {
+            language = dialog.findChild<QComboBox*>("language")->currentText();
+            auto* list = dialog.findChild<QListWidget*>("categories");
+            for (int row = 0; row < list->count(); ++row) {
+                rows << list->item(row)->text();
+            }
+        },
+        &reached);
+    game.window->findChild<QAction*>("mnuCatAddShipped")->trigger();
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(language, "French");
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(testsupport::ListFolder(folder), (std::vector<std::string>{"Mine.pz"}));
 }
 
 TEST(MainWindowMenus, F1ShowsTheHelpFileAndClosingTheGameClosesTheHelpWindow) {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -309,16 +310,21 @@ void LookAtLibraryDialogs(Game& game, TourPrompter& prompter, const Folders& fol
     });
     LibraryDialogs::CategoryOptions(&window, game.categories, prompter);
 
-    // Shipped categories the folder lacks, then none.
+    // Shipped categories the folder lacks, in English and in German, then none.
     WriteCategory(folders.shipped, "Weather.pz", {"Rain"});
-    WhenModal([&](QWidget& dialog) {
-        look(dialog, dialog.windowTitle());
-        prompter.Then(Prompter::Answer::OK);
-        Click(dialog, "ok");
-    });
-    LibraryDialogs::AddShippedCategories(&window, game.categories, folders.shipped, prompter);
+    std::filesystem::create_directories(folders.shipped + "/de");
+    WriteCategory(folders.shipped + "/de", "Wetter.pz", {"Regen"});
+    for (int language = 0; language < 2; ++language) {
+        WhenModal([&](QWidget& dialog) {
+            look(dialog, dialog.windowTitle());
+            prompter.Then(Prompter::Answer::OK);
+            Click(dialog, "ok");
+        });
+        LibraryDialogs::AddShippedCategories(&window, game.categories, folders.shipped, "",
+                                             prompter);
+    }
     prompter.Then(Prompter::Answer::OK);
-    LibraryDialogs::AddShippedCategories(&window, game.categories, folders.shipped, prompter);
+    LibraryDialogs::AddShippedCategories(&window, game.categories, folders.shipped, "", prompter);
 }
 
 // The boxes that tell of a folder that refuses every change.
