@@ -150,32 +150,35 @@ int PuzzleEditor::SelectedRow() const {
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
-std::optional<std::string> PuzzleEditor::TakePuzzle(const QString& typed) {
-    std::optional<std::string> puzzle = EditorText::TakeTypedText(prompter_, this, typed);
+std::optional<std::string> PuzzleEditor::TakeTyped(Prompter& prompter, QWidget* owner,
+                                                   const QString& typed) {
+    const auto refuse = [&prompter, owner](const QString& text, const QString& title) {
+        prompter.MsgBox(owner, text, title, Prompter::Icon::Information, Prompter::Buttons::OK);
+        return std::nullopt;
+    };
+    // Only the empty answer is blank: a puzzle of spaces alone is one the editor keeps.
+    if (typed.isEmpty()) {
+        return refuse(tr("You cannot have a blank puzzle."), tr("Blank Puzzle"));
+    }
+    std::optional<std::string> puzzle = EditorText::TakeTypedText(prompter, owner, typed);
     if (!puzzle) {
         return std::nullopt;
     }
     // A line break would split the puzzle into two lines of the category file.
     if (puzzle->find_first_of("\r\n") != std::string::npos) {
-        prompter_.MsgBox(this, tr("A puzzle must fit on one line."), tr("Invalid Puzzle"),
-                         Prompter::Icon::Information, Prompter::Buttons::OK);
-        return std::nullopt;
+        return refuse(tr("A puzzle must fit on one line."), tr("Invalid Puzzle"));
     }
     // A longer line would make the category file unreadable the next time it is read.
     if (Utf8::Length(*puzzle) > Category::kMaxPuzzleLength) {
-        prompter_.MsgBox(this,
-                         tr("Your puzzle is too long.  A puzzle may have no more than %1 "
-                            "characters.")
-                             .arg(Category::kMaxPuzzleLength),
-                         tr("Invalid Puzzle"), Prompter::Icon::Information, Prompter::Buttons::OK);
-        return std::nullopt;
+        return refuse(tr("Your puzzle is too long.  A puzzle may have no more than %1 "
+                         "characters.")
+                          .arg(Category::kMaxPuzzleLength),
+                      tr("Invalid Puzzle"));
     }
     if (!IsValidPuzzle(*puzzle)) {
-        prompter_.MsgBox(this,
-                         tr("There are too many letters in one of the words in your "
-                            "puzzle.  Each word may be no larger than 20 characters."),
-                         tr("Invalid Puzzle"), Prompter::Icon::Information, Prompter::Buttons::OK);
-        return std::nullopt;
+        return refuse(tr("There are too many letters in one of the words in your "
+                         "puzzle.  Each word may be no larger than 20 characters."),
+                      tr("Invalid Puzzle"));
     }
     return puzzle;
 }
@@ -195,7 +198,7 @@ void PuzzleEditor::AddPuzzle() {
     if (typed.isEmpty()) {
         return;
     }
-    if (auto puzzle = TakePuzzle(typed)) {
+    if (auto puzzle = TakeTyped(prompter_, this, typed)) {
         const QString shown = EditorText::ToDisplay(*puzzle);
         SelectRow(rows_->Insert(std::move(*puzzle)));
         Announcer::Of(this).Announce(tr("Puzzle added: %1").arg(shown));
@@ -211,12 +214,8 @@ void PuzzleEditor::EditPuzzle() {
     const QString typed =
         prompter_.InputBox(this, tr("Edit the text of the current puzzle."), tr("Edit Puzzle"),
                            EditorText::ToDisplay(rows_->Puzzle(row)));
-    if (typed.isEmpty()) {
-        prompter_.MsgBox(this, tr("You cannot have a blank puzzle."), tr("Blank Puzzle"),
-                         Prompter::Icon::Information, Prompter::Buttons::OK);
-        return;
-    }
-    auto puzzle = TakePuzzle(typed);
+    // An empty answer (Cancel among them) is a blank puzzle, refused like one of spaces.
+    auto puzzle = TakeTyped(prompter_, this, typed);
     if (!puzzle) {
         return;
     }

@@ -27,6 +27,13 @@ public:
     // True when no word (the pieces between single spaces) is longer than 20 characters.
     static bool IsValidPuzzle(std::string_view puzzle);
 
+    // The puzzle to store for `typed`, when a category file can hold it and it is a puzzle by the
+    // editor's rules: not empty, on one line, within a category file's line length, no word
+    // longer than PuzzleRule allows. Otherwise the player is told why through `prompter`, over
+    // `owner`, and the answer is nullopt. Every way a player types a puzzle goes through here.
+    static std::optional<std::string> TakeTyped(Prompter& prompter, QWidget* owner,
+                                                const QString& typed);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -56,7 +63,6 @@ private:
     // The file was removed elsewhere: keep the rows in a new file, or drop the category.
     bool OfferNewFile();
 
-    std::optional<std::string> TakePuzzle(const QString& typed);
     void SelectRow(int row);
     // The selected row, or -1.
     int SelectedRow() const;

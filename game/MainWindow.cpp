@@ -16,6 +16,8 @@
 #include "CategoryLibrary.h"
 #include "CategoryStartup.h"
 #include "ColourTranslation.h"
+#include "FriendPuzzleDialog.h"
+#include "FriendPuzzleSource.h"
 #include "GallowsPicture.h"
 #include "HelpWindow.h"
 #include "Jukebox.h"
@@ -28,6 +30,7 @@
 #include "PlayerMenu.h"
 #include "PlayerSettings.h"
 #include "ProgramFiles.h"
+#include "QtPrompter.h"
 #include "ResourcePicture.h"
 #include "Round.h"
 #include "RoundNarrator.h"
@@ -87,7 +90,8 @@ MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* p
     : QMainWindow(parent), categories_(categories), jukebox_(jukebox),
       fonts_(std::make_unique<BoardFontSizes>()),
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
-      round_(std::make_unique<Round>(*source_, *this, *fonts_, PhraseArea())),
+      friendSource_(std::make_unique<FriendPuzzleSource>(*source_)),
+      round_(std::make_unique<Round>(*friendSource_, *this, *fonts_, PhraseArea())),
       narrator_(std::make_unique<RoundNarrator>(*round_, InPlayerLanguageUtf8)) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
@@ -188,6 +192,9 @@ void MainWindow::BuildMenus() {
     newGameAction->setObjectName(QStringLiteral("mnuFileNewGame"));
     newGameAction->setShortcut(Qt::Key_F2);
     connect(newGameAction, &QAction::triggered, this, &MainWindow::PlayNewGame);
+    QAction* friendAction = gameMenu->addAction(tr("Puzzle for a &Friend…"));
+    friendAction->setObjectName(QStringLiteral("mnuFileFriendPuzzle"));
+    connect(friendAction, &QAction::triggered, this, &MainWindow::PlayFriendsPuzzle);
     // Keys for a player who hears the game: neither a letter, Enter, F1 nor F2.
     QAction* readBoardAction = gameMenu->addAction(tr("Read the &Board Aloud"));
     readBoardAction->setObjectName(QStringLiteral("mnuFileReadBoard"));
@@ -247,6 +254,16 @@ void MainWindow::EditCategories() {
 void MainWindow::ChooseCategories() {
     LibraryDialogs::CategoryOptions(this, categories_);
     RefillJukebox();
+}
+
+void MainWindow::PlayFriendsPuzzle() {
+    QtPrompter prompter;
+    FriendPuzzleDialog dialog(prompter, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    friendSource_->PlayNext(dialog.Phrase(), dialog.Category());
+    PlayNewGame();
 }
 
 void MainWindow::ShowHelpContents() {

@@ -23,6 +23,7 @@ class CategoryLibrary;
 class Jukebox;
 class Round;
 class GallowsPicture;
+class FriendPuzzleSource;
 class JukeboxPhraseSource;
 class LetterButton;
 class PhraseView;
@@ -117,6 +118,8 @@ private:
     void PlayNewGame();
     void PlayLetter(int index);
     void PlaySolve();
+    // Game > Puzzle for a Friend: the puzzle typed there, played as a new round.
+    void PlayFriendsPuzzle();
     // Adds `note` after what the status line says.
     void AddNote(const QString& note);
     void BuildControls();
@@ -132,6 +135,7 @@ private:
     Jukebox& jukebox_;
     std::unique_ptr<BoardFontSizes> fonts_;
     std::unique_ptr<JukeboxPhraseSource> source_;
+    std::unique_ptr<FriendPuzzleSource> friendSource_; // over source_: what the round draws from
     std::unique_ptr<Round> round_;
     std::unique_ptr<RoundNarrator> narrator_;
     SoundPlayer* sounds_ = nullptr;

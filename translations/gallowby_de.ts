@@ -489,6 +489,41 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
 </context>
 <context>
+    <name>FriendPuzzleDialog</name>
+    <message>
+        <source>&amp;Show the puzzle</source>
+        <translation>Rätsel &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Puzzle for a Friend</source>
+        <translation>Rätsel für einen Freund</translation>
+    </message>
+    <message>
+        <source>Type a puzzle for a friend to play as the next round. It shows as dots, so your friend may watch.</source>
+        <translation>Gib ein Rätsel ein, das ein Freund als nächste Runde spielt. Es erscheint als Punkte, dein Freund darf also zusehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle:</source>
+        <translation>&amp;Rätsel:</translation>
+    </message>
+    <message>
+        <source>&amp;Category (optional):</source>
+        <translation>&amp;Kategorie (freiwillig):</translation>
+    </message>
+    <message>
+        <source>A Puzzle for You</source>
+        <translation>Ein Rätsel für dich</translation>
+    </message>
+</context>
+<context>
     <name>GallowsPicture</name>
     <message>
         <source>head</source>
@@ -730,6 +765,10 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <message>
         <source>Add &amp;Shipped Categories...</source>
         <translation>&amp;Mitgelieferte Kategorien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Puzzle for a &amp;Friend…</source>
+        <translation>Rätsel für einen &amp;Freund…</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,41 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
 </context>
 <context>
+    <name>FriendPuzzleDialog</name>
+    <message>
+        <source>&amp;Show the puzzle</source>
+        <translation>&amp;Mostrar el acertijo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>A&amp;ceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Puzzle for a Friend</source>
+        <translation>Acertijo para un amigo</translation>
+    </message>
+    <message>
+        <source>Type a puzzle for a friend to play as the next round. It shows as dots, so your friend may watch.</source>
+        <translation>Escribe un acertijo para que un amigo lo juegue en la siguiente ronda. Se muestra con puntos, así que tu amigo puede mirar.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle:</source>
+        <translation>&amp;Acertijo:</translation>
+    </message>
+    <message>
+        <source>&amp;Category (optional):</source>
+        <translation>Ca&amp;tegoría (opcional):</translation>
+    </message>
+    <message>
+        <source>A Puzzle for You</source>
+        <translation>Un acertijo para ti</translation>
+    </message>
+</context>
+<context>
     <name>GallowsPicture</name>
     <message>
         <source>head</source>
@@ -730,6 +765,10 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <message>
         <source>Add &amp;Shipped Categories...</source>
         <translation>Añadir categorías &amp;incluidas...</translation>
+    </message>
+    <message>
+        <source>Puzzle for a &amp;Friend…</source>
+        <translation>&amp;Acertijo para un amigo…</translation>
     </message>
 </context>
 <context>

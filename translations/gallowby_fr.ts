@@ -489,6 +489,41 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
 </context>
 <context>
+    <name>FriendPuzzleDialog</name>
+    <message>
+        <source>&amp;Show the puzzle</source>
+        <translation>&amp;Afficher l'énigme</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Puzzle for a Friend</source>
+        <translation>Énigme pour un ami</translation>
+    </message>
+    <message>
+        <source>Type a puzzle for a friend to play as the next round. It shows as dots, so your friend may watch.</source>
+        <translation>Saisissez une énigme qu'un ami jouera à la manche suivante. Elle s'affiche en points : votre ami peut regarder.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle:</source>
+        <translation>É&amp;nigme :</translation>
+    </message>
+    <message>
+        <source>&amp;Category (optional):</source>
+        <translation>&amp;Catégorie (facultative) :</translation>
+    </message>
+    <message>
+        <source>A Puzzle for You</source>
+        <translation>Une énigme pour vous</translation>
+    </message>
+</context>
+<context>
     <name>GallowsPicture</name>
     <message>
         <source>head</source>
@@ -730,6 +765,10 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <message>
         <source>Add &amp;Shipped Categories...</source>
         <translation>Ajouter les catégories &amp;fournies...</translation>
+    </message>
+    <message>
+        <source>Puzzle for a &amp;Friend…</source>
+        <translation>Énigme pour un a&amp;mi…</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -378,6 +379,16 @@ void LookAtGameDialogs(MainWindow& window, const Look& look) {
         Click(about, "systemInfo");
     });
     Named<QAction>(window, "mnuHelpAbout")->trigger();
+
+    WhenModal([&look](QWidget& friendPuzzle) {
+        look(friendPuzzle, friendPuzzle.windowTitle());
+        // A puzzle refused, and the box that says why.
+        WhenModal([&look](QWidget& box) { look(box, box.windowTitle()); });
+        Named<QLineEdit>(friendPuzzle, "phrase")
+            ->setText(QStringLiteral("Supercalifragilisticexpialidocious"));
+        Click(friendPuzzle, "ok");
+    });
+    Named<QAction>(window, "mnuFileFriendPuzzle")->trigger();
 }
 
 void LookAtFillProgress(const std::string& folder, const Look& look) {
