@@ -92,7 +92,8 @@ MainWindow::MainWindow(CategoryLibrary& categories, Jukebox& jukebox, QWidget* p
       source_(std::make_unique<JukeboxPhraseSource>(jukebox)),
       friendSource_(std::make_unique<FriendPuzzleSource>(*source_)),
       round_(std::make_unique<Round>(*friendSource_, *this, *fonts_, PhraseArea())),
-      narrator_(std::make_unique<RoundNarrator>(*round_, InPlayerLanguageUtf8)) {
+      narrator_(std::make_unique<RoundNarrator>(
+          *round_, [this](const std::string& text) { Speak(text); }, InPlayerLanguageUtf8)) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed window: naming its buttons leaves out maximize, which would only add grey margins.
     // Without the customize hint X11 window managers (openbox) still get the default buttons.
@@ -348,21 +349,26 @@ void MainWindow::TypeLetter(QChar typed) {
 }
 
 void MainWindow::PlayNewGame() {
-    narrator_->BeforeNewGame();
     round_->NewGame();
-    Speak(narrator_->AfterAction());
 }
 
 void MainWindow::PlayLetter(int index) {
-    narrator_->BeforeLetter(index);
     round_->LetterClick(index);
-    Speak(narrator_->AfterAction());
 }
 
 void MainWindow::PlaySolve() {
-    narrator_->BeforeSolve();
     round_->SolveClick();
-    Speak(narrator_->AfterAction());
+    if (solveAsked_) {
+        RunSolveDialog();
+    }
+}
+
+void MainWindow::RunSolveDialog() {
+    const PhraseBoard board = std::move(*solveAsked_);
+    solveAsked_.reset();
+    SolveDialog dialog(board, *fonts_, this);
+    dialog.exec();
+    round_->AnswerSolve(dialog.Result());
 }
 
 void MainWindow::Speak(const std::string& text) {
@@ -396,9 +402,8 @@ void MainWindow::SetCategoryCaption(const std::string& text) {
     categoryCaption_->setAccessibleName(tr("Category ") + shown);
 }
 
-void MainWindow::SetStatus(const PlayerText& text) {
+void MainWindow::StatusChanged(const PlayerText& text) {
     ShowStatus(InPlayerLanguage(text));
-    narrator_->NoteStatus(InPlayerLanguageUtf8(text));
 }
 
 void MainWindow::ShowFolderNotice(const std::string& utf8) {
@@ -412,17 +417,7 @@ void MainWindow::UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& reco
                                  [this](const QString& note) { AddNote(note); });
     playerMenu_->RestoreWindowPosition();
     connect(this, &MainWindow::FirstPainted, playerMenu_, &PlayerMenu::KeepRestoredWindowOnScreen);
-    round_->SetRoundEndListener([this, &record](const std::string& category,
-                                                PlayRecord::Outcome outcome, bool solved,
-                                                std::int64_t runTotal) {
-        const QString note =
-            StatisticsDialog::Note(record.CountRound(category, outcome, solved, runTotal));
-        // Told once a run: a folder that refuses every write would say so after every round.
-        if (!note.isEmpty() && !recordNoteShown_) {
-            recordNoteShown_ = true;
-            AddNote(note);
-        }
-    });
+    record_ = &record;
     for (const QString& note :
          {settings.ProblemNote(), StatisticsDialog::Note(record.LoadReport())}) {
         if (!note.isEmpty()) {
@@ -483,15 +478,6 @@ void MainWindow::SetSolveEnabled(bool enabled) {
     solveButton_->setEnabled(enabled);
 }
 
-void MainWindow::FocusSolve() {
-    solveButton_->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::ActivateMainWindow() {
-    raise();
-    activateWindow();
-}
-
 void MainWindow::ShowGallowsPicture(bool visible) {
     gallows_->ShowPicture(visible);
 }
@@ -530,15 +516,9 @@ void MainWindow::SetSoundPlayer(SoundPlayer* player) {
     sounds_ = player;
 }
 
-void MainWindow::PlayHitSound() {
+void MainWindow::PlaySound(const QByteArray& wave) {
     if (playerMenu_ == nullptr || playerMenu_->SoundOn()) {
-        sounds_->Play(hitSound_);
-    }
-}
-
-void MainWindow::PlayMissSound() {
-    if (playerMenu_ == nullptr || playerMenu_->SoundOn()) {
-        sounds_->Play(missSound_);
+        sounds_->Play(wave);
     }
 }
 
@@ -554,13 +534,47 @@ void MainWindow::SetBoardDescription(const PlayerText& text) {
     clientArea_->setAccessibleName(InPlayerLanguage(text));
 }
 
-void MainWindow::ProcessPendingEvents() {
-    // Paints the revealed phrase; input waits, so no key or click can start anything meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+// --- RoundListener -----------------------------------------------------------------------------
+
+void MainWindow::RoundStarted() {
+    solveButton_->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<PhraseBoard> MainWindow::RunSolveDialog(const PhraseBoard& phraseBoard) {
-    SolveDialog dialog(phraseBoard, *fonts_, this);
-    dialog.exec();
-    return dialog.Result();
+void MainWindow::LetterFound(int, const std::vector<int>&, std::int32_t) {
+    PlaySound(hitSound_);
+}
+
+void MainWindow::LetterMissed(int, int) {
+    PlaySound(missSound_);
+}
+
+void MainWindow::SolveAsked(const PhraseBoard& board) {
+    solveAsked_ = board;
+}
+
+void MainWindow::RoundEnded(const RoundEnd& end) {
+    CountRound(end);
+    if (end.bySolving) {
+        // The solve dialog has closed: the board, and Enter for the next round, are here again.
+        raise();
+        activateWindow();
+        solveButton_->setFocus(Qt::OtherFocusReason);
+    } else if (end.outcome == PlayRecord::Outcome::Lost) {
+        // Paints the revealed phrase at once; input waits, so no key or click can start anything
+        // meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void MainWindow::CountRound(const RoundEnd& end) {
+    if (record_ == nullptr) {
+        return;
+    }
+    const QString note = StatisticsDialog::Note(
+        record_->CountRound(end.category, end.outcome, end.Solved(), end.totalScore));
+    // Told once a run: a folder that refuses every write would say so after every round.
+    if (!note.isEmpty() && !recordNoteShown_) {
+        recordNoteShown_ = true;
+        AddNote(note);
+    }
 }

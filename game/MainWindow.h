@@ -1,6 +1,7 @@
 // The main window: the phrase board, the gallows, the scores, the status line, the Solve button and
 // the 26 letter buttons, with the Game, Categories and Help menus. It is the round's view: the
-// rules (Round) decide, this window only shows and takes input. Typed letters act like clicks on
+// rules (Round) decide, this window shows what they tell it, takes input, runs the solve dialog
+// when the round asks for a solve and hands the answer back. Typed letters act like clicks on
 // their buttons; Enter presses the Solve button in either of its roles.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "RoundView.h"
@@ -72,34 +74,35 @@ public:
     // to answer. Dialogs that are open close as if cancelled.
     void EndWithoutAsking();
 
+    // Replaces the player of the hit and miss sounds; the window owns it from then on. Tests hand
+    // in one that records what it is asked to play.
+    void SetSoundPlayer(SoundPlayer* player);
+
     // RoundView
     void SetTotalScoreCaption(const std::string& text) override;
     void SetRoundScoreCaption(const std::string& text) override;
     void SetCategoryCaption(const std::string& text) override;
-    void SetStatus(const PlayerText& text) override;
+    void StatusChanged(const PlayerText& text) override;
     void ShowGameOver(bool visible) override;
     void ShowNewGameNotice(bool visible) override;
     void SetLetterEnabled(int index, bool enabled) override;
     void SetLetterForeColour(int index, ColourValue colour) override;
     void SetSolveCaption(const PlayerText& text) override;
     void SetSolveEnabled(bool enabled) override;
-    void FocusSolve() override;
-    void ActivateMainWindow() override;
     void ShowGallowsPicture(bool visible) override;
     void ShowRope(bool visible) override;
     void ShowFigurePart(int part, bool visible) override;
     void StartWinAnimation() override;
     void StopWinAnimation() override;
-    void PlayHitSound() override;
-    void PlayMissSound() override;
-    // Replaces the player of the hit and miss sounds; the window owns it from then on. Tests hand
-    // in one that records what it is asked to play.
-    void SetSoundPlayer(SoundPlayer* player);
     void ClearBoard() override;
     void DrawBoard(const PhraseBoard& board) override;
     void SetBoardDescription(const PlayerText& text) override;
-    void ProcessPendingEvents() override;
-    std::optional<PhraseBoard> RunSolveDialog(const PhraseBoard& board) override;
+    // RoundListener
+    void RoundStarted() override;
+    void LetterFound(int index, const std::vector<int>& positions, std::int32_t points) override;
+    void LetterMissed(int index, int misses) override;
+    void SolveAsked(const PhraseBoard& board) override;
+    void RoundEnded(const RoundEnd& end) override;
 
 signals:
     // Emitted once, after the first time the window has been painted.
@@ -114,12 +117,16 @@ private:
     void ShowStatus(const QString& text);
     // Has a screen reader speak `text`.
     void Speak(const std::string& text);
-    // The round's actions, each followed by what a screen reader says of it.
+    // The round's actions.
     void PlayNewGame();
     void PlayLetter(int index);
     void PlaySolve();
     // Game > Puzzle for a Friend: the puzzle typed there, played as a new round.
     void PlayFriendsPuzzle();
+    // Runs the solve dialog on the board the round asked to have solved, and hands the answer back.
+    void RunSolveDialog();
+    void PlaySound(const QByteArray& wave);
+    void CountRound(const RoundEnd& end);
     // Adds `note` after what the status line says.
     void AddNote(const QString& note);
     void BuildControls();
@@ -147,9 +154,11 @@ private:
     bool painted_ = false;
     QMenu* gameMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
-    PlayerMenu* playerMenu_ = nullptr; // with the player's files only
+    PlayerMenu* playerMenu_ = nullptr;   // with the player's files only
+    PlayRecordKeeper* record_ = nullptr; // with the player's files only
     bool recordNoteShown_ = false;
     std::string language_; // the windows' language's code; "" for English
+    std::optional<PhraseBoard> solveAsked_; // from the round's asking until the dialog runs
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
     BoardSurface* clientArea_ = nullptr; // "PhraseBoard"

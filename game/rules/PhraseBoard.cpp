@@ -176,6 +176,7 @@ RevealResult PhraseBoard::RevealLetter(std::string_view letter) {
             shown_[j] = true;
             red_[j] = false;
             ++result.count;
+            result.positions.push_back(j);
         }
         if (IsHidden(j)) {
             allFound_ = false;

@@ -36,6 +36,7 @@ struct BoardGlyph {
 struct RevealResult {
     bool found = false;
     int count = 0;
+    std::vector<int> positions; // where the letter stands, 1-based, in order
 };
 
 class PhraseBoard {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "PhraseSource.h"
+#include "RoundListener.h"
 #include "RoundView.h"
 #include "TextMeasurer.h"
 
@@ -53,6 +54,22 @@ PlayerText Round::StartFailedStatus(const std::string& reason) {
             {reason}};
 }
 
+void Round::AddListener(RoundListener& listener) {
+    listeners_.push_back(&listener);
+}
+
+void Round::RemoveListener(RoundListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener),
+                     listeners_.end());
+}
+
+template <typename Event> void Round::Tell(const Event& event) {
+    event(static_cast<RoundListener&>(view_));
+    for (RoundListener* listener : listeners_) {
+        event(*listener);
+    }
+}
+
 void Round::ShowInitialState() {
     SetStatus({});
     ShowScores();
@@ -90,7 +107,7 @@ void Round::ShowRoundScore() {
 }
 
 void Round::SetStatus(const PlayerText& text) {
-    view_.SetStatus(text);
+    Tell([&](RoundListener& listener) { listener.StatusChanged(text); });
 }
 
 void Round::EnterPhase(RoundPhase phase) {
@@ -212,6 +229,7 @@ void Round::NewGame() {
         TellRoundEnded(PlayRecord::Outcome::GivenUp, false);
     }
     startFailure_.reset();
+    solveAsked_ = false;
     phase_ = RoundPhase::Playing;
     RunStep([&] { view_.StopWinAnimation(); });
     RunStep([&] { view_.ShowRope(true); });
@@ -255,7 +273,7 @@ void Round::NewGame() {
         RunStep([&] { SetStatus(PlayedAgainStatus()); });
     }
     RunStep([&] { SetSolveEnabled(true); });
-    RunStep([&] { view_.FocusSolve(); });
+    RunStep([&] { Tell([](RoundListener& listener) { listener.RoundStarted(); }); });
     if (startFailure_) {
         // The round is played as far as it was set up; the player learns why it may look wrong.
         try {
@@ -264,21 +282,34 @@ void Round::NewGame() {
             // The status line itself failed: there is nowhere left to tell the player.
         }
     }
+    Tell([](RoundListener& listener) { listener.ActionDone(); });
 }
 
 void Round::LetterClick(int index) {
-    if (!LetterEnabled(index)) {
+    if (index < 0 || index >= RoundView::LetterCount) {
         return;
     }
+    if (LetterEnabled(index)) {
+        TakeLetter(index);
+    } else {
+        const bool over = RoundOver();
+        Tell([&](RoundListener& listener) { listener.LetterRefused(index, over); });
+    }
+    Tell([](RoundListener& listener) { listener.ActionDone(); });
+}
+
+void Round::TakeLetter(int index) {
     const std::string letter = LetterOf(index);
     const bool isVowel =
         letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
     const RevealResult reveal = board_.RevealLetter(letter);
-    if (!isVowel) {
-        AddPoints(static_cast<std::int64_t>(LetterPoints) * reveal.count);
-    }
+    const std::int64_t points =
+        isVowel ? 0 : static_cast<std::int64_t>(LetterPoints) * reveal.count;
+    AddPoints(points);
     if (reveal.found) {
-        view_.PlayHitSound();
+        Tell([&](RoundListener& listener) {
+            listener.LetterFound(index, reveal.positions, static_cast<std::int32_t>(points));
+        });
         DrawPhrase();
     }
     if (isVowel) {
@@ -291,7 +322,7 @@ void Round::LetterClick(int index) {
     ShowSolveCaption();
     if (!reveal.found) {
         const bool lost = AddFigurePart();
-        view_.PlayMissSound();
+        Tell([&](RoundListener& listener) { listener.LetterMissed(index, misses_); });
         if (!isVowel) {
             AddPoints(-MissPenalty);
             SetStatus({QT_TRANSLATE_NOOP("Round", "Letter not found. -%1 points"),
@@ -313,10 +344,14 @@ void Round::LetterClick(int index) {
     }
 }
 
-void Round::TellRoundEnded(PlayRecord::Outcome outcome, bool solved) {
-    if (roundEnded_) {
-        roundEnded_(currentCategory_, outcome, solved, totalScore_);
-    }
+void Round::TellRoundEnded(PlayRecord::Outcome outcome, bool bySolving) {
+    const RoundEnd end{.outcome = outcome,
+                       .bySolving = bySolving,
+                       .category = currentCategory_,
+                       .answer = currentPhrase_,
+                       .roundScore = roundScore_,
+                       .totalScore = totalScore_};
+    Tell([&](RoundListener& listener) { listener.RoundEnded(end); });
 }
 
 bool Round::LetterTaken() const {
@@ -345,10 +380,9 @@ void Round::LoseByMisses() {
     ShowScores();
     EnterPhase(RoundPhase::Lost);
     ShowLoss();
+    // Last: a listener that lets pending events run now (F2, Enter on the Solve button) starts
+    // the next round only once this loss is complete.
     TellRoundEnded(PlayRecord::Outcome::Lost, false);
-    // Pending events may hold F2 or Enter on the Solve button; they run only once the loss is
-    // complete, so they can never start a round that the rest of this loss then scores.
-    view_.ProcessPendingEvents();
 }
 
 void Round::SolveClick() {
@@ -359,25 +393,36 @@ void Round::SolveClick() {
         NewGame();
         return;
     }
-    const std::int32_t stake = Stake();
     if (board_.CountHiddenLetters() == 0) {
         // Nothing is left to type: the attempt is complete as it stands.
-        JudgeSolve(stake);
+        JudgeSolve(Stake());
+    } else {
+        SetSolveEnabled(false);
+        solveCancelled_ = false;
+        solveAsked_ = true;
+        Tell([&](RoundListener& listener) { listener.SolveAsked(board_); });
+    }
+    Tell([](RoundListener& listener) { listener.ActionDone(); });
+}
+
+void Round::AnswerSolve(const std::optional<PhraseBoard>& answered) {
+    if (!solveAsked_) {
         return;
     }
-    SetSolveEnabled(false);
-    solveCancelled_ = false;
-    std::optional<PhraseBoard> answered = view_.RunSolveDialog(board_);
+    solveAsked_ = false;
     solveCancelled_ = !answered.has_value() || answered->PhraseLength() != board_.PhraseLength();
     if (solveCancelled_) {
         SetSolveEnabled(true);
-        return;
+        Tell([](RoundListener& listener) { listener.SolveCancelled(); });
+    } else {
+        const std::int32_t stake = Stake();
+        board_.SetPhraseLettersRed(answered->PhraseLettersRed());
+        board_.SetPhraseLettersShown(answered->PhraseLettersShown());
+        // A letter left unanswered was not solved: it counts as wrong.
+        board_.RevealMissedInRed(1);
+        JudgeSolve(stake);
     }
-    board_.SetPhraseLettersRed(answered->PhraseLettersRed());
-    board_.SetPhraseLettersShown(answered->PhraseLettersShown());
-    // A letter the dialog left unanswered was not solved: it counts as wrong.
-    board_.RevealMissedInRed(1);
-    JudgeSolve(stake);
+    Tell([](RoundListener& listener) { listener.ActionDone(); });
 }
 
 void Round::JudgeSolve(std::int32_t stake) {
@@ -397,7 +442,7 @@ void Round::JudgeSolve(std::int32_t stake) {
         ShowScores();
         ShowLoss();
         DisableAllLetters();
-        TellRoundEnded(PlayRecord::Outcome::Lost, false);
+        TellRoundEnded(PlayRecord::Outcome::Lost, true);
     } else {
         AddPoints(static_cast<std::int64_t>(stake) + SolveBonus);
         SetStatus({QT_TRANSLATE_NOOP("Round", "Way to GO! You get %1 points and an extra 200 "
@@ -408,6 +453,4 @@ void Round::JudgeSolve(std::int32_t stake) {
         ShowWin();
         TellRoundEnded(PlayRecord::Outcome::Won, true);
     }
-    view_.ActivateMainWindow();
-    view_.FocusSolve();
 }

@@ -1,6 +1,7 @@
 // The rules of one round and the scores: what New Game, a letter and the Solve button do. Runs
-// without a window: every visible effect goes through RoundView, the board's text metrics through
-// TextMeasurer, the phrases come from a PhraseSource. The round lives as long as the main window;
+// without a window: it tells its RoundView what changed and every listener what happened
+// (RoundListener), and does nothing else to the screen; the board's text metrics come through
+// TextMeasurer, the phrases from a PhraseSource. The round lives as long as the main window;
 // TotalScore is 0 only when it is created.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BoardFont.h"
 #include "MissLimit.h"
@@ -18,6 +20,7 @@
 #include "PlayerText.h"
 
 class PhraseSource;
+class RoundListener;
 class RoundView;
 class TextMeasurer;
 
@@ -47,28 +50,32 @@ public:
     // must outlive the round.
     Round(PhraseSource& source, RoundView& view, const BoardFont& font, BoardArea area);
 
-    // Told of every round that ends: won, lost, or given up by a New Game once a letter was
-    // taken; `solved` when the solve dialog won it, `runTotal` the total after it.
-    using RoundEndListener =
-        std::function<void(const std::string& category, PlayRecord::Outcome outcome, bool solved,
-                           std::int64_t runTotal)>;
-    void SetRoundEndListener(RoundEndListener listener) { roundEnded_ = std::move(listener); }
+    // `listener` hears every event after the view, until removed; it must be removed before it
+    // is destroyed if the round lives on.
+    void AddListener(RoundListener& listener);
+    void RemoveListener(RoundListener& listener);
 
     // Shows the scores and an empty status line, as at program start. Call once before the first
     // NewGame.
     void ShowInitialState();
 
-    // Click of mnuFileNewGame (also F2, and cmdSolve in its New Game role): abandons the current
-    // round without points and starts a new one.
+    // New Game (the menu item, F2, and the Solve button in its New Game role): abandons the
+    // current round without points and starts a new one. A round given up once a letter was taken
+    // ends as given up.
     void NewGame();
 
-    // Click of cmdLetter(index), index 0 ("A") .. 25 ("Z"). A disabled letter or an index out of
-    // range is ignored, so the keyboard path may call this for any letter.
+    // A letter taken, index 0 ("A") .. 25 ("Z"), by its button or its key. A letter tried before,
+    // or any letter once the round is over, is refused; an index out of range is ignored.
     void LetterClick(int index);
 
-    // Click of cmdSolve: starts a new round when the round is over, else runs a solve attempt.
+    // The Solve button: starts a new round when the round is over, else asks for a solve
+    // (RoundListener::SolveAsked), or judges the board at once when nothing is left hidden.
     // Ignored while the button is disabled.
     void SolveClick();
+    // The answer to the solve asked for: nullopt when the player cancelled (the round then goes
+    // on untouched), otherwise the board as the player left it, its Shown and Red holding the
+    // answers. Ignored when no solve is asked for.
+    void AnswerSolve(const std::optional<PhraseBoard>& answered);
 
     // The counters, signed 32-bit; every change of points goes to both.
     std::int32_t TotalScore() const { return totalScore_; }
@@ -84,7 +91,7 @@ public:
     int Misses() const { return misses_; }
     RoundPhase Phase() const { return phase_; }
 
-    // What the round last told the view about the letter buttons and cmdSolve.
+    // What the round last told the view about the letter buttons and the Solve button.
     bool LetterEnabled(int index) const;
     const std::string& SolveCaption() const { return solveCaption_; }
     bool SolveEnabled() const { return solveEnabled_; }
@@ -116,6 +123,7 @@ private:
     void DrawPhrase();
     void DescribeBoard();
     bool AddFigurePart();
+    void TakeLetter(int index);
     void ShowWin();
     void ShowLoss();
     void LoseByMisses();
@@ -124,7 +132,9 @@ private:
     bool DrawPair();
     bool LayOut();
     void RunStep(const std::function<void()>& step);
-    void TellRoundEnded(PlayRecord::Outcome outcome, bool solved);
+    void TellRoundEnded(PlayRecord::Outcome outcome, bool bySolving);
+    // Tells `event` to the view, then to every listener.
+    template <typename Event> void Tell(const Event& event);
     bool LetterTaken() const;
 
     PhraseSource& source_;
@@ -145,5 +155,6 @@ private:
     std::array<bool, 26> letterEnabled_{};
     std::string solveCaption_;
     bool solveEnabled_ = false;
-    RoundEndListener roundEnded_;
+    bool solveAsked_ = false;
+    std::vector<RoundListener*> listeners_;
 };

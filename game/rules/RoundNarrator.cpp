@@ -127,8 +127,14 @@ std::string CellsOf(const PhraseBoard& board, int first, int last, const Wording
 
 } // namespace
 
-RoundNarrator::RoundNarrator(const Round& round, Wording wording)
-    : round_(round), wording_(std::move(wording)) {}
+RoundNarrator::RoundNarrator(Round& round, Speech speech, Wording wording)
+    : round_(round), speech_(std::move(speech)), wording_(std::move(wording)) {
+    round_.AddListener(*this);
+}
+
+RoundNarrator::~RoundNarrator() {
+    round_.RemoveListener(*this);
+}
 
 std::string RoundNarrator::InEnglish(const PlayerText& text) {
     return text.English();
@@ -138,61 +144,72 @@ std::string RoundNarrator::Say(const char* source, std::vector<std::string> valu
     return Worded(wording_, source, std::move(values));
 }
 
-void RoundNarrator::BeforeNewGame() {
-    action_ = Action::NewGame;
-    statuses_.clear();
-}
-
-void RoundNarrator::BeforeLetter(int index) {
-    action_ = Action::Letter;
-    statuses_.clear();
-    letterIndex_ = index;
-    letterOpen_ = round_.LetterEnabled(index);
-    overBefore_ = round_.RoundOver();
-    missesBefore_ = round_.Misses();
-    if (letterOpen_) {
-        boardBefore_ = round_.Board();
+void RoundNarrator::StatusChanged(const PlayerText& text) {
+    const std::string worded = wording_(text);
+    if (!worded.empty() && (heard_.statuses.empty() || heard_.statuses.back() != worded)) {
+        heard_.statuses.push_back(worded);
     }
 }
 
-void RoundNarrator::BeforeSolve() {
-    action_ = round_.SolveEnabled() ? Action::Solve : Action::None;
-    statuses_.clear();
-    overBefore_ = round_.RoundOver();
+void RoundNarrator::RoundStarted() {
+    heard_.started = true;
 }
 
-void RoundNarrator::NoteStatus(const std::string& text) {
-    if (action_ != Action::None && !text.empty() &&
-        (statuses_.empty() || statuses_.back() != text)) {
-        statuses_.push_back(text);
+void RoundNarrator::LetterFound(int index, const std::vector<int>& positions, std::int32_t) {
+    heard_.letter = index;
+    heard_.positions = positions;
+}
+
+void RoundNarrator::LetterMissed(int index, int misses) {
+    heard_.letter = index;
+    heard_.misses = misses;
+}
+
+void RoundNarrator::LetterRefused(int index, bool roundOver) {
+    heard_.letter = index;
+    heard_.refused = true;
+    heard_.overBefore = roundOver;
+}
+
+void RoundNarrator::SolveCancelled() {
+    heard_.cancelled = true;
+}
+
+void RoundNarrator::RoundEnded(const RoundEnd& end) {
+    // A round given up is followed by the new one, which is what the player hears of.
+    if (end.outcome != PlayRecord::Outcome::GivenUp) {
+        heard_.end = end;
     }
 }
 
-std::string RoundNarrator::AfterAction() {
-    std::string text;
-    switch (action_) {
-    case Action::NewGame:
-        text = NewRoundText();
-        break;
-    case Action::Letter:
-        text = LetterText();
-        break;
-    case Action::Solve:
-        text = overBefore_ ? NewRoundText() : SolveText();
-        break;
-    case Action::None:
-        break;
+void RoundNarrator::ActionDone() {
+    const std::string text = Narration();
+    heard_ = Heard();
+    if (!text.empty()) {
+        speech_(text);
     }
-    action_ = Action::None;
-    statuses_.clear();
-    boardBefore_ = PhraseBoard();
+}
+
+std::string RoundNarrator::Narration() const {
+    if (heard_.started) {
+        return NewRoundText();
+    }
+    if (heard_.letter) {
+        return LetterText();
+    }
+    if (heard_.cancelled) {
+        return Say(QT_TRANSLATE_NOOP("Round", "Solving cancelled. The round goes on."));
+    }
+    // A solve judged; or a solve asked for, which has nothing to say until it is answered.
+    std::string text = StatusesFrom(0);
+    AppendSentence(text, EndText(), wording_);
     return text;
 }
 
 std::string RoundNarrator::StatusesFrom(std::size_t first) const {
     std::string text;
-    for (std::size_t i = first; i < statuses_.size(); ++i) {
-        AppendSentence(text, statuses_[i], wording_);
+    for (std::size_t i = first; i < heard_.statuses.size(); ++i) {
+        AppendSentence(text, heard_.statuses[i], wording_);
     }
     return text;
 }
@@ -215,20 +232,20 @@ std::string RoundNarrator::NewRoundText() const {
 }
 
 std::string RoundNarrator::LetterText() const {
-    const std::string letter = LetterOf(letterIndex_);
-    if (!letterOpen_) {
-        if (overBefore_) {
+    const std::string letter = LetterOf(*heard_.letter);
+    if (heard_.refused) {
+        if (heard_.overBefore) {
             return Say(
                 QT_TRANSLATE_NOOP("Round", "The round is over. Press Enter for a new game."));
         }
         return Say(QT_TRANSLATE_NOOP("Round", "%1 was already tried."), {letter});
     }
     std::string text;
-    if (!statuses_.empty()) {
-        AppendSentence(text, statuses_.front(), wording_);
+    if (!heard_.statuses.empty()) {
+        AppendSentence(text, heard_.statuses.front(), wording_);
     }
-    if (round_.Misses() > missesBefore_) {
-        const int misses = round_.Misses();
+    if (heard_.misses > 0) {
+        const int misses = heard_.misses;
         AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "%1 is not in the puzzle"), {letter}),
                        wording_);
         if (misses < kMissLimit) {
@@ -244,36 +261,27 @@ std::string RoundNarrator::LetterText() const {
                            wording_);
         }
     } else {
-        AppendSentence(text, FoundText(boardBefore_, round_.Board(), letter, wording_), wording_);
+        AppendSentence(text, FoundText(round_.Board(), heard_.positions, letter, wording_),
+                       wording_);
     }
     AppendSentence(text, StatusesFrom(1), wording_);
     AppendSentence(text, EndText(), wording_);
     return text;
 }
 
-std::string RoundNarrator::SolveText() const {
-    if (round_.SolveCancelled()) {
-        return Say(QT_TRANSLATE_NOOP("Round", "Solving cancelled. The round goes on."));
-    }
-    std::string text = StatusesFrom(0);
-    AppendSentence(text, EndText(), wording_);
-    return text;
-}
-
 std::string RoundNarrator::EndText() const {
-    if (!round_.RoundOver() || overBefore_) {
+    if (!heard_.end) {
         return {};
     }
-    std::string text = round_.Phase() == RoundPhase::Lost
+    const RoundEnd& end = *heard_.end;
+    std::string text = end.outcome == PlayRecord::Outcome::Lost
                            ? Say(QT_TRANSLATE_NOOP("Round", "Round lost."))
                            : Say(QT_TRANSLATE_NOOP("Round", "Round won."));
     AppendSentence(text,
                    Say(QT_TRANSLATE_NOOP("Round", "This round %1 points, total %2"),
-                       {std::to_string(round_.RoundScore()), std::to_string(round_.TotalScore())}),
+                       {std::to_string(end.roundScore), std::to_string(end.totalScore)}),
                    wording_);
-    AppendSentence(text,
-                   Say(QT_TRANSLATE_NOOP("Round", "The answer: %1"), {round_.CurrentPhrase()}),
-                   wording_);
+    AppendSentence(text, Say(QT_TRANSLATE_NOOP("Round", "The answer: %1"), {end.answer}), wording_);
     return text;
 }
 
@@ -404,15 +412,26 @@ std::string RoundNarrator::FoundText(const PhraseBoard& before, const PhraseBoar
     std::size_t pos = 0;
     const std::optional<char32_t> base =
         letter.empty() ? std::nullopt : LetterKey::BaseLetter(Utf8::Next(letter, pos));
+    std::vector<int> positions;
+    for (int i = 1; i <= after.PhraseLength(); ++i) {
+        if (before.IsHidden(i) && !after.IsHidden(i) && base &&
+            LetterKey::BaseLetter(after.Character(i)) == base) {
+            positions.push_back(i);
+        }
+    }
+    return FoundText(after, positions, letter, wording);
+}
+
+std::string RoundNarrator::FoundText(const PhraseBoard& board, const std::vector<int>& positions,
+                                     const std::string& letter, const Wording& wording) {
     std::vector<std::string> places;
     int wordNumber = 0;
-    for (const auto& [first, last] : Words(after)) {
+    for (const auto& [first, last] : Words(board)) {
         ++wordNumber;
         std::vector<std::string> letters;
-        for (int i = first; i <= last; ++i) {
-            if (before.IsHidden(i) && !after.IsHidden(i) && base &&
-                LetterKey::BaseLetter(after.Character(i)) == base) {
-                letters.push_back(std::to_string(LettersIn(after, first, i)));
+        for (const int i : positions) {
+            if (i >= first && i <= last) {
+                letters.push_back(std::to_string(LettersIn(board, first, i)));
             }
         }
         if (!letters.empty()) {

@@ -307,6 +307,23 @@ TEST(MainWindowTest, SpaceOnTheFocusedSolveButtonPressesItInEitherRole) {
     EXPECT_EQ(Named<QLabel>(w, "lblThisRound")->text(), " 0");
 }
 
+// Wherever the focus was, a solve ends on the main window with Enter ready for the next round.
+TEST(MainWindowTest, AfterASolveTheWindowIsActiveWithTheFocusOnTheSolveButton) {
+    auto game = OnePuzzle("solve-focus", "Abc Def");
+    game->ShowActive();
+    MainWindow& w = *game->window;
+    auto* solve = Named<QPushButton>(w, "cmdSolve");
+    game->Type("be");
+    solve->clearFocus();
+    ASSERT_EQ(w.focusWidget(), nullptr);
+
+    WhenSolveDialogOpens([](SolveDialog& dialog) { TypeInDialog(dialog, "xcdf"); });
+    game->Press(Qt::Key_Return);
+    ASSERT_EQ(solve->text(), "New Game {F2}");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.focusWidget(), solve);
+}
+
 TEST(MainWindowTest, AWrongLetterInTheSolveDialogFailsTheAttempt) {
     auto game = OnePuzzle("solve-fail", "Abc Def");
     game->ShowActive();

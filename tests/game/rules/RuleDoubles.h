@@ -1,6 +1,6 @@
 // Test doubles for the window-free rules: a measurer with fixed metrics, a scripted phrase source
-// and a view that remembers what the round last told each control (and the order of the calls that
-// matter for ordering checks).
+// and a view that remembers what the round last told each control (and the order of the calls and
+// events that matter for ordering checks), with a solve dialog the test scripts.
 #pragma once
 
 #include <array>
@@ -19,6 +19,7 @@
 #include "NumberedError.h"
 #include "PhraseBoard.h"
 #include "PhraseSource.h"
+#include "Round.h"
 #include "RoundView.h"
 #include "TextMeasurer.h"
 
@@ -108,10 +109,11 @@ public:
     std::array<bool, kMissLimit> figure{};
     std::vector<BoardGlyph> surface; // everything drawn since the last ClearBoard
     std::vector<std::string> log;    // calls whose order matters
-    int hitSounds = 0, missSounds = 0, solveDialogs = 0;
+    int hitSounds = 0, missSounds = 0, solveDialogs = 0; // as the window would play and open
     std::function<std::optional<PhraseBoard>(const PhraseBoard&)> solveDialog;
-    std::function<void()> onShowGallows;   // lets a test make that step fail
-    std::function<void()> onProcessEvents; // events that were pending, e.g. F2
+    std::optional<PhraseBoard> solveAsked;             // until the dialog runs (PressSolve)
+    std::function<void()> onShowGallows;               // lets a test make that step fail
+    std::function<void(const RoundEnd&)> onRoundEnded; // e.g. pending events: F2
 
     int VisibleFigureParts() const {
         int count = 0;
@@ -131,7 +133,7 @@ public:
     void SetTotalScoreCaption(const std::string& text) override { cash = text; }
     void SetRoundScoreCaption(const std::string& text) override { thisRound = text; }
     void SetCategoryCaption(const std::string& text) override { category = text; }
-    void SetStatus(const PlayerText& text) override { status = text.English(); }
+    void StatusChanged(const PlayerText& text) override { status = text.English(); }
     void ShowGameOver(bool visible) override { gameOver = visible; }
     void ShowNewGameNotice(bool visible) override { newGameNotice = visible; }
     void SetLetterEnabled(int index, bool enabled) override {
@@ -146,8 +148,6 @@ public:
     }
     void SetSolveCaption(const PlayerText& text) override { solveCaption = text.English(); }
     void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
-    void FocusSolve() override { log.push_back("focus solve"); }
-    void ActivateMainWindow() override { log.push_back("activate"); }
     void ShowGallowsPicture(bool visible) override {
         if (onShowGallows) {
             onShowGallows();
@@ -158,8 +158,6 @@ public:
     void ShowFigurePart(int part, bool visible) override { figure.at(part) = visible; }
     void StartWinAnimation() override { animation = true; }
     void StopWinAnimation() override { animation = false; }
-    void PlayHitSound() override { ++hitSounds; }
-    void PlayMissSound() override { ++missSounds; }
     void ClearBoard() override {
         surface.clear();
         log.push_back("clear");
@@ -170,18 +168,35 @@ public:
         log.push_back("draw");
     }
     void SetBoardDescription(const PlayerText& text) override { boardDescription = text.English(); }
-    void ProcessPendingEvents() override {
-        log.push_back("process events");
-        if (onProcessEvents) {
-            onProcessEvents();
+
+    void RoundStarted() override { log.push_back("round started"); }
+    void LetterFound(int, const std::vector<int>&, std::int32_t) override { ++hitSounds; }
+    void LetterMissed(int, int) override { ++missSounds; }
+    void SolveAsked(const PhraseBoard& board) override {
+        ++solveDialogs;
+        log.push_back("solve asked");
+        solveAsked = board;
+    }
+    void RoundEnded(const RoundEnd& end) override {
+        const char* outcomes[] = {"won", "lost", "given up"};
+        log.push_back(std::string("round ") + outcomes[static_cast<int>(end.outcome)] +
+                      (end.bySolving ? " by solving" : ""));
+        if (onRoundEnded) {
+            onRoundEnded(end);
         }
     }
-    std::optional<PhraseBoard> RunSolveDialog(const PhraseBoard& board) override {
-        ++solveDialogs;
-        log.push_back("solve dialog");
-        return solveDialog ? solveDialog(board) : std::nullopt;
-    }
 };
+
+// Presses the Solve button as the main window does: when the round asks for a solve, the view's
+// scripted dialog answers it (no dialog cancels).
+inline void PressSolve(Round& round, FakeView& view) {
+    round.SolveClick();
+    if (view.solveAsked) {
+        const PhraseBoard board = *view.solveAsked;
+        view.solveAsked.reset();
+        round.AnswerSolve(view.solveDialog ? view.solveDialog(board) : std::nullopt);
+    }
+}
 
 // A solve dialog that types `answers` into the hidden positions, left to right, in any letter case;
 // positions past the last answer stay hidden.

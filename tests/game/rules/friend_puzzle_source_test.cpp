@@ -11,9 +11,9 @@ namespace {
 class FriendPuzzleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        round.SetRoundEndListener(
-            [this](const std::string& category, PlayRecord::Outcome outcome, bool solved,
-                   std::int64_t total) { record.CountRound(category, outcome, solved, total); });
+        view.onRoundEnded = [this](const RoundEnd& end) {
+            record.CountRound(end.category, end.outcome, end.Solved(), end.totalScore);
+        };
     }
     void Type(const std::string& letters) {
         for (const char letter : letters) {

@@ -16,37 +16,41 @@ int IndexOf(char letter) {
     return letter - 'A';
 }
 
-// A view that hands every status line to the narrator, as the main window does.
-class NarratedView : public FakeView {
+// What the narrator handed to the screen reader: one text an action, or none; more than one is
+// shown joined by " | ", so that a test expecting one text fails on it.
+class Heard {
 public:
-    void SetStatus(const PlayerText& text) override {
-        FakeView::SetStatus(text);
-        if (narrator != nullptr) {
-            narrator->NoteStatus(text.English());
-        }
+    Speech Sink() {
+        return [this](const std::string& text) { said_.push_back(text); };
     }
-    RoundNarrator* narrator = nullptr;
+    // What was said since the last call.
+    std::string Take() {
+        std::string text;
+        for (const std::string& said : said_) {
+            text += (text.empty() ? "" : " | ") + said;
+        }
+        said_.clear();
+        return text;
+    }
+
+private:
+    std::vector<std::string> said_;
 };
 
 class RoundNarratorTest : public ::testing::Test {
 protected:
-    RoundNarratorTest() { view.narrator = &narrator; }
-
     std::string NewGame(const std::string& phrase) {
         source.Queue("Movies", phrase);
-        narrator.BeforeNewGame();
         round.NewGame();
-        return narrator.AfterAction();
+        return heard.Take();
     }
     std::string Letter(char letter) {
-        narrator.BeforeLetter(IndexOf(letter));
         round.LetterClick(IndexOf(letter));
-        return narrator.AfterAction();
+        return heard.Take();
     }
     std::string Solve() {
-        narrator.BeforeSolve();
-        round.SolveClick();
-        return narrator.AfterAction();
+        PressSolve(round, view);
+        return heard.Take();
     }
     // The solve dialog answers the hidden letters with `typed`, in order.
     void AnswerWith(const std::string& typed) {
@@ -66,9 +70,10 @@ protected:
 
     FixedMeasurer measurer;
     ScriptedSource source;
-    NarratedView view;
+    FakeView view;
     Round round{source, view, measurer};
-    RoundNarrator narrator{round};
+    Heard heard;
+    RoundNarrator narrator{round, heard.Sink()};
 };
 
 TEST_F(RoundNarratorTest, ANewRoundTellsTheCategoryTheShapeAndTheStake) {
@@ -78,9 +83,8 @@ TEST_F(RoundNarratorTest, ANewRoundTellsTheCategoryTheShapeAndTheStake) {
 }
 
 TEST_F(RoundNarratorTest, NothingToDrawIsToldByItsStatusLineAlone) {
-    narrator.BeforeNewGame();
     round.NewGame();
-    EXPECT_EQ(narrator.AfterAction(), Round::NothingToPlayStatus().English());
+    EXPECT_EQ(heard.Take(), Round::NothingToPlayStatus().English());
 }
 
 TEST_F(RoundNarratorTest, EachLetterIsToldOnceWithItsStatusAndItsEffect) {
@@ -125,11 +129,11 @@ TEST_F(RoundNarratorTest, ASolveIsToldWithItsOutcome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        NarratedView freshView;
+        FakeView freshView;
         ScriptedSource freshSource;
         Round freshRound(freshSource, freshView, measurer);
-        RoundNarrator freshNarrator(freshRound);
-        freshView.narrator = &freshNarrator;
+        Heard freshHeard;
+        RoundNarrator freshNarrator(freshRound, freshHeard.Sink());
         freshSource.Queue("Movies", "Bob Cab");
         freshRound.NewGame();
         freshRound.LetterClick(IndexOf('B'));
@@ -145,9 +149,9 @@ TEST_F(RoundNarratorTest, ASolveIsToldWithItsOutcome) {
             }
             return std::optional<PhraseBoard>(copy);
         };
-        freshNarrator.BeforeSolve();
-        freshRound.SolveClick();
-        EXPECT_EQ(freshNarrator.AfterAction(), c.spoken);
+        freshHeard.Take();
+        PressSolve(freshRound, freshView);
+        EXPECT_EQ(freshHeard.Take(), c.spoken);
     }
 }
 

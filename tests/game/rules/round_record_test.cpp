@@ -28,10 +28,9 @@ void PrintTo(const Ended& e, std::ostream* out) {
 class RoundRecordTest : public ::testing::Test {
 protected:
     RoundRecordTest() {
-        round.SetRoundEndListener([this](const std::string& category, PlayRecord::Outcome outcome,
-                                         bool solved, std::int64_t total) {
-            ended.push_back({category, outcome, solved, total});
-        });
+        view.onRoundEnded = [this](const RoundEnd& end) {
+            ended.push_back({end.category, end.outcome, end.Solved(), end.totalScore});
+        };
         source.Queue("Movies", "Abc Def");
         source.Queue("Places", "Ghi");
         source.Queue("Movies", "Abc");
@@ -46,7 +45,7 @@ protected:
     // A solve dialog that types `answers` into the hidden positions, left to right.
     void SolveWith(const std::string& answers) {
         view.solveDialog = TypingSolveDialog(answers);
-        round.SolveClick();
+        PressSolve(round, view);
     }
 
     FixedMeasurer measurer;

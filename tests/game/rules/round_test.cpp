@@ -53,7 +53,7 @@ TEST_F(RoundTest, NewGameOpensTheBoardAndOffersTheStake) {
     EXPECT_TRUE(view.gallows);
     EXPECT_TRUE(view.rope);
     EXPECT_EQ(view.surface.size(), 6u) << "six underscores";
-    EXPECT_EQ(view.log.back(), "focus solve");
+    EXPECT_EQ(view.log.back(), "round started") << "told once the round is set up";
     EXPECT_EQ(view.boardDescription, "Category Movies: _ _ _ / _ _ _, 0 of 6 misses");
 }
 
@@ -78,7 +78,7 @@ TEST_F(RoundTest, AccentedLettersScoreAndMissAsTheirBaseLetters) {
     Take("O");
     EXPECT_EQ(round.Misses(), 1);
     AnswerWith("TRE");
-    round.SolveClick();
+    PressSolve(round, view);
     EXPECT_EQ(round.Phase(), RoundPhase::Won) << "E answers for the last E";
 }
 
@@ -193,9 +193,9 @@ TEST_F(RoundTest, TheLossRevealsTheMissingLettersInRedAndTakesNoMoreLetters) {
     Take("QWXZJ");
     view.log.clear();
     Take("K");
-    // The revealed phrase is painted before the window is allowed to process events, and by then
-    // no letter can be taken.
-    const std::vector<std::string> order = {"letters disabled", "draw", "process events"};
+    // The revealed phrase is drawn before the loss is told (when the window lets pending events
+    // run), and by then no letter can be taken.
+    const std::vector<std::string> order = {"letters disabled", "draw", "round lost"};
     EXPECT_EQ(view.log, order);
 
     const PhraseBoard& board = round.Board();
@@ -222,8 +222,8 @@ TEST_F(RoundTest, AnF2PendingDuringTheLossRevealStartsACleanRound) {
     Start("Bat");
     source.Queue("Animals", "Cat");
     Take("QWXZJ");
-    view.onProcessEvents = [&] {
-        view.onProcessEvents = nullptr;
+    view.onRoundEnded = [&](const RoundEnd&) {
+        view.onRoundEnded = nullptr;
         round.NewGame();
     };
     Take("K");
@@ -314,13 +314,13 @@ TEST_F(RoundTest, ThePhaseFollowsTheRoundAndTheSolveCaptionFollowsThePhase) {
         {"won by solving",
          [this] {
              AnswerWith("bat");
-             round.SolveClick();
+             PressSolve(round, view);
          },
          RoundPhase::Won, "New Game {F2}"},
         {"lost by solving",
          [this] {
              AnswerWith("bit");
-             round.SolveClick();
+             PressSolve(round, view);
          },
          RoundPhase::Lost, "New Game {F2}"},
     };
@@ -397,7 +397,7 @@ TEST_F(RoundTest, ASolveAttemptWinsOrLosesTheStake) {
             }
             return std::optional<PhraseBoard>(copy);
         };
-        fresh.SolveClick();
+        PressSolve(fresh, freshView);
 
         const bool solved = c.points > 0;
         EXPECT_TRUE(solveDisabledWhileOpen);
@@ -419,8 +419,8 @@ TEST_F(RoundTest, ASolveAttemptWinsOrLosesTheStake) {
                 << "position " << hidden[k];
         }
         EXPECT_FALSE(fresh.Board().Red(2));
-        const std::vector<std::string> ending = {"activate", "focus solve"};
-        EXPECT_EQ(std::vector<std::string>(freshView.log.end() - 2, freshView.log.end()), ending);
+        EXPECT_EQ(freshView.log.back(), solved ? "round won by solving" : "round lost by solving")
+            << "the end is told last, as a solve's";
     }
 }
 
@@ -445,7 +445,7 @@ TEST_F(RoundTest, CancellingTheSolveDialogChangesNothing) {
     const std::string caption = view.solveCaption;
     const std::string status = view.status;
     const int total = round.TotalScore();
-    round.SolveClick(); // the double's dialog cancels
+    PressSolve(round, view); // the double's dialog cancels
     EXPECT_EQ(view.solveDialogs, 1);
     EXPECT_TRUE(round.SolveCancelled());
     EXPECT_TRUE(view.solveEnabled);
@@ -458,10 +458,35 @@ TEST_F(RoundTest, CancellingTheSolveDialogChangesNothing) {
     EXPECT_EQ(round.TotalScore(), total + 50) << "the round goes on";
 }
 
+// An answer counts only for the solve asked for, once: not unasked, not twice, and not on the
+// round a New Game started meanwhile.
+TEST_F(RoundTest, OnlyTheSolveAskedForIsAnswered) {
+    Start("Abc");
+    source.Queue("Places", "Xyz");
+    const std::optional<PhraseBoard> right = TypingSolveDialog("abc")(round.Board());
+    round.AnswerSolve(right);
+    EXPECT_EQ(round.Phase(), RoundPhase::Playing) << "never asked";
+
+    round.SolveClick();
+    ASSERT_TRUE(view.solveAsked);
+    round.NewGame();
+    round.AnswerSolve(right);
+    EXPECT_EQ(round.Phase(), RoundPhase::Playing) << "asked on the round before";
+    EXPECT_EQ(round.CurrentPhrase(), "Xyz");
+    EXPECT_EQ(round.TotalScore(), 0);
+
+    view.solveDialog = [](const PhraseBoard&) { return std::optional<PhraseBoard>(); };
+    PressSolve(round, view);
+    ASSERT_TRUE(round.SolveCancelled());
+    round.AnswerSolve(TypingSolveDialog("xyz")(round.Board()));
+    EXPECT_EQ(round.Phase(), RoundPhase::Playing) << "already answered by a cancel";
+    EXPECT_EQ(round.TotalScore(), 0);
+}
+
 TEST_F(RoundTest, LettersTheDialogLeftUnansweredCountAsWrong) {
     Start("Abc Def");
     AnswerWith("ab"); // closed after two of six letters, both right
-    round.SolveClick();
+    PressSolve(round, view);
     EXPECT_EQ(round.TotalScore(), -1200);
     EXPECT_EQ(view.status, "Unable to complete the Puzzle -1200 points.");
     EXPECT_EQ(round.Board().CountHiddenLetters(), 0);
@@ -474,7 +499,7 @@ TEST_F(RoundTest, TheSolveButtonStartsANewRoundOnceTheRoundIsOver) {
     source.Queue("Places", "Oslo");
     Take("BA");
     ASSERT_TRUE(round.RoundOver());
-    round.SolveClick();
+    PressSolve(round, view);
     EXPECT_EQ(view.solveDialogs, 0);
     EXPECT_EQ(round.CurrentPhrase(), "Oslo");
     EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 800 points");
@@ -508,7 +533,7 @@ TEST_F(RoundTest, APuzzleWithoutLettersTakesALetterAsAMissAndThenWins) {
         EXPECT_EQ(freshView.solveCaption, "&Solve puzzle now for 0 points");
         const std::string press = c.press;
         if (press == "Solve") {
-            fresh.SolveClick();
+            PressSolve(fresh, freshView);
         } else {
             fresh.LetterClick(IndexOf(press == "a vowel" ? 'E' : 'K'));
         }
@@ -541,7 +566,7 @@ TEST_F(RoundTest, AnEmptyJukeboxTellsThePlayerAndTakesNoLetter) {
     // Once the categories are mended, Enter on the Solve button starts a real round.
     EXPECT_EQ(view.solveCaption, "New Game {F2}");
     source.Queue("Places", "Oslo");
-    round.SolveClick();
+    PressSolve(round, view);
     EXPECT_EQ(view.solveDialogs, 0);
     EXPECT_EQ(view.category, "Places");
     EXPECT_EQ(view.EnabledLetters(), 26);
@@ -569,7 +594,7 @@ TEST_F(RoundTest, TheStakeDoesNotWrapPastOneHundredSixtyThreeLetters) {
     EXPECT_EQ(round.Stake(), 40000);
     EXPECT_EQ(view.solveCaption, "&Solve puzzle now for 40000 points");
     AnswerWith("W" + std::string(199, 'Q'));
-    round.SolveClick();
+    PressSolve(round, view);
     EXPECT_EQ(round.TotalScore(), -40000);
     EXPECT_EQ(view.status, "Unable to complete the Puzzle -40000 points.");
     EXPECT_EQ(view.thisRound, " -40000");
@@ -602,7 +627,7 @@ TEST(RoundFailure, APhraseTooBigToLayOutEndsInAnEmptyBoardNotAHalfOne) {
     EXPECT_EQ(round.TotalScore(), 50);
 
     source.Queue("Places", "Oslo");
-    round.SolveClick(); // Enter draws the next phrase
+    PressSolve(round, view); // Enter draws the next phrase
     EXPECT_EQ(round.CurrentPhrase(), "Oslo");
     EXPECT_EQ(view.EnabledLetters(), 26);
     EXPECT_EQ(view.status, "");
