@@ -1,5 +1,7 @@
 #include "ImportReport.h"
 
+#include <QLocale>
+
 #include "EditorText.h"
 #include "FailureText.h"
 #include "PuzzleRule.h"
@@ -24,22 +26,25 @@ QString ImportReport::Text(const PuzzleImport& import, const QString& category) 
         return FileProblemText(import);
     }
     const auto& refused = import.Refused();
-    if (import.Added().empty() && refused.empty()) {
+    if (import.Added().empty() && import.RefusedCount() == 0 && import.LeftOver() == 0) {
         return tr("The file holds no puzzles, so nothing was imported.");
     }
     QString report = AddedText(import.Added().size(), category);
-    if (refused.empty()) {
+    if (import.LeftOver() > 0) {
+        report += QStringLiteral("\n\n") + LeftOverText(import);
+    }
+    if (import.RefusedCount() == 0) {
         return report;
     }
-    const int count = static_cast<int>(refused.size());
+    const int count = static_cast<int>(import.RefusedCount());
     report +=
         QStringLiteral("\n\n") + (count == 1 ? tr("1 line was not imported:")
                                              : tr("%n lines were not imported:", nullptr, count));
     for (std::size_t i = 0; i < refused.size() && i < kMaxListed; ++i) {
         report += QLatin1Char('\n') + RefusedLineText(refused[i]);
     }
-    if (refused.size() > kMaxListed) {
-        const int more = static_cast<int>(refused.size() - kMaxListed);
+    if (import.RefusedCount() > kMaxListed) {
+        const int more = static_cast<int>(import.RefusedCount() - kMaxListed);
         report += QLatin1Char('\n') + (more == 1 ? tr("... and 1 more line.")
                                                  : tr("... and %n more lines.", nullptr, more));
     }
@@ -60,6 +65,19 @@ QString ImportReport::FileProblemText(const PuzzleImport& import) {
         break;
     }
     return {};
+}
+
+QString ImportReport::LeftOverText(const PuzzleImport& import) {
+    const QString limit = QLocale().toString(static_cast<qulonglong>(PuzzleImport::kMaxPuzzles));
+    const QString first = QLocale().toString(import.FirstLeftOverLine());
+    if (import.LeftOver() == 1) {
+        return tr("A category holds at most %1 puzzles, so line %2 was not imported.")
+            .arg(limit, first);
+    }
+    return tr("A category holds at most %1 puzzles, so the %Ln lines from line %2 on were not "
+              "imported.",
+              nullptr, static_cast<int>(import.LeftOver()))
+        .arg(limit, first);
 }
 
 QString ImportReport::AddedText(std::size_t added, const QString& category) {
@@ -97,8 +115,6 @@ QString ImportReport::WhyText(const PuzzleImport::RefusedLine& refused) {
         return tr("already in the category");
     case Refusal::RepeatsLine:
         return tr("the same as line %1").arg(QString::fromStdString(refused.detail));
-    case Refusal::CategoryFull:
-        return CategoryFullText();
     }
     return {};
 }

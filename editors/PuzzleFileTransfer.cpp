@@ -10,11 +10,13 @@
 #include "CategoryName.h"
 #include "EditorText.h"
 #include "FailureText.h"
+#include "ImportProgressWindow.h"
 #include "ImportReport.h"
 #include "Prompter.h"
 #include "PuzzleExport.h"
 #include "PuzzleImport.h"
 #include "SafeFiles.h"
+#include "TaskProgress.h"
 
 namespace {
 
@@ -58,16 +60,49 @@ bool PuzzleFileTransfer::ChooseImportFile() {
         return false;
     }
     path_ = QFile::encodeName(chosen).toStdString();
-    auto content = SafeFiles(categories_.FileSystemInUse()).ReadAll(path_);
     // Problems of the whole file are told before anything is asked about where its puzzles go.
-    const PuzzleImport probe = content ? PuzzleImport::FromBytes(content.Value().bytes, {})
-                                       : PuzzleImport::FromUnreadable(content.Error());
-    if (probe.Problem() != PuzzleImport::FileProblem::None ||
-        (probe.Added().empty() && probe.Refused().empty())) {
-        Tell(ImportTitle(), ImportReport::Text(probe, QString()), true);
+    // Only a result that adds nothing is kept: it is small, and it is the report should the
+    // player choose a new category for it.
+    // The thread's own: it may still run after a Cancel, when this transfer is gone.
+    struct Probe {
+        std::shared_ptr<const std::string> bytes;
+        bool addsSome = false;
+        std::optional<PuzzleImport> nothing;
+    };
+    auto probe = std::make_shared<Probe>();
+    const bool finished = ImportProgressWindow::Run(
+        owner_, ImportProgressWindow::ReadingText(QFileInfo(chosen).fileName()),
+        [probe, files = SafeFiles(categories_.FileSystemInUse()),
+         path = path_](TaskProgress& progress) {
+            auto content = files.ReadAll(path);
+            if (!content) {
+                probe->nothing = PuzzleImport::FromUnreadable(content.Error());
+                return;
+            }
+            auto bytes = std::make_shared<const std::string>(std::move(content.Value().bytes));
+            PuzzleImport read = PuzzleImport::FromBytes(*bytes, {}, &progress);
+            if (read.Cancelled()) {
+                return;
+            }
+            if (read.Problem() == PuzzleImport::FileProblem::None && !read.Added().empty()) {
+                probe->addsSome = true;
+                probe->bytes = std::move(bytes);
+            } else {
+                probe->nothing = std::move(read);
+            }
+        });
+    if (!finished || (!probe->addsSome && !probe->nothing)) {
         return false;
     }
-    bytes_ = std::move(content.Value().bytes);
+    bytes_ = std::move(probe->bytes);
+    if (!probe->addsSome) {
+        const PuzzleImport& nothing = *probe->nothing;
+        if (nothing.Problem() != PuzzleImport::FileProblem::None || nothing.RefusedCount() == 0) {
+            Tell(ImportTitle(), ImportReport::Text(nothing, QString()), true);
+            return false;
+        }
+        addsNothing_ = std::move(probe->nothing);
+    }
     return true;
 }
 
@@ -96,9 +131,8 @@ std::string PuzzleFileTransfer::SuggestedName() const {
 bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
     if (isNew) {
         // A new category is made only for puzzles to put in it.
-        const PuzzleImport result = PuzzleImport::FromBytes(bytes_, {});
-        if (result.Added().empty()) {
-            Tell(ImportTitle(), ImportReport::Text(result, EditorText::ToDisplay(name)));
+        if (addsNothing_) {
+            Tell(ImportTitle(), ImportReport::Text(*addsNothing_, EditorText::ToDisplay(name)));
             return false;
         }
         try {
@@ -122,42 +156,58 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
              true);
         return true;
     }
-    const std::vector<std::string> existing = PuzzlesOf(*category);
-    const PuzzleImport result = PuzzleImport::FromBytes(bytes_, existing);
-    if (!result.Added().empty() && !SaveImported(name, existing, result.Added())) {
+    std::vector<std::string> existing = PuzzlesOf(*category);
+    auto result = Sort(name, existing);
+    if (!result) {
         return true;
+    }
+    return SaveImported(name, std::move(existing), std::move(*result));
+}
+
+std::optional<PuzzleImport> PuzzleFileTransfer::Sort(const std::string& name,
+                                                     const std::vector<std::string>& existing) {
+    // The thread that sorts the bytes frees them, not the window's.
+    auto sorted = std::make_shared<std::optional<PuzzleImport>>();
+    const bool finished = ImportProgressWindow::Run(
+        owner_, ImportProgressWindow::AddingText(EditorText::ToDisplay(name)),
+        [sorted, bytes = std::move(bytes_), existing](TaskProgress& progress) {
+            *sorted = PuzzleImport::FromBytes(*bytes, existing, &progress);
+        });
+    if (!finished || (*sorted)->Cancelled()) {
+        return std::nullopt;
+    }
+    return std::move(*sorted);
+}
+
+bool PuzzleFileTransfer::SaveImported(const std::string& name, std::vector<std::string> existing,
+                                      PuzzleImport result) {
+    const auto category = categories_.Item(name);
+    if (!result.Added().empty()) {
+        std::vector<std::string> puzzles = existing;
+        puzzles.insert(puzzles.end(), result.Added().begin(), result.Added().end());
+        category->SetPhrases(puzzles);
+        // One save replaces the file whole (a temporary file renamed over it), so a failure leaves
+        // the old file as it was.
+        if (!category->SavePhrases() &&
+            category->LastSaveFailure().kind != Category::SaveFailure::Kind::WrittenUnsynced) {
+            const Category::SaveFailure failure = category->LastSaveFailure();
+            if (failure.kind != Category::SaveFailure::Kind::ChangedElsewhere &&
+                failure.kind != Category::SaveFailure::Kind::Removed) {
+                // The category is read again as its file still is: nothing of the import stays.
+                category->SetPhrases(existing.empty() ? std::vector<std::string>{""} : existing);
+                category->SetCategoryChanged(false);
+            }
+            Tell(ImportTitle(),
+                 tr("The puzzles could not be saved in the file of the %1 category, so nothing "
+                    "was imported.")
+                         .arg(EditorText::ToDisplay(name)) +
+                     QStringLiteral("\n\n") + EditorText::SaveFailureText(failure),
+                 true);
+            return true;
+        }
     }
     Tell(ImportTitle(), ImportReport::Text(result, EditorText::ToDisplay(name)));
     return true;
-}
-
-bool PuzzleFileTransfer::SaveImported(const std::string& name,
-                                      const std::vector<std::string>& existing,
-                                      const std::vector<std::string>& added) {
-    const auto category = categories_.Item(name);
-    std::vector<std::string> puzzles = existing;
-    puzzles.insert(puzzles.end(), added.begin(), added.end());
-    category->SetPhrases(puzzles);
-    // One save replaces the file whole (a temporary file renamed over it), so a failure leaves
-    // the old file as it was.
-    if (category->SavePhrases() ||
-        category->LastSaveFailure().kind == Category::SaveFailure::Kind::WrittenUnsynced) {
-        return true;
-    }
-    const Category::SaveFailure failure = category->LastSaveFailure();
-    if (failure.kind != Category::SaveFailure::Kind::ChangedElsewhere &&
-        failure.kind != Category::SaveFailure::Kind::Removed) {
-        // The category is read again as its file still is: nothing of the import stays.
-        category->SetPhrases(existing.empty() ? std::vector<std::string>{""} : existing);
-        category->SetCategoryChanged(false);
-    }
-    Tell(ImportTitle(),
-         tr("The puzzles could not be saved in the file of the %1 category, so nothing was "
-            "imported.")
-                 .arg(EditorText::ToDisplay(name)) +
-             QStringLiteral("\n\n") + EditorText::SaveFailureText(failure),
-         true);
-    return false;
 }
 
 void PuzzleFileTransfer::Export(const std::string& name) {

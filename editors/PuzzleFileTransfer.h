@@ -1,17 +1,24 @@
 // Import... and Export... of the category editor: a player's plain text list of puzzles into a
 // category, and a category's puzzles out to a text file, through the desktop's file dialog. The
 // lines and the report come from the library (PuzzleImport, PuzzleExport); this class asks,
-// writes the category file once, and tells.
+// reads and sorts the list off the window's thread (ImportProgressWindow), writes the category
+// file once, and tells.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
 
+#include "Category.h"
+#include "PuzzleImport.h"
+
 class CategoryLibrary;
 class Prompter;
+
 class QWidget;
 
 class PuzzleFileTransfer {
@@ -21,7 +28,7 @@ public:
     PuzzleFileTransfer(CategoryLibrary& categories, Prompter& prompter, QWidget* owner);
 
     // Asks for the file and reads it; tells the player and answers false when it cannot be read
-    // or holds nothing to import.
+    // or holds nothing to import, and answers false when the player cancels the reading.
     bool ChooseImportFile();
     // A category name made from the chosen file's name (empty when none can be).
     std::string SuggestedName() const;
@@ -38,12 +45,21 @@ private:
     static QString ExportTitle();
     static QString FileFilter();
     void Tell(const QString& title, const QString& text, bool warning = false);
-    bool SaveImported(const std::string& name, const std::vector<std::string>& existing,
-                      const std::vector<std::string>& added);
+    // The file's lines sorted against `existing`, the puzzles of the category `name`; nullopt
+    // when the player cancels.
+    std::optional<PuzzleImport> Sort(const std::string& name,
+                                     const std::vector<std::string>& existing);
+    // Saves `existing` and what `result` adds into the category `name` and reports. True when the
+    // category exists afterwards.
+    bool SaveImported(const std::string& name, std::vector<std::string> existing,
+                      PuzzleImport result);
 
     CategoryLibrary& categories_;
     Prompter& prompter_;
     QWidget* owner_;
     std::string path_;
-    std::string bytes_;
+    // The file as read, until its lines are sorted for a category.
+    std::shared_ptr<const std::string> bytes_;
+    // What the file gives a category without puzzles, when that is nothing.
+    std::optional<PuzzleImport> addsNothing_;
 };

@@ -3,11 +3,16 @@
 #include "AnsiText.h"
 #include "PuzzleRule.h"
 #include "SafeFiles.h"
+#include "TaskProgress.h"
 #include "Utf8.h"
 
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// How many bytes are sorted between two reports of progress (and looks for a cancel): often enough
+// for a bar to move smoothly and Cancel to act at once, seldom enough to cost nothing.
+constexpr std::size_t kReportEvery = 256 * 1024;
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -49,7 +54,8 @@ PuzzleImport PuzzleImport::FromFile(const SafeFiles& files, const std::string& p
 }
 
 PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,
-                                     const std::vector<std::string>& existing) {
+                                     const std::vector<std::string>& existing,
+                                     TaskProgress* progress) {
     PuzzleImport result;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         result.problem_ = FileProblem::Utf16;
@@ -74,9 +80,17 @@ PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,
     const bool utf8 = marked || Utf8::IsValid(bytes);
     int number = 1;
     std::size_t start = 0;
+    std::size_t nextReport = 0;
     for (std::size_t i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') {
             continue;
+        }
+        if (progress != nullptr && i >= nextReport) {
+            if (progress->Cancelled()) {
+                return Stopped();
+            }
+            progress->Report(i, bytes.size());
+            nextReport = i + kReportEvery;
         }
         result.TakeLine(number++, bytes.substr(start, i - start), utf8);
         if (i + 1 < bytes.size() && bytes[i] == '\r' && bytes[i + 1] == '\n') {
@@ -84,12 +98,32 @@ PuzzleImport PuzzleImport::FromBytes(std::string_view bytes,
         }
         start = i + 1;
     }
+    // The keys only served the sorting; the result travels without them.
+    result.existingKeys_ = {};
+    result.takenKeys_ = {};
+    if (progress != nullptr) {
+        progress->Report(bytes.size(), bytes.size());
+    }
+    return result;
+}
+
+PuzzleImport PuzzleImport::Stopped() {
+    PuzzleImport result;
+    result.cancelled_ = true;
     return result;
 }
 
 void PuzzleImport::TakeLine(int number, std::string_view raw, bool utf8) {
     const std::string_view text = Trimmed(raw);
     if (text.empty()) {
+        return;
+    }
+    // Past the limit a line cannot be added whatever it holds, so it is only counted: the lines
+    // of a list of millions cost no time or memory each.
+    if (room_ == 0) {
+        if (leftOver_++ == 0) {
+            firstLeftOverLine_ = number;
+        }
         return;
     }
     if (utf8 && !Utf8::IsValid(text)) {
@@ -118,16 +152,15 @@ void PuzzleImport::TakeLine(int number, std::string_view raw, bool utf8) {
     if (const auto earlier = takenKeys_.find(key); earlier != takenKeys_.end()) {
         return Refuse(number, puzzle, Refusal::RepeatsLine, std::to_string(earlier->second));
     }
-    if (room_ == 0) {
-        return Refuse(number, puzzle, Refusal::CategoryFull);
-    }
     --room_;
     takenKeys_.emplace(std::move(key), number);
     added_.push_back(std::move(puzzle));
 }
 
 void PuzzleImport::Refuse(int number, std::string_view text, Refusal why, std::string detail) {
-    refused_.push_back({number, std::string(text), why, std::move(detail)});
+    if (refusedCount_++ < kRefusalsKept) {
+        refused_.push_back({number, std::string(text), why, std::move(detail)});
+    }
 }
 
 const std::vector<std::string>& PuzzleImport::Added() const {
@@ -136,6 +169,22 @@ const std::vector<std::string>& PuzzleImport::Added() const {
 
 const std::vector<PuzzleImport::RefusedLine>& PuzzleImport::Refused() const {
     return refused_;
+}
+
+std::size_t PuzzleImport::RefusedCount() const {
+    return refusedCount_;
+}
+
+std::size_t PuzzleImport::LeftOver() const {
+    return leftOver_;
+}
+
+int PuzzleImport::FirstLeftOverLine() const {
+    return firstLeftOverLine_;
+}
+
+bool PuzzleImport::Cancelled() const {
+    return cancelled_;
 }
 
 PuzzleImport::FileProblem PuzzleImport::Problem() const {

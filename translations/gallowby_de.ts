@@ -602,6 +602,25 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     </message>
 </context>
 <context>
+    <name>ImportProgressWindow</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Adding the puzzles to the %1 category...</source>
+        <translation>Die Rätsel werden der Kategorie %1 hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Rätsel importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>The file holds no puzzles, so nothing was imported.</source>
@@ -678,6 +697,14 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
     <message>
         <source>the category is full (%1 puzzles)</source>
         <translation>die Kategorie ist voll (%1 Rätsel)</translation>
+    </message>
+    <message>
+        <source>A category holds at most %1 puzzles, so line %2 was not imported.</source>
+        <translation>Eine Kategorie fasst höchstens %1 Rätsel, daher wurde Zeile %2 nicht importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A category holds at most %1 puzzles, so the %Ln lines from line %2 on were not imported.</source>
+        <translation><numerusform>Eine Kategorie fasst höchstens %1 Rätsel, daher wurde %Ln Zeile ab Zeile %2 nicht importiert.</numerusform><numerusform>Eine Kategorie fasst höchstens %1 Rätsel, daher wurden die %Ln Zeilen ab Zeile %2 nicht importiert.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -602,6 +602,25 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     </message>
 </context>
 <context>
+    <name>ImportProgressWindow</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>Adding the puzzles to the %1 category...</source>
+        <translation>Añadiendo los acertijos a la categoría %1...</translation>
+    </message>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Importar acertijos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>The file holds no puzzles, so nothing was imported.</source>
@@ -678,6 +697,14 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
     <message>
         <source>the category is full (%1 puzzles)</source>
         <translation>la categoría está llena (%1 acertijos)</translation>
+    </message>
+    <message>
+        <source>A category holds at most %1 puzzles, so line %2 was not imported.</source>
+        <translation>Una categoría admite como máximo %1 acertijos, así que no se importó la línea %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A category holds at most %1 puzzles, so the %Ln lines from line %2 on were not imported.</source>
+        <translation><numerusform>Una categoría admite como máximo %1 acertijos, así que no se importó %Ln línea a partir de la línea %2.</numerusform><numerusform>Una categoría admite como máximo %1 acertijos, así que no se importaron las %Ln líneas a partir de la línea %2.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -602,6 +602,25 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     </message>
 </context>
 <context>
+    <name>ImportProgressWindow</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Adding the puzzles to the %1 category...</source>
+        <translation>Ajout des énigmes à la catégorie %1...</translation>
+    </message>
+    <message>
+        <source>Import Puzzles</source>
+        <translation>Importer des énigmes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>The file holds no puzzles, so nothing was imported.</source>
@@ -678,6 +697,14 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
     <message>
         <source>the category is full (%1 puzzles)</source>
         <translation>la catégorie est pleine (%1 énigmes)</translation>
+    </message>
+    <message>
+        <source>A category holds at most %1 puzzles, so line %2 was not imported.</source>
+        <translation>Une catégorie contient au plus %1 énigmes, la ligne %2 n'a donc pas été importée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A category holds at most %1 puzzles, so the %Ln lines from line %2 on were not imported.</source>
+        <translation><numerusform>Une catégorie contient au plus %1 énigmes, la %Ln ligne à partir de la ligne %2 n'a donc pas été importée.</numerusform><numerusform>Une catégorie contient au plus %1 énigmes, les %Ln lignes à partir de la ligne %2 n'ont donc pas été importées.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,17 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 #include "CategoryEditor.h"
 #include "editors_support.h"
+#include "faulty_file_system.h"
 
 using namespace editortest;
 using Answer = Prompter::Answer;
@@ -140,6 +146,92 @@ TEST_F(PuzzleFileTransferTest, AnImportWhoseSaveFailsKeepsTheOldFileAndPuzzles) 
     EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
     EXPECT_EQ(categories.Item("Animals")->Count(), 2);
     EXPECT_EQ(CurrentText(*Named<QListWidget>(*editor, "lstCategories")), "Animals (2)");
+}
+
+// Reading the file named `held` waits until the test lets it go on.
+class HeldFileSystem : public FaultyFileSystem {
+public:
+    explicit HeldFileSystem(std::string held) : held_(std::move(held)) {}
+
+    void LetGo() {
+        const std::lock_guard lock(mutex_);
+        held_.clear();
+        released_.notify_all();
+    }
+    FileResult<int> OpenForReading(const std::string& path) override {
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [&] { return held_ != path; });
+        return FaultyFileSystem::OpenForReading(path);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    std::string held_;
+};
+
+// Runs `drive` on the import's progress window once it shows.
+class WhenProgressShows : public QObject {
+public:
+    explicit WhenProgressShows(std::function<void(QProgressDialog&)> drive)
+        : drive_(std::move(drive)) {
+        qApp->installEventFilter(this);
+    }
+    ~WhenProgressShows() override { qApp->removeEventFilter(this); }
+    bool Reached() const { return reached_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QProgressDialog*>(watched);
+        if (event->type() == QEvent::Show && window != nullptr && !reached_) {
+            reached_ = true;
+            QTimer::singleShot(0, this, [this, shown = QPointer<QProgressDialog>(window)] {
+                if (shown != nullptr) {
+                    drive_(*shown);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QProgressDialog&)> drive_;
+    bool reached_ = false;
+};
+
+TEST_F(PuzzleFileTransferTest, CancelWhileTheListIsReadImportsNothingAndAsksNothing) {
+    const std::string list = desktop + "/long.txt";
+    WriteFile(list, "Tiger\nWolf\n");
+    const struct {
+        const char* what;
+        std::function<void(QProgressDialog&)> cancel;
+    } ways[] = {
+        {"Cancel", [](QProgressDialog& progress) { progress.findChild<QPushButton*>()->click(); }},
+        {"Escape", [](QProgressDialog& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        auto files = std::make_shared<HeldFileSystem>(list);
+        CategoryLibrary held(folder.Path(), files);
+        held.Add("Animals.pz", "Animals");
+        CategoryEditor editor(held, prompter);
+        Select(editor, "Animals (2)");
+        prompter.Choose(kImport, Desktop("long.txt"));
+        const WhenProgressShows cancel([&](QProgressDialog& progress) {
+            EXPECT_TRUE(progress.isModal());
+            EXPECT_EQ(progress.labelText(), "Reading long.txt...");
+            way.cancel(progress);
+            files->LetGo();
+        });
+
+        Named<QPushButton>(editor, "cmdImport")->click();
+
+        EXPECT_TRUE(cancel.Reached());
+        files->LetGo();
+        EXPECT_EQ(prompter.TakeMessages().size(), 0u);
+        EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra"}));
+        EXPECT_EQ(CurrentText(*Named<QListWidget>(editor, "lstCategories")), "Animals (2)");
+    }
 }
 
 TEST_F(PuzzleFileTransferTest, ExportWritesUtf8AndImportingItBackGivesTheSamePuzzles) {

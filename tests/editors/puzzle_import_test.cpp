@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QLocale>
 #include <filesystem>
 
 #include "ImportReport.h"
 #include "PosixFileSystem.h"
 #include "PuzzleExport.h"
 #include "SafeFiles.h"
+#include "TaskProgress.h"
 #include "Utf8.h"
 #include "library_support.h"
 
@@ -141,27 +143,94 @@ TEST(PuzzleImport, AMissingOrUnreadableFileAddsNothingAndSaysWhy) {
     }
 }
 
-TEST(PuzzleImport, AFullCategoryTakesNoMoreAndTheReportListsTwentyRefusalsThenCounts) {
-    Puzzles existing;
+// Numbers as a player in the United States reads them, whatever the test's own locale.
+class EnglishNumbers {
+public:
+    EnglishNumbers() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishNumbers() { QLocale::setDefault(before_); }
+
+private:
+    QLocale before_;
+};
+
+TEST(PuzzleImport, PastTheLimitLinesAreOnlyCountedAndTheReportNamesTheLimit) {
+    const EnglishNumbers numbers;
+    Puzzles almostFull;
     for (std::size_t i = 0; i + 1 < PuzzleImport::kMaxPuzzles; ++i) {
-        existing.push_back(std::to_string(i) + "P");
+        almostFull.push_back(std::to_string(i) + "P");
     }
-    std::string file;
+    Puzzles full = almostFull;
+    full.push_back("Last");
+    std::string manyLines;
     for (int i = 0; i < 25; ++i) {
-        file += "New " + std::to_string(i) + "\n";
+        manyLines += "New " + std::to_string(i) + "\n\n";
     }
-    const PuzzleImport result = PuzzleImport::FromBytes(file, existing);
-    EXPECT_EQ(result.Added(), Puzzles{"New 0"});
-    ASSERT_EQ(result.Refused().size(), 24u);
-    EXPECT_EQ(result.Refused().front().why, PuzzleImport::Refusal::CategoryFull);
+    const struct {
+        const char* what;
+        const Puzzles& existing;
+        std::string file;
+        Puzzles added;
+        std::string report;
+    } cases[] = {
+        {"room for one",
+         almostFull,
+         manyLines,
+         {"New 0"},
+         "1 puzzle was added to Animals.\n\nA category holds at most 32,767 puzzles, so the 24 "
+         "lines from line 3 on were not imported."},
+        // Past the limit even a line that would be refused for itself is only counted.
+        {"full already",
+         full,
+         "\nLion\n",
+         {},
+         "No puzzles were added to Animals.\n\nA category holds at most 32,767 puzzles, so line 2 "
+         "was not imported."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PuzzleImport result = PuzzleImport::FromBytes(c.file, c.existing);
+        EXPECT_EQ(result.Added(), c.added);
+        EXPECT_EQ(result.RefusedCount(), 0u);
+        EXPECT_EQ(ImportReport::Text(result, kAnimals).toStdString(), c.report);
+    }
+}
+
+TEST(PuzzleImport, ManyRefusalsKeepAHundredAndTheReportListsTwentyThenCounts) {
+    std::string file = "Lion\n";
+    for (int i = 0; i < 150; ++i) {
+        file += "LION\n";
+    }
+    const PuzzleImport result = PuzzleImport::FromBytes(file, {});
+    EXPECT_EQ(result.Added(), Puzzles{"Lion"});
+    EXPECT_EQ(result.RefusedCount(), 150u);
+    ASSERT_EQ(result.Refused().size(), PuzzleImport::kRefusalsKept);
+    EXPECT_EQ(result.Refused().back().line, 101);
     const std::string report = ImportReport::Text(result, kAnimals).toStdString();
-    EXPECT_TRUE(report.starts_with("1 puzzle was added to Animals.\n\n24 lines were not imported:\n"
-                                   "Line 2, \"New 1\": the category is full (32767 puzzles)\n"))
+    EXPECT_TRUE(report.starts_with("1 puzzle was added to Animals.\n\n150 lines were not "
+                                   "imported:\nLine 2, \"LION\": the same as line 1\n"))
         << report;
-    EXPECT_NE(report.find("\nLine 21, \"New 20\": the category is full (32767 puzzles)\n... and "
-                          "4 more lines."),
-              std::string::npos);
-    EXPECT_EQ(report.find("Line 22,"), std::string::npos);
+    EXPECT_TRUE(report.ends_with("\nLine 21, \"LION\": the same as line 1\n... and 130 more "
+                                 "lines."))
+        << report;
+}
+
+TEST(PuzzleImport, ReportsHowFarItIsAndStopsWhenCancelled) {
+    std::string file;
+    for (int i = 0; i < 100000; ++i) {
+        file += "Puzzle " + std::to_string(i) + "\r\n";
+    }
+    TaskProgress whole;
+    const PuzzleImport done = PuzzleImport::FromBytes(file, {}, &whole);
+    EXPECT_FALSE(done.Cancelled());
+    EXPECT_EQ(done.Added().size(), PuzzleImport::kMaxPuzzles);
+    EXPECT_EQ(whole.Done(), file.size());
+    EXPECT_EQ(whole.Total(), file.size());
+
+    TaskProgress cancelled;
+    cancelled.Cancel();
+    const PuzzleImport stopped = PuzzleImport::FromBytes(file, {}, &cancelled);
+    EXPECT_TRUE(stopped.Cancelled());
+    EXPECT_TRUE(stopped.Added().empty());
 }
 
 TEST(PuzzleExport, ExportThenImportGivesTheSamePuzzles) {

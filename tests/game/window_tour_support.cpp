@@ -23,6 +23,7 @@
 #include "AboutDialog.h"
 #include "DialogFit.h"
 #include "FillProgressWindow.h"
+#include "ImportProgressWindow.h"
 #include "LibraryDialogs.h"
 #include "PlayRecordKeeper.h"
 #include "PlayerSettings.h"
@@ -58,8 +59,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = qobject_cast<QWidget*>(watched);
+        // An import's progress window comes only when its step takes long, and never in the
+        // place of the box the tour waits for.
         if (event->type() == QEvent::Show && window != nullptr && window->isWindow() &&
-            window->isModal()) {
+            window->isModal() && window->objectName() != QStringLiteral("frmImportProgress")) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] {
                 if (shown != nullptr) {
@@ -403,6 +406,19 @@ void LookAtFillProgress(const std::string& folder, const Look& look) {
     ADD_FAILURE() << "the fill progress window never opened";
 }
 
+// Both steps of an import of a list long enough to show its progress.
+void LookAtImportProgress(QWidget& owner, const Look& look) {
+    for (const QString& text :
+         {ImportProgressWindow::ReadingText(QStringLiteral("Spelling words, week 12.txt")),
+          ImportProgressWindow::AddingText(QStringLiteral("Animals"))}) {
+        const auto window = ImportProgressWindow::Make(&owner, text);
+        window->setRange(0, 1000);
+        window->setValue(400);
+        window->show();
+        look(*window, QStringLiteral("import progress: ") + text);
+    }
+}
+
 void LookAtLongStatus(MainWindow& window, const Look& look) {
     std::string notice = "Not every category file could be used: ";
     for (int i = 1; i <= 30; ++i) {
@@ -452,6 +468,7 @@ void VisitEveryWindow(const char* locale, const Look& look) {
         LookAtLibraryDialogs(game, prompter, folders, look);
         LookAtFailures(game, prompter, folder);
         LookAtFillProgress(folder, look);
+        LookAtImportProgress(*game.window, look);
         LookAtLongStatus(*game.window, look);
         EXPECT_TRUE(prompter.Done()) << "a box the tour expected never came";
     }
