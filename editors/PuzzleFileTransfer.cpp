@@ -20,6 +20,9 @@
 
 namespace {
 
+// How often the list is added again when the category's file keeps changing while it is saved.
+constexpr int kMergeAttempts = 3;
+
 std::vector<std::string> PuzzlesOf(const Category& category) {
     std::vector<std::string> puzzles = category.GetPhrases();
     puzzles.resize(static_cast<std::size_t>(category.Count()));
@@ -166,12 +169,20 @@ bool PuzzleFileTransfer::ImportInto(const std::string& name, bool isNew) {
 
 std::optional<PuzzleImport> PuzzleFileTransfer::Sort(const std::string& name,
                                                      const std::vector<std::string>& existing) {
-    // The thread that sorts the bytes frees them, not the window's.
+    // The thread that sorts the bytes frees them, not the window's; sorting again (another
+    // program changed the category meanwhile) reads the file again.
     auto sorted = std::make_shared<std::optional<PuzzleImport>>();
     const bool finished = ImportProgressWindow::Run(
         owner_, ImportProgressWindow::AddingText(EditorText::ToDisplay(name)),
-        [sorted, bytes = std::move(bytes_), existing](TaskProgress& progress) {
-            *sorted = PuzzleImport::FromBytes(*bytes, existing, &progress);
+        [sorted, bytes = std::move(bytes_), files = SafeFiles(categories_.FileSystemInUse()),
+         path = path_, existing](TaskProgress& progress) {
+            if (bytes) {
+                *sorted = PuzzleImport::FromBytes(*bytes, existing, &progress);
+                return;
+            }
+            const auto content = files.ReadAll(path);
+            *sorted = content ? PuzzleImport::FromBytes(content.Value().bytes, existing, &progress)
+                              : PuzzleImport::FromUnreadable(content.Error());
         });
     if (!finished || (*sorted)->Cancelled()) {
         return std::nullopt;
@@ -182,32 +193,105 @@ std::optional<PuzzleImport> PuzzleFileTransfer::Sort(const std::string& name,
 bool PuzzleFileTransfer::SaveImported(const std::string& name, std::vector<std::string> existing,
                                       PuzzleImport result) {
     const auto category = categories_.Item(name);
-    if (!result.Added().empty()) {
+    bool merged = false;
+    for (int attempt = 1;; ++attempt) {
+        if (result.Added().empty()) {
+            break;
+        }
         std::vector<std::string> puzzles = existing;
         puzzles.insert(puzzles.end(), result.Added().begin(), result.Added().end());
         category->SetPhrases(puzzles);
         // One save replaces the file whole (a temporary file renamed over it), so a failure leaves
         // the old file as it was.
-        if (!category->SavePhrases() &&
-            category->LastSaveFailure().kind != Category::SaveFailure::Kind::WrittenUnsynced) {
-            const Category::SaveFailure failure = category->LastSaveFailure();
-            if (failure.kind != Category::SaveFailure::Kind::ChangedElsewhere &&
-                failure.kind != Category::SaveFailure::Kind::Removed) {
-                // The category is read again as its file still is: nothing of the import stays.
-                category->SetPhrases(existing.empty() ? std::vector<std::string>{""} : existing);
-                category->SetCategoryChanged(false);
+        if (category->SavePhrases() ||
+            category->LastSaveFailure().kind == Category::SaveFailure::Kind::WrittenUnsynced) {
+            break;
+        }
+        const Category::SaveFailure failure = category->LastSaveFailure();
+        if (failure.kind == Category::SaveFailure::Kind::ChangedElsewhere &&
+            attempt < kMergeAttempts) {
+            // The refused save read the file again: the list goes into what it holds now, as the
+            // puzzle editor's changes do.
+            existing = PuzzlesOf(*category);
+            auto again = Sort(name, existing);
+            if (!again) {
+                return true;
             }
-            Tell(ImportTitle(),
-                 tr("The puzzles could not be saved in the file of the %1 category, so nothing "
-                    "was imported.")
-                         .arg(EditorText::ToDisplay(name)) +
-                     QStringLiteral("\n\n") + EditorText::SaveFailureText(failure),
-                 true);
+            result = std::move(*again);
+            merged = true;
+            continue;
+        }
+        if (failure.kind == Category::SaveFailure::Kind::Removed) {
+            if (!OfferNewFile(name, puzzles)) {
+                return categories_.Find(name) != nullptr;
+            }
+            break;
+        }
+        if (failure.kind != Category::SaveFailure::Kind::ChangedElsewhere) {
+            // The category is read again as its file still is: nothing of the import stays.
+            category->SetPhrases(existing.empty() ? std::vector<std::string>{""} : existing);
+            category->SetCategoryChanged(false);
+        }
+        TellSaveFailure(name, failure);
+        return true;
+    }
+    QString report = ImportReport::Text(result, EditorText::ToDisplay(name));
+    if (merged) {
+        report = tr("Another program changed the file of the %1 category during the import. The "
+                    "puzzles were added to the version it left.")
+                     .arg(EditorText::ToDisplay(name)) +
+                 QStringLiteral("\n\n") + report;
+    }
+    Tell(ImportTitle(), report);
+    return true;
+}
+
+bool PuzzleFileTransfer::OfferNewFile(const std::string& name,
+                                      const std::vector<std::string>& puzzles) {
+    const auto category = categories_.Item(name);
+    const QString text =
+        tr("Another program removed the file of the %1 category during the import.\n\n%2\n\n"
+           "Keep its puzzles and the imported ones in a new file? If you choose No, nothing is "
+           "imported and the category leaves the game.")
+            .arg(EditorText::ToDisplay(name), FailureText::Shown(category->Path()));
+    if (prompter_.MsgBox(owner_, text, ImportTitle(), Prompter::Icon::Question,
+                         Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
+        category->SetPhrases(puzzles);
+        if (category->SaveAsNewFile()) {
             return true;
         }
+        TellSaveFailure(name, category->LastSaveFailure());
+        return false;
     }
-    Tell(ImportTitle(), ImportReport::Text(result, EditorText::ToDisplay(name)));
-    return true;
+    try {
+        categories_.Remove(name);
+    } catch (const std::exception&) {
+        // The file being gone is what Remove reports here, and the category is dropped; a file
+        // that came back meanwhile is kept, and so is its category.
+    }
+    return false;
+}
+
+void PuzzleFileTransfer::TellSaveFailure(const std::string& name,
+                                         const Category::SaveFailure& failure) {
+    QString text;
+    switch (failure.kind) {
+    case Category::SaveFailure::Kind::ChangedElsewhere:
+        text = tr("Another program kept changing the file of the %1 category during the import, "
+                  "so nothing was imported.\n\n%2");
+        break;
+    case Category::SaveFailure::Kind::Removed:
+        text = tr("Another program removed the file of the %1 category during the import, so "
+                  "nothing was imported.\n\n%2");
+        break;
+    default:
+        text = tr("The puzzles could not be saved in the file of the %1 category, so nothing was "
+                  "imported.\n\n%2");
+        break;
+    }
+    // One pass fills both, so a reason that holds "%1" stays as the system gave it.
+    Tell(ImportTitle(), text.arg(EditorText::ToDisplay(name), EditorText::SaveFailureText(failure)),
+         true);
 }
 
 void PuzzleFileTransfer::Export(const std::string& name) {

@@ -2,7 +2,8 @@
 // category, and a category's puzzles out to a text file, through the desktop's file dialog. The
 // lines and the report come from the library (PuzzleImport, PuzzleExport); this class asks,
 // reads and sorts the list off the window's thread (ImportProgressWindow), writes the category
-// file once, and tells.
+// file once, and tells. When another program changed the category's file meanwhile, the list is
+// sorted again against the puzzles that file holds now and added to them.
 #pragma once
 
 #include <memory>
@@ -49,10 +50,15 @@ private:
     // when the player cancels.
     std::optional<PuzzleImport> Sort(const std::string& name,
                                      const std::vector<std::string>& existing);
-    // Saves `existing` and what `result` adds into the category `name` and reports. True when the
-    // category exists afterwards.
+    // Saves `existing` and what `result` adds into the category `name` and reports; when another
+    // program changed the file meanwhile, sorts the file again against what it holds now and
+    // saves that. False when the category left the game.
     bool SaveImported(const std::string& name, std::vector<std::string> existing,
                       PuzzleImport result);
+    // The category's file is gone: asks whether to make it anew holding `puzzles` (its own and the
+    // imported ones), or to let the category go. True when the new file holds them.
+    bool OfferNewFile(const std::string& name, const std::vector<std::string>& puzzles);
+    void TellSaveFailure(const std::string& name, const Category::SaveFailure& failure);
 
     CategoryLibrary& categories_;
     Prompter& prompter_;

@@ -1034,10 +1034,6 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
         <translation>Die Datei der Kategorie %1 kann nicht gelesen werden, daher wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.</source>
-        <translation>Die Rätsel konnten nicht in der Datei der Kategorie %1 gespeichert werden, daher wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>The file of the %1 category cannot be read, so there is nothing to export.</source>
         <translation>Die Datei der Kategorie %1 kann nicht gelesen werden, daher gibt es nichts zu exportieren.</translation>
     </message>
@@ -1056,6 +1052,46 @@ Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhi
     <message numerus="yes">
         <source>%n puzzles of the %1 category were exported to %2.</source>
         <translation><numerusform>%n Rätsel der Kategorie %1 wurde nach %2 exportiert.</numerusform><numerusform>%n Rätsel der Kategorie %1 wurden nach %2 exportiert.</numerusform></translation>
+    </message>
+    <message>
+        <source>Another program changed the file of the %1 category during the import. The puzzles were added to the version it left.</source>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 während des Imports geändert. Die Rätsel wurden der Version hinzugefügt, die es hinterlassen hat.</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category during the import.
+
+%2
+
+Keep its puzzles and the imported ones in a new file? If you choose No, nothing is imported and the category leaves the game.</source>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 während des Imports entfernt.
+
+%2
+
+Die Rätsel der Kategorie und die importierten in einer neuen Datei behalten? Wenn du Nein wählst, wird nichts importiert und die Kategorie wird aus dem Spiel entfernt.</translation>
+    </message>
+    <message>
+        <source>Another program kept changing the file of the %1 category during the import, so nothing was imported.
+
+%2</source>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 während des Imports immer wieder geändert, daher wurde nichts importiert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category during the import, so nothing was imported.
+
+%2</source>
+        <translation>Ein anderes Programm hat die Datei der Kategorie %1 während des Imports entfernt, daher wurde nichts importiert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.
+
+%2</source>
+        <translation>Die Rätsel konnten nicht in der Datei der Kategorie %1 gespeichert werden, daher wurde nichts importiert.
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -1034,10 +1034,6 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
         <translation>No se puede leer el archivo de la categoría %1, así que no se importó nada.</translation>
     </message>
     <message>
-        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.</source>
-        <translation>No se pudieron guardar los acertijos en el archivo de la categoría %1, así que no se importó nada.</translation>
-    </message>
-    <message>
         <source>The file of the %1 category cannot be read, so there is nothing to export.</source>
         <translation>No se puede leer el archivo de la categoría %1, así que no hay nada que exportar.</translation>
     </message>
@@ -1056,6 +1052,46 @@ Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los
     <message numerus="yes">
         <source>%n puzzles of the %1 category were exported to %2.</source>
         <translation><numerusform>Se exportó %n acertijo de la categoría %1 a %2.</numerusform><numerusform>Se exportaron %n acertijos de la categoría %1 a %2.</numerusform></translation>
+    </message>
+    <message>
+        <source>Another program changed the file of the %1 category during the import. The puzzles were added to the version it left.</source>
+        <translation>Otro programa cambió el archivo de la categoría %1 durante la importación. Los acertijos se añadieron a la versión que dejó.</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category during the import.
+
+%2
+
+Keep its puzzles and the imported ones in a new file? If you choose No, nothing is imported and the category leaves the game.</source>
+        <translation>Otro programa quitó el archivo de la categoría %1 durante la importación.
+
+%2
+
+¿Conservar sus acertijos y los importados en un archivo nuevo? Si eliges No, no se importa nada y la categoría sale del juego.</translation>
+    </message>
+    <message>
+        <source>Another program kept changing the file of the %1 category during the import, so nothing was imported.
+
+%2</source>
+        <translation>Otro programa cambió una y otra vez el archivo de la categoría %1 durante la importación, así que no se importó nada.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category during the import, so nothing was imported.
+
+%2</source>
+        <translation>Otro programa quitó el archivo de la categoría %1 durante la importación, así que no se importó nada.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.
+
+%2</source>
+        <translation>No se pudieron guardar los acertijos en el archivo de la categoría %1, así que no se importó nada.
+
+%2</translation>
     </message>
 </context>
 <context>

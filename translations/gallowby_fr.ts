@@ -1034,10 +1034,6 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
         <translation>Le fichier de la catégorie %1 est illisible, rien n'a donc été importé.</translation>
     </message>
     <message>
-        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.</source>
-        <translation>Les énigmes n'ont pas pu être enregistrées dans le fichier de la catégorie %1, rien n'a donc été importé.</translation>
-    </message>
-    <message>
         <source>The file of the %1 category cannot be read, so there is nothing to export.</source>
         <translation>Le fichier de la catégorie %1 est illisible, il n'y a donc rien à exporter.</translation>
     </message>
@@ -1056,6 +1052,46 @@ Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichie
     <message numerus="yes">
         <source>%n puzzles of the %1 category were exported to %2.</source>
         <translation><numerusform>%n énigme de la catégorie %1 a été exportée vers %2.</numerusform><numerusform>%n énigmes de la catégorie %1 ont été exportées vers %2.</numerusform></translation>
+    </message>
+    <message>
+        <source>Another program changed the file of the %1 category during the import. The puzzles were added to the version it left.</source>
+        <translation>Un autre programme a modifié le fichier de la catégorie %1 pendant l'importation. Les énigmes ont été ajoutées à la version qu'il a laissée.</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category during the import.
+
+%2
+
+Keep its puzzles and the imported ones in a new file? If you choose No, nothing is imported and the category leaves the game.</source>
+        <translation>Un autre programme a supprimé le fichier de la catégorie %1 pendant l'importation.
+
+%2
+
+Garder ses énigmes et celles importées dans un nouveau fichier ? Si vous choisissez Non, rien n'est importé et la catégorie est retirée du jeu.</translation>
+    </message>
+    <message>
+        <source>Another program kept changing the file of the %1 category during the import, so nothing was imported.
+
+%2</source>
+        <translation>Un autre programme n'a cessé de modifier le fichier de la catégorie %1 pendant l'importation, rien n'a donc été importé.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Another program removed the file of the %1 category during the import, so nothing was imported.
+
+%2</source>
+        <translation>Un autre programme a supprimé le fichier de la catégorie %1 pendant l'importation, rien n'a donc été importé.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be saved in the file of the %1 category, so nothing was imported.
+
+%2</source>
+        <translation>Les énigmes n'ont pas pu être enregistrées dans le fichier de la catégorie %1, rien n'a donc été importé.
+
+%2</translation>
     </message>
 </context>
 <context>

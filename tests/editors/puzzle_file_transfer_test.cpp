@@ -148,6 +148,108 @@ TEST_F(PuzzleFileTransferTest, AnImportWhoseSaveFailsKeepsTheOldFileAndPuzzles) 
     EXPECT_EQ(CurrentText(*Named<QListWidget>(*editor, "lstCategories")), "Animals (2)");
 }
 
+TEST_F(PuzzleFileTransferTest, ImportIntoACategoryChangedElsewhereAddsToTheVersionItLeft) {
+    WriteFile(desktop + "/more.txt", "Tiger\nWolf\n");
+    auto editor = Open();
+    Select(*editor, "Animals (2)");
+    // Another copy of the game adds a puzzle after this one read the file.
+    WriteFile(folder / "Animals.pz", FileOf({"Lion", "Zebra", "Tiger"}));
+    prompter.Choose(kImport, Desktop("more.txt")).Press(kImport, Answer::Yes).Press(kImport);
+
+    Named<QPushButton>(*editor, "cmdImport")->click();
+
+    EXPECT_EQ(ReadFile(folder / "Animals.pz"), FileOf({"Lion", "Zebra", "Tiger", "Wolf"}));
+    EXPECT_EQ(prompter.Last().text,
+              "Another program changed the file of the Animals category during the import. The "
+              "puzzles were added to the version it left.\n\n1 puzzle was added to Animals.\n\n"
+              "1 line was not imported:\nLine 1, \"Tiger\": already in the category");
+    EXPECT_EQ(CurrentText(*Named<QListWidget>(*editor, "lstCategories")), "Animals (4)");
+}
+
+TEST_F(PuzzleFileTransferTest, ImportIntoACategoryRemovedElsewhereOffersANewFile) {
+    WriteFile(desktop + "/more.txt", "Tiger\n");
+    const struct {
+        Answer answer;
+        std::string file;
+        QStringList rows;
+    } cases[] = {
+        {Answer::Yes, FileOf({"Lion", "Zebra", "Tiger"}), {"Animals (3)", "Films (2)"}},
+        {Answer::No, "<missing>", {"Films (2)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == Answer::Yes ? "kept" : "let go");
+        CategoryLibrary own(folder.Path());
+        WriteFile(folder / "Animals.pz", FileOf({"Lion", "Zebra"}));
+        own.Add("Animals.pz", "Animals");
+        own.Add("Films.pz", "Films");
+        CategoryEditor editor(own, prompter);
+        Select(editor, "Animals (2)");
+        std::filesystem::remove(folder / "Animals.pz");
+        prompter.Choose(kImport, Desktop("more.txt"))
+            .Press(kImport, Answer::Yes)
+            .Press(kImport, c.answer);
+        if (c.answer == Answer::Yes) {
+            prompter.Press(kImport);
+        }
+
+        Named<QPushButton>(editor, "cmdImport")->click();
+
+        const auto messages = prompter.TakeMessages();
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_TRUE(messages[1].text.startsWith(
+            "Another program removed the file of the Animals category during the import."))
+            << messages[1].text.toStdString();
+        if (c.answer == Answer::Yes) {
+            EXPECT_EQ(messages.back().text, "1 puzzle was added to Animals.");
+        }
+        EXPECT_EQ(ReadFile(folder / "Animals.pz"), c.file);
+        EXPECT_EQ(Rows(*Named<QListWidget>(editor, "lstCategories")), c.rows);
+        EXPECT_EQ(prompter.Pending(), 0u);
+    }
+}
+
+// Another program that writes the file at `path` anew each time the game looks at it.
+class BusyFileSystem : public FaultyFileSystem {
+public:
+    explicit BusyFileSystem(std::string path) : path_(std::move(path)) {}
+
+    FileResult<int> OpenForReading(const std::string& path) override {
+        if (path == path_) {
+            others_.push_back("Other " + std::to_string(others_.size() + 1));
+            std::vector<std::string> puzzles = {"Lion", "Zebra"};
+            puzzles.insert(puzzles.end(), others_.begin(), others_.end());
+            WriteFile(path_, FileOf(puzzles));
+        }
+        return FaultyFileSystem::OpenForReading(path);
+    }
+    const std::vector<std::string>& Others() const { return others_; }
+
+private:
+    std::string path_;
+    std::vector<std::string> others_;
+};
+
+TEST_F(PuzzleFileTransferTest, ACategoryChangedAtEverySaveGetsNothingAndTheReportSaysWhy) {
+    WriteFile(desktop + "/more.txt", "Tiger\n");
+    const std::string animals = folder / "Animals.pz";
+    auto files = std::make_shared<BusyFileSystem>(animals);
+    CategoryLibrary changing(folder.Path(), files);
+    changing.Add("Animals.pz", "Animals");
+    CategoryEditor editor(changing, prompter);
+    Select(editor, "Animals (3)");
+    prompter.Choose(kImport, Desktop("more.txt")).Press(kImport, Answer::Yes).Press(kImport);
+
+    Named<QPushButton>(editor, "cmdImport")->click();
+
+    EXPECT_EQ(prompter.Last().text,
+              QString::fromStdString("Another program kept changing the file of the Animals "
+                                     "category during the import, so nothing was imported.\n\n" +
+                                     animals));
+    std::vector<std::string> theirs = {"Lion", "Zebra"};
+    theirs.insert(theirs.end(), files->Others().begin(), files->Others().end());
+    EXPECT_EQ(ReadFile(animals), FileOf(theirs)) << "the other program's last version";
+}
+
 // Reading the file named `held` waits until the test lets it go on.
 class HeldFileSystem : public FaultyFileSystem {
 public:
