@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     }
     window.SetPlayerLanguage(language.toStdString());
     window.UsePlayerFiles(settings, record);
+    window.SetRecoveryFolder(XdgFolders::State());
     // A logout, a closed terminal or Ctrl+C there end the game as its Exit does, saving what it
     // keeps.
     StopSignals stopSignals;
@@ -117,5 +118,8 @@ int main(int argc, char** argv) {
                          &FirstPaintReport::ReportAndQuit);
     }
     window.show();
+    // Asked over the window before anything else runs: no editor may be open meanwhile, or its
+    // own record would be taken for one left behind.
+    window.OfferRecoveredEdits();
     return app.exec();
 }

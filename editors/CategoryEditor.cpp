@@ -36,7 +36,8 @@ constexpr int kShownRole = Qt::UserRole + 1;
 
 } // namespace
 
-CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent)
+CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent,
+                               std::string recoveryFolder)
     : QDialog(parent), categoryList_(new QListWidget(this)), totalLabel_(new QLabel(this)),
       addButton_(new QPushButton(tr("&Add Category"), this)),
       editButton_(new QPushButton(tr("&Edit Category"), this)),
@@ -46,7 +47,7 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
       exportButton_(new QPushButton(tr("E&xport..."), this)),
       okButton_(new QPushButton(tr("&OK"), this)),
       cancelButton_(new QPushButton(tr("Cancel"), this)), categories_(categories),
-      prompter_(prompter) {
+      prompter_(prompter), recoveryFolder_(std::move(recoveryFolder)) {
     setWindowTitle(tr("Edit Categories"));
     // One button row taller than the original design, for Import and Export.
     DialogGeometry::MakeFixedDialog(*this, 5055, 4365);
@@ -224,7 +225,7 @@ void CategoryEditor::EditPuzzles() {
     if (!name) {
         return;
     }
-    PuzzleEditor editor(categories_, *name, prompter_, this);
+    PuzzleEditor editor(categories_, *name, prompter_, this, recoveryFolder_);
     editor.exec();
     LoadCategoryList();
     // The player comes back to the category just edited: the next Rename or Delete acts on it.

@@ -20,8 +20,10 @@ class QPushButton;
 class CategoryEditor : public QDialog {
     Q_OBJECT
 public:
-    // Edit Category opens the puzzle editor on the category of the selected row.
-    CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent = nullptr);
+    // Edit Category opens the puzzle editor on the category of the selected row, which keeps its
+    // unsaved changes in `recoveryFolder` unless that is empty.
+    CategoryEditor(CategoryLibrary& categories, Prompter& prompter, QWidget* parent = nullptr,
+                   std::string recoveryFolder = {});
 
     // Rebuilds the rows and the total from the collection, then selects the first row.
     void LoadCategoryList();
@@ -69,5 +71,6 @@ private:
 
     CategoryLibrary& categories_;
     Prompter& prompter_;
+    std::string recoveryFolder_;
     long long total_ = 0;
 };

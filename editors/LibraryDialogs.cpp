@@ -4,20 +4,29 @@
 #include "CategoryLibrary.h"
 #include "CategoryOptionsDialog.h"
 #include "QtPrompter.h"
+#include "RecoveredEdits.h"
 #include "ShippedCategories.h"
 #include "ShippedCategoriesDialog.h"
 #include "ShippedLibraries.h"
 
 namespace LibraryDialogs {
 
-void EditCategories(QWidget* owner, CategoryLibrary& categories) {
+void EditCategories(QWidget* owner, CategoryLibrary& categories,
+                    const std::string& recoveryFolder) {
     QtPrompter prompter;
-    EditCategories(owner, categories, prompter);
+    EditCategories(owner, categories, prompter, recoveryFolder);
 }
 
-void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& prompter) {
-    CategoryEditor dialog(categories, prompter, owner);
+void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& prompter,
+                    const std::string& recoveryFolder) {
+    CategoryEditor dialog(categories, prompter, owner, recoveryFolder);
     dialog.exec();
+}
+
+void OfferRecoveredEdits(QWidget* owner, CategoryLibrary& categories,
+                         const std::string& recoveryFolder) {
+    QtPrompter prompter;
+    RecoveredEdits::Offer(owner, categories, recoveryFolder, prompter);
 }
 
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories) {

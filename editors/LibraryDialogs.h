@@ -11,9 +11,17 @@ class QWidget;
 
 namespace LibraryDialogs {
 
-// "&Edit Categories...": the category editor, which opens the puzzle editor itself.
-void EditCategories(QWidget* owner, CategoryLibrary& categories);
-void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& prompter);
+// "&Edit Categories...": the category editor, which opens the puzzle editor itself; the puzzle
+// editor keeps its unsaved changes in `recoveryFolder` unless that is empty.
+void EditCategories(QWidget* owner, CategoryLibrary& categories,
+                    const std::string& recoveryFolder = {});
+void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& prompter,
+                    const std::string& recoveryFolder = {});
+
+// At the start: offers the unsaved puzzle changes that a stopped game left in `recoveryFolder`
+// for the categories of `categories` (RecoveredEdits).
+void OfferRecoveredEdits(QWidget* owner, CategoryLibrary& categories,
+                         const std::string& recoveryFolder);
 
 // "Category &Options...": which categories take part in play.
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories);

@@ -19,9 +19,11 @@
 #include "FailureText.h"
 #include "ImportReport.h"
 #include "InstalledFonts.h"
+#include "PosixFileSystem.h"
 #include "Prompter.h"
 #include "PuzzleListModel.h"
 #include "PuzzleRule.h"
+#include "RecoveryRecord.h"
 #include "RowFocusAnnouncer.h"
 #include "Utf8.h"
 
@@ -33,13 +35,6 @@ namespace {
 constexpr int kMergeAttempts = 3;
 
 // The puzzles as SetPhrases takes them: a category without puzzles is one empty entry.
-std::vector<std::string> ForSaving(std::vector<std::string> phrases) {
-    if (phrases.empty()) {
-        phrases.emplace_back();
-    }
-    return phrases;
-}
-
 QString Quoted(const std::string& puzzle) {
     return QStringLiteral("\u201C") + EditorText::ToDisplay(puzzle) + QStringLiteral("\u201D");
 }
@@ -47,7 +42,7 @@ QString Quoted(const std::string& puzzle) {
 } // namespace
 
 PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName,
-                           Prompter& prompter, QWidget* parent)
+                           Prompter& prompter, QWidget* parent, const std::string& recoveryFolder)
     : QDialog(parent), categoryCaption_(new QLabel(this)), puzzleList_(new QListView(this)),
       addButton_(new QPushButton(tr("&Add Puzzle"), this)),
       editButton_(new QPushButton(tr("&Edit Puzzle"), this)),
@@ -96,10 +91,41 @@ PuzzleEditor::PuzzleEditor(CategoryLibrary& categories, const std::string& categ
     connect(okButton_, &QPushButton::clicked, this, &PuzzleEditor::SaveAndClose);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     Load(categoryName);
+    if (category_ && !recoveryFolder.empty()) {
+        recovery_ =
+            std::make_unique<RecoveryRecord>(std::make_shared<PosixFileSystem>(), recoveryFolder,
+                                             categories_.Folder(), category_->CategoryName());
+    }
 }
+
+// Leaves the recovery record as it is: an editor destroyed without OK or Cancel belongs to a game
+// that is being stopped, and its changes are for the next start.
+PuzzleEditor::~PuzzleEditor() = default;
 
 bool PuzzleEditor::IsValidPuzzle(std::string_view puzzle) {
     return PuzzleRule::WordsFit(puzzle);
+}
+
+std::vector<std::string> PuzzleEditor::ForSaving(std::vector<std::string> phrases) {
+    if (phrases.empty()) {
+        phrases.emplace_back();
+    }
+    return phrases;
+}
+
+void PuzzleEditor::reject() {
+    if (recovery_) {
+        recovery_->Remove();
+    }
+    QDialog::reject();
+}
+
+void PuzzleEditor::KeepForRecovery() {
+    // Flushed at each change: a player types far slower than a small file is written. A record
+    // that cannot be written leaves the editing as it was, only unguarded.
+    if (recovery_) {
+        recovery_->Keep(rows_->Changes());
+    }
 }
 
 void PuzzleEditor::keyPressEvent(QKeyEvent* event) {
@@ -201,6 +227,7 @@ void PuzzleEditor::AddPuzzle() {
     if (auto puzzle = TakeTyped(prompter_, this, typed)) {
         const QString shown = EditorText::ToDisplay(*puzzle);
         SelectRow(rows_->Insert(std::move(*puzzle)));
+        KeepForRecovery();
         Announcer::Of(this).Announce(tr("Puzzle added: %1").arg(shown));
     }
 }
@@ -222,6 +249,7 @@ void PuzzleEditor::EditPuzzle() {
     // The edited row moves to its sorted place at once and stays selected.
     const QString shown = EditorText::ToDisplay(*puzzle);
     SelectRow(rows_->Replace(row, std::move(*puzzle)));
+    KeepForRecovery();
     Announcer::Of(this).Announce(tr("Puzzle changed to: %1").arg(shown));
 }
 
@@ -234,6 +262,7 @@ void PuzzleEditor::DeletePuzzle() {
     Announcer::Of(this).Announce(
         tr("Puzzle deleted: %1").arg(EditorText::ToDisplay(rows_->Puzzle(row))));
     rows_->Remove(row);
+    KeepForRecovery();
     puzzleList_->setCurrentIndex(QModelIndex());
     puzzleList_->clearSelection();
 }
@@ -269,6 +298,9 @@ void PuzzleEditor::ShowSaveFailure() {
 void PuzzleEditor::SaveAndClose() {
     if (category_) {
         if (Save()) {
+            if (recovery_) {
+                recovery_->Remove();
+            }
             // The dialog closes at once: the category editor it returns to says it.
             Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
                 .Announce(tr("Puzzles saved: %n in %1.", nullptr, category_->Count())

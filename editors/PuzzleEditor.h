@@ -1,15 +1,19 @@
 // The puzzle editor: the puzzles of one category as a sorted list. Changes stay in the list until
-// OK writes them into the category and its file; Cancel throws them away.
+// OK writes them into the category and its file; Cancel throws them away. Given a recovery
+// folder, every change is also kept there on disk (RecoveryRecord) until it is saved or thrown
+// away, so that a game stopped meanwhile offers it at the next start.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QDialog>
 
 class CategoryLibrary;
+class RecoveryRecord;
 class Category;
 class Prompter;
 class PuzzleListModel;
@@ -20,12 +24,20 @@ class QPushButton;
 class PuzzleEditor : public QDialog {
     Q_OBJECT
 public:
-    // Edits the category that `categories` holds under `categoryName`.
+    // Edits the category that `categories` holds under `categoryName`; keeps its unsaved changes
+    // in `recoveryFolder` unless that is empty.
     PuzzleEditor(CategoryLibrary& categories, const std::string& categoryName, Prompter& prompter,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, const std::string& recoveryFolder = {});
+    ~PuzzleEditor() override;
 
     // True when no word (the pieces between single spaces) is longer than 20 characters.
     static bool IsValidPuzzle(std::string_view puzzle);
+    // The puzzles as SetPhrases takes them: a category without puzzles gets one empty text.
+    static std::vector<std::string> ForSaving(std::vector<std::string> phrases);
+
+public slots:
+    // Cancel and the close box: the changes are thrown away, the recovery record too.
+    void reject() override;
 
     // The puzzle to store for `typed`, when a category file can hold it and it is a puzzle by the
     // editor's rules: not empty, on one line, within a category file's line length, no word
@@ -63,6 +75,8 @@ private:
     // The file was removed elsewhere: keep the rows in a new file, or drop the category.
     bool OfferNewFile();
 
+    // Keeps the changes as they are now in the recovery record.
+    void KeepForRecovery();
     void SelectRow(int row);
     // The selected row, or -1.
     int SelectedRow() const;
@@ -71,4 +85,5 @@ private:
     Prompter& prompter_;
     PuzzleListModel* const rows_;
     std::shared_ptr<Category> category_;
+    std::unique_ptr<RecoveryRecord> recovery_;
 };

@@ -247,8 +247,16 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::EditCategories() {
-    LibraryDialogs::EditCategories(this, categories_);
+    LibraryDialogs::EditCategories(this, categories_, recoveryFolder_);
     // However the dialog closed, categories may have been added, switched or emptied.
+    RefillJukebox();
+}
+
+void MainWindow::OfferRecoveredEdits() {
+    if (recoveryFolder_.empty()) {
+        return;
+    }
+    LibraryDialogs::OfferRecoveredEdits(this, categories_, recoveryFolder_);
     RefillJukebox();
 }
 

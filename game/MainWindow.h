@@ -70,6 +70,12 @@ public:
     // with their files is noted on the status line. Both must outlive the window.
     void UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& record);
 
+    // Where the puzzle editor keeps its changes until they are saved or thrown away (the state
+    // folder); none when empty, as in tests.
+    void SetRecoveryFolder(std::string folder) { recoveryFolder_ = std::move(folder); }
+    // Offers the changes a stopped game left there (once, at the start).
+    void OfferRecoveredEdits();
+
     // Ends the game as Exit does, but asks nothing: at a logout or a stop signal nobody is there
     // to answer. Dialogs that are open close as if cancelled.
     void EndWithoutAsking();
@@ -159,6 +165,7 @@ private:
     bool recordNoteShown_ = false;
     std::string language_; // the windows' language's code; "" for English
     std::optional<PhraseBoard> solveAsked_; // from the round's asking until the dialog runs
+    std::string recoveryFolder_;
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
     BoardSurface* clientArea_ = nullptr; // "PhraseBoard"

@@ -13,14 +13,22 @@ constexpr std::string_view kSuffix = ".recovery";
 // Far above what a player types in one sitting; a larger file is not a record of ours.
 constexpr std::uint64_t kMaxRecordBytes = SafeFiles::kMaxFileBytes;
 
-// The category's name as hex digits: any name makes a plain file name of its own.
-std::string FileNameOf(const std::string& category) {
+// A name of its own for each category of each category folder, of any length and bytes: the
+// FNV-1a hash of both, in hex.
+std::string FileNameOf(const std::string& categoryFolder, const std::string& category) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&hash](std::string_view bytes) {
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        }
+    };
+    add(categoryFolder);
+    add(std::string_view("\0", 1));
+    add(category);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string name(kPrefix);
-    for (const char c : category) {
-        const auto byte = static_cast<unsigned char>(c);
-        name += kHex[byte >> 4];
-        name += kHex[byte & 0xF];
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        name += kHex[(hash >> shift) & 0xF];
     }
     return name + std::string(kSuffix);
 }
@@ -40,9 +48,10 @@ void AddLine(std::string& text, std::string_view key, std::string_view value) {
 } // namespace
 
 RecoveryRecord::RecoveryRecord(std::shared_ptr<FileSystem> fileSystem, std::string folder,
-                               std::string category)
+                               std::string categoryFolder, std::string category)
     : fileSystem_(std::move(fileSystem)), folder_(std::move(folder)),
-      path_(folder_ + "/" + FileNameOf(category)), category_(std::move(category)) {}
+      categoryFolder_(std::move(categoryFolder)), category_(std::move(category)),
+      path_(folder_ + "/" + FileNameOf(categoryFolder_, category_)) {}
 
 FileResult<> RecoveryRecord::Keep(const PuzzleChanges& changes) {
     if (changes.Empty()) {
@@ -54,6 +63,7 @@ FileResult<> RecoveryRecord::Keep(const PuzzleChanges& changes) {
         return made;
     }
     Content content;
+    content.folder = categoryFolder_;
     content.category = category_;
     content.changes = changes;
     if (auto replaced = files.Replace(path_, ToText(content)); !replaced) {
@@ -103,6 +113,7 @@ RecoveryRecord::FindLeftBehind(std::shared_ptr<FileSystem> fileSystem, const std
 std::string RecoveryRecord::ToText(const Content& content) {
     std::string text(kFirstLine);
     text += '\n';
+    AddLine(text, "folder", content.folder);
     AddLine(text, "category", content.category);
     for (const std::string& puzzle : content.changes.AddedPuzzles()) {
         AddLine(text, "added", puzzle);
@@ -130,7 +141,7 @@ std::optional<RecoveryRecord::Content> RecoveryRecord::FromText(std::string_view
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.size() < 3 || lines.front() != kFirstLine || lines.back() != kLastLine) {
+    if (lines.size() < 4 || lines.front() != kFirstLine || lines.back() != kLastLine) {
         return std::nullopt;
     }
     Content content;
@@ -143,10 +154,13 @@ std::optional<RecoveryRecord::Content> RecoveryRecord::FromText(std::string_view
         }
         const std::string_view key = line.substr(0, space);
         auto value = EscapedText::Unescape(line.substr(space + 1));
-        if (!value || (i == 1) != (key == "category") || editedFrom.has_value() != (key == "to")) {
+        if (!value || (i == 1) != (key == "folder") || (i == 2) != (key == "category") ||
+            editedFrom.has_value() != (key == "to")) {
             return std::nullopt;
         }
-        if (key == "category") {
+        if (key == "folder") {
+            content.folder = std::move(*value);
+        } else if (key == "category") {
             content.category = std::move(*value);
         } else if (key == "added") {
             content.changes.Added(std::move(*value));

@@ -18,8 +18,10 @@
 
 class RecoveryRecord {
 public:
-    // What a record holds: the category's name (as the library spells it) and the changes.
+    // What a record holds: the category's folder and name (as the library spells them) and the
+    // changes.
     struct Content {
+        std::string folder;
         std::string category;
         PuzzleChanges changes;
     };
@@ -29,9 +31,10 @@ public:
         Content content;
     };
 
-    // The record of `category` in `folder` (the state folder; made when the first change needs it).
+    // The record of the category `category` of the category folder `categoryFolder`, kept in
+    // `folder` (the state folder; made when the first change needs it).
     RecoveryRecord(std::shared_ptr<FileSystem> fileSystem, std::string folder,
-                   std::string category);
+                   std::string categoryFolder, std::string category);
 
     const std::string& Path() const { return path_; }
 
@@ -47,7 +50,8 @@ public:
     // Removes the record at `path`.
     static void Remove(std::shared_ptr<FileSystem> fileSystem, const std::string& path);
 
-    // The text form: a first line naming the format, the category, then a line per change.
+    // The text form: a first line naming the format, the category's folder and name, a line per
+    // change, and a last line that a record cut short lacks.
     static std::string ToText(const Content& content);
     // nullopt for anything ToText could not have written (also a record cut short).
     static std::optional<Content> FromText(std::string_view text);
@@ -55,7 +59,8 @@ public:
 private:
     std::shared_ptr<FileSystem> fileSystem_;
     std::string folder_;
-    std::string path_;
+    std::string categoryFolder_;
     std::string category_;
+    std::string path_;
     bool kept_ = false;
 };

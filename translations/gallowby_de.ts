@@ -1095,6 +1095,57 @@ Die Rätsel der Kategorie und die importierten in einer neuen Datei behalten? We
     </message>
 </context>
 <context>
+    <name>RecoveredEdits</name>
+    <message>
+        <source>1 puzzle added</source>
+        <translation>1 Rätsel hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 puzzles added</source>
+        <translation>%1 Rätsel hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 changed</source>
+        <translation>1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>1 deleted</source>
+        <translation>1 gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>The game stopped while you were editing %1: %2. Restore them?</source>
+        <translation>Das Spiel wurde beendet, während du %1 bearbeitet hast: %2. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore Your Changes</source>
+        <translation>Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Your changes to the %1 category could not be saved.
+
+%2
+
+They are offered again at the next start.</source>
+        <translation>Deine Änderungen an der Kategorie %1 konnten nicht gespeichert werden.
+
+%2
+
+Sie werden beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Changes Not Restored</source>
+        <translation>Änderungen nicht wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>Round</name>
     <message>
         <source>%1; %2</source>

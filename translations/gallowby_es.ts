@@ -1095,6 +1095,57 @@ Keep its puzzles and the imported ones in a new file? If you choose No, nothing 
     </message>
 </context>
 <context>
+    <name>RecoveredEdits</name>
+    <message>
+        <source>1 puzzle added</source>
+        <translation>1 acertijo añadido</translation>
+    </message>
+    <message>
+        <source>%1 puzzles added</source>
+        <translation>%1 acertijos añadidos</translation>
+    </message>
+    <message>
+        <source>1 changed</source>
+        <translation>1 cambiado</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 cambiados</translation>
+    </message>
+    <message>
+        <source>1 deleted</source>
+        <translation>1 eliminado</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 eliminados</translation>
+    </message>
+    <message>
+        <source>The game stopped while you were editing %1: %2. Restore them?</source>
+        <translation>El juego se detuvo mientras editabas %1: %2. ¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>Restore Your Changes</source>
+        <translation>Restaurar tus cambios</translation>
+    </message>
+    <message>
+        <source>Your changes to the %1 category could not be saved.
+
+%2
+
+They are offered again at the next start.</source>
+        <translation>No se pudieron guardar tus cambios en la categoría %1.
+
+%2
+
+Se ofrecerán de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Changes Not Restored</source>
+        <translation>Cambios no restaurados</translation>
+    </message>
+</context>
+<context>
     <name>Round</name>
     <message>
         <source>%1; %2</source>

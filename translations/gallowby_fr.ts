@@ -1095,6 +1095,57 @@ Garder ses énigmes et celles importées dans un nouveau fichier ? Si vous choi
     </message>
 </context>
 <context>
+    <name>RecoveredEdits</name>
+    <message>
+        <source>1 puzzle added</source>
+        <translation>1 énigme ajoutée</translation>
+    </message>
+    <message>
+        <source>%1 puzzles added</source>
+        <translation>%1 énigmes ajoutées</translation>
+    </message>
+    <message>
+        <source>1 changed</source>
+        <translation>1 modifiée</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 modifiées</translation>
+    </message>
+    <message>
+        <source>1 deleted</source>
+        <translation>1 supprimée</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 supprimées</translation>
+    </message>
+    <message>
+        <source>The game stopped while you were editing %1: %2. Restore them?</source>
+        <translation>Le jeu s'est arrêté pendant que vous modifiiez %1 : %2. Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>Restore Your Changes</source>
+        <translation>Restaurer vos modifications</translation>
+    </message>
+    <message>
+        <source>Your changes to the %1 category could not be saved.
+
+%2
+
+They are offered again at the next start.</source>
+        <translation>Vos modifications de la catégorie %1 n'ont pas pu être enregistrées.
+
+%2
+
+Elles seront proposées de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Changes Not Restored</source>
+        <translation>Modifications non restaurées</translation>
+    </message>
+</context>
+<context>
     <name>Round</name>
     <message>
         <source>%1; %2</source>
