@@ -91,6 +91,29 @@ TEST_F(RecoveredEditsTest, NoThrowsTheChangesAwayAndAnotherFoldersRecordWaits) {
     EXPECT_EQ(left[0].content.folder, "/another/folder");
 }
 
+TEST_F(RecoveredEditsTest, ChangesASaveCouldNotWriteWaitForTheNextStart) {
+    auto editor = EditFilms("Heat");
+    {
+        // A folder that refuses the save, as a full disk does; freed again before the next start.
+        ImmutableFolder immutable(folder.Path());
+        if (!immutable.Supported()) {
+            editor->reject();
+            GTEST_SKIP() << "chattr +i is not available here";
+        }
+        prompter.Press("Puzzles Not Saved");
+        Named<QPushButton>(*editor, "cmdOK")->click();
+    }
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), FileOf({"Alien", "Jaws"}));
+    ASSERT_EQ(Records().size(), 1u);
+
+    CategoryLibrary restarted(folder.Path());
+    restarted.Add("Films.pz", "Films");
+    prompter.Press("Restore Your Changes", Answer::Yes);
+    RecoveredEdits::Offer(nullptr, restarted, state.Path(), prompter);
+    EXPECT_EQ(ReadFile(folder / "Films.pz"), FileOf({"Heat", "Jaws"}));
+    EXPECT_TRUE(Records().empty());
+}
+
 TEST_F(RecoveredEditsTest, TheQuestionCountsEachKindOfChange) {
     PuzzleChanges changes;
     changes.Added("A");
