@@ -15,28 +15,16 @@ fail() {
     failures=$((failures + 1))
 }
 
+source "$(dirname "$0")/driven_game.sh"
 for signal in KILL TERM; do
     home=$temp/$signal
     mkdir -p "$home/config" "$home/state" "$home/data"
     export XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data
-    mkfifo "$home/out"
-    QT_QPA_PLATFORM=offscreen LD_PRELOAD=$driver \
-        GALLOWBY_DRIVER_TYPE='Quokka on a unicycle|Yak in a hammock' \
-        "$game" >"$home/out" 2>"$home/err" &
-    pid=$!
-    exec 3<"$home/out"
-    line=
-    read -r line <&3
-    if [ "$line" != ready ]; then
+    if ! start_driven "$home" GALLOWBY_DRIVER_TYPE='Quokka on a unicycle|Yak in a hammock'; then
         fail "$signal" "the driver did not get ready: $(cat "$home/err")"
-        wait "$pid"
-        exec 3<&-
         continue
     fi
-    kill -s "$signal" "$pid"
-    wait "$pid"
-    status=$?
-    exec 3<&-
+    stop_driven "$signal"
     expected=0
     [ "$signal" = KILL ] && expected=137
     [ "$status" -eq "$expected" ] || fail "$signal" "the game exited with $status, not $expected"

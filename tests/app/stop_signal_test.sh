@@ -13,28 +13,17 @@ rm -rf "$temp" && mkdir -p "$temp"
 set -m
 failures=0
 
+source "$(dirname "$0")/driven_game.sh"
 for signal in TERM HUP INT; do
     home=$temp/$signal
     mkdir -p "$home/config" "$home/state" "$home/data"
-    mkfifo "$home/out"
-    XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data \
-        QT_QPA_PLATFORM=offscreen LD_PRELOAD=$driver GALLOWBY_DRIVER_MOVE_TO=123,77 \
-        "$game" >"$home/out" 2>"$home/err" &
-    pid=$!
-    exec 3<"$home/out"
-    line=
-    read -r line <&3
-    if [ "$line" != ready ]; then
+    if ! start_driven "$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
+        XDG_DATA_HOME="$home/data" GALLOWBY_DRIVER_MOVE_TO=123,77; then
         echo "FAILED ($signal): the driver did not get ready: $(cat "$home/err")"
         failures=$((failures + 1))
-        wait "$pid"
-        exec 3<&-
         continue
     fi
-    kill -s "$signal" "$pid"
-    wait "$pid"
-    status=$?
-    exec 3<&-
+    stop_driven "$signal"
     settings=$home/config/gallowby/settings.ini
     if [ "$status" -ne 0 ]; then
         echo "FAILED ($signal): the game exited with status $status: $(cat "$home/err")"
