@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStyle>
+#include <utility>
 
 #include "AboutDialog.h"
 #include "AnimationClip.h"
@@ -34,6 +35,7 @@
 #include "ResourcePicture.h"
 #include "Round.h"
 #include "RoundNarrator.h"
+#include "RoundRecorder.h"
 #include "SoftLetterButton.h"
 #include "SolveDialog.h"
 #include "SoundPlayer.h"
@@ -425,7 +427,8 @@ void MainWindow::UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& reco
                                  [this](const QString& note) { AddNote(note); });
     playerMenu_->RestoreWindowPosition();
     connect(this, &MainWindow::FirstPainted, playerMenu_, &PlayerMenu::KeepRestoredWindowOnScreen);
-    record_ = &record;
+    recorder_ = std::make_unique<RoundRecorder>(*round_, record,
+                                                [this](const QString& note) { AddNote(note); });
     for (const QString& note :
          {settings.ProblemNote(), StatisticsDialog::Note(record.LoadReport())}) {
         if (!note.isEmpty()) {
@@ -561,28 +564,23 @@ void MainWindow::SolveAsked(const PhraseBoard& board) {
 }
 
 void MainWindow::RoundEnded(const RoundEnd& end) {
-    CountRound(end);
-    if (end.bySolving) {
+    ended_ = end;
+}
+
+// After the round's listeners heard how the round ended (the record counted it).
+void MainWindow::ActionDone() {
+    const std::optional<RoundEnd> ended = std::exchange(ended_, std::nullopt);
+    if (!ended) {
+        return;
+    }
+    if (ended->bySolving) {
         // The solve dialog has closed: the board, and Enter for the next round, are here again.
         raise();
         activateWindow();
         solveButton_->setFocus(Qt::OtherFocusReason);
-    } else if (end.outcome == PlayRecord::Outcome::Lost) {
+    } else if (ended->outcome == PlayRecord::Outcome::Lost) {
         // Paints the revealed phrase at once; input waits, so no key or click can start anything
         // meanwhile.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-void MainWindow::CountRound(const RoundEnd& end) {
-    if (record_ == nullptr) {
-        return;
-    }
-    const QString note = StatisticsDialog::Note(
-        record_->CountRound(end.category, end.outcome, end.Solved(), end.totalScore));
-    // Told once a run: a folder that refuses every write would say so after every round.
-    if (!note.isEmpty() && !recordNoteShown_) {
-        recordNoteShown_ = true;
-        AddNote(note);
     }
 }

@@ -33,6 +33,7 @@ class PlayerMenu;
 class PlayerSettings;
 class PlayRecordKeeper;
 class RoundNarrator;
+class RoundRecorder;
 class SoundPlayer;
 class HelpWindow;
 
@@ -109,6 +110,7 @@ public:
     void LetterMissed(int index, int misses) override;
     void SolveAsked(const PhraseBoard& board) override;
     void RoundEnded(const RoundEnd& end) override;
+    void ActionDone() override;
 
 signals:
     // Emitted once, after the first time the window has been painted.
@@ -132,7 +134,6 @@ private:
     // Runs the solve dialog on the board the round asked to have solved, and hands the answer back.
     void RunSolveDialog();
     void PlaySound(const QByteArray& wave);
-    void CountRound(const RoundEnd& end);
     // Adds `note` after what the status line says.
     void AddNote(const QString& note);
     void BuildControls();
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<FriendPuzzleSource> friendSource_; // over source_: what the round draws from
     std::unique_ptr<Round> round_;
     std::unique_ptr<RoundNarrator> narrator_;
+    std::unique_ptr<RoundRecorder> recorder_; // with the player's files only
     SoundPlayer* sounds_ = nullptr;
     QByteArray hitSound_;
     QByteArray missSound_;
@@ -160,11 +162,10 @@ private:
     bool painted_ = false;
     QMenu* gameMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
-    PlayerMenu* playerMenu_ = nullptr;   // with the player's files only
-    PlayRecordKeeper* record_ = nullptr; // with the player's files only
-    bool recordNoteShown_ = false;
-    std::string language_; // the windows' language's code; "" for English
+    PlayerMenu* playerMenu_ = nullptr;      // with the player's files only
+    std::string language_;                  // the windows' language's code; "" for English
     std::optional<PhraseBoard> solveAsked_; // from the round's asking until the dialog runs
+    std::optional<RoundEnd> ended_;         // by the action the round is telling
     std::string recoveryFolder_;
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
