@@ -8,6 +8,7 @@
 #include "ShippedCategories.h"
 #include "ShippedCategoriesDialog.h"
 #include "ShippedLibraries.h"
+#include "UnsavedCategories.h"
 
 namespace LibraryDialogs {
 
@@ -27,6 +28,18 @@ void OfferRecoveredEdits(QWidget* owner, CategoryLibrary& categories,
                          const std::string& recoveryFolder) {
     QtPrompter prompter;
     RecoveredEdits::Offer(owner, categories, recoveryFolder, prompter);
+}
+
+bool SettleUnsavedCategories(QWidget* owner, CategoryLibrary& categories,
+                             const std::string& recoveryFolder) {
+    QtPrompter prompter;
+    return SettleUnsavedCategories(owner, categories, recoveryFolder, prompter);
+}
+
+bool SettleUnsavedCategories(QWidget* owner, CategoryLibrary& categories,
+                             const std::string& recoveryFolder, Prompter& prompter) {
+    UnsavedCategories unsaved(categories, recoveryFolder);
+    return unsaved.SettleBeforeQuit(owner, prompter);
 }
 
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories) {

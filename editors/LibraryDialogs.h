@@ -23,6 +23,13 @@ void EditCategories(QWidget* owner, CategoryLibrary& categories, Prompter& promp
 void OfferRecoveredEdits(QWidget* owner, CategoryLibrary& categories,
                          const std::string& recoveryFolder);
 
+// At Exit: when categories hold changes their files did not take, asks whether to retry, export
+// them or keep them for the next start (UnsavedCategories). False when the game is not to end.
+bool SettleUnsavedCategories(QWidget* owner, CategoryLibrary& categories,
+                             const std::string& recoveryFolder);
+bool SettleUnsavedCategories(QWidget* owner, CategoryLibrary& categories,
+                             const std::string& recoveryFolder, Prompter& prompter);
+
 // "Category &Options...": which categories take part in play.
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories);
 void CategoryOptions(QWidget* owner, CategoryLibrary& categories, Prompter& prompter);

@@ -10,9 +10,10 @@ class QWidget;
 class Prompter {
 public:
     enum class Icon { Information, Question, Warning };
-    // YesNo makes Yes the default button.
-    enum class Buttons { OK, YesNo };
-    enum class Answer { OK, Yes, No };
+    // YesNo makes Yes the default button. RetryExportQuit, asked when changes could not be saved
+    // and the game is to end, makes Retry the default.
+    enum class Buttons { OK, YesNo, RetryExportQuit };
+    enum class Answer { OK, Yes, No, Retry, Export, Quit };
 
     virtual ~Prompter() = default;
 
@@ -21,8 +22,8 @@ public:
     virtual QString InputBox(QWidget* owner, const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;
 
-    // A modal message box over `owner`; returns the button that closed it (No when a Yes/No box is
-    // closed any other way).
+    // A modal message box over `owner`; returns the button that closed it (No when a box with
+    // more than OK is closed any other way).
     virtual Answer MsgBox(QWidget* owner, const QString& text, const QString& title, Icon icon,
                           Buttons buttons) = 0;
 

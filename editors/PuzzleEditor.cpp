@@ -114,17 +114,21 @@ std::vector<std::string> PuzzleEditor::ForSaving(std::vector<std::string> phrase
 }
 
 void PuzzleEditor::reject() {
+    // Changes of an earlier sitting whose save failed are still the category's, and still kept.
     if (recovery_) {
-        recovery_->Remove();
+        recovery_->Keep(category_->UnsavedChanges());
     }
     QDialog::reject();
 }
 
 void PuzzleEditor::KeepForRecovery() {
     // Flushed at each change: a player types far slower than a small file is written. A record
-    // that cannot be written leaves the editing as it was, only unguarded.
+    // that cannot be written leaves the editing as it was, only unguarded. The rows started from
+    // an earlier sitting's unsaved changes are compared with the file, so that the record holds
+    // those too.
     if (recovery_) {
-        recovery_->Keep(rows_->Changes());
+        recovery_->Keep(category_->CategoryChanged() ? category_->ChangesFromSaved(rows_->Puzzles())
+                                                     : rows_->Changes());
     }
 }
 
@@ -286,8 +290,9 @@ void PuzzleEditor::ShowSaveFailure() {
         break;
     default:
         text = tr("The puzzles of the %1 category could not be saved in its file.\n\n%2\n\nYour "
-                  "changes apply until you quit the game; the file still holds the puzzles it "
-                  "had before.");
+                  "changes stay in the game; the file still holds the puzzles it had before. "
+                  "When you quit, you can try again, export the puzzles or keep the changes for "
+                  "the next start.");
         break;
     }
     // One pass fills both, so a reason that holds "%1" stays as the system gave it.
@@ -297,10 +302,12 @@ void PuzzleEditor::ShowSaveFailure() {
 
 void PuzzleEditor::SaveAndClose() {
     if (category_) {
-        if (Save()) {
-            if (recovery_) {
-                recovery_->Remove();
-            }
+        const bool saved = Save();
+        // What is still unsaved, as the category now holds it: nothing after a save.
+        if (recovery_) {
+            recovery_->Keep(category_->UnsavedChanges());
+        }
+        if (saved) {
             // The dialog closes at once: the category editor it returns to says it.
             Announcer::Of(parentWidget() != nullptr ? parentWidget() : this)
                 .Announce(tr("Puzzles saved: %n in %1.", nullptr, category_->Count())

@@ -1,10 +1,12 @@
 #include "QtPrompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "FixedDialog.h"
 #include <limits>
@@ -57,12 +59,40 @@ Prompter::Answer QtPrompter::MsgBox(QWidget* owner, const QString& text, const Q
         box.exec();
         return Answer::OK;
     }
+    if (buttons == Buttons::RetryExportQuit) {
+        return AskRetryExportQuit(owner, text, title, icon);
+    }
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setTextFormat(Qt::PlainText);
     FixedDialog::GiveHints(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Prompter::Answer QtPrompter::AskRetryExportQuit(QWidget* owner, const QString& text,
+                                                const QString& title, Icon icon) {
+    QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* retry =
+        box.addButton(QCoreApplication::translate("QtPrompter", "&Retry"), QMessageBox::AcceptRole);
+    QPushButton* exportButton = box.addButton(
+        QCoreApplication::translate("QtPrompter", "&Export..."), QMessageBox::ActionRole);
+    QPushButton* quit = box.addButton(QCoreApplication::translate("QtPrompter", "&Quit and Keep"),
+                                      QMessageBox::DestructiveRole);
+    // Escape and the close box go back to the game: nothing is decided.
+    QPushButton* stay = box.addButton(QMessageBox::Cancel);
+    FixedDialog::GiveHints(box);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == retry) {
+        return Answer::Retry;
+    }
+    if (box.clickedButton() == exportButton) {
+        return Answer::Export;
+    }
+    return box.clickedButton() == quit ? Answer::Quit : Answer::No;
 }
 
 QString QtPrompter::OpenFileName(QWidget* owner, const QString& title, const QString& filter) {

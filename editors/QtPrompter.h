@@ -12,4 +12,8 @@ public:
     QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) override;
     QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                          const QString& filter) override;
+
+private:
+    static Answer AskRetryExportQuit(QWidget* owner, const QString& text, const QString& title,
+                                     Icon icon);
 };

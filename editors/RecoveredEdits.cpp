@@ -82,19 +82,40 @@ bool RecoveredEdits::Restore(CategoryLibrary& categories, const RecoveryRecord::
         reason = FailureText::Of(error);
         return false;
     }
-    std::vector<std::string> theirs = category->GetPhrases();
-    theirs.resize(static_cast<std::size_t>(category->Count()));
-    PuzzleChanges::Result merged = content.changes.ApplyTo(std::move(theirs));
-    // The player asked for the changes back: an edit whose puzzle is gone keeps its new text.
+    if (MergeAndSave(*category, content.changes)) {
+        return true;
+    }
+    reason = EditorText::SaveFailureText(category->LastSaveFailure());
+    return false;
+}
+
+bool RecoveredEdits::MergeAndSave(Category& category, const PuzzleChanges& changes) {
+    // Another program may write the file between a read and the save; each refused save has read
+    // it again, and the changes are made anew to what it holds.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        MakeChanges(category, changes);
+        if (category.SavePhrases()) {
+            return true;
+        }
+        if (category.LastSaveFailure().kind != Category::SaveFailure::Kind::ChangedElsewhere) {
+            return false;
+        }
+    }
+    // Still the player's, unsaved.
+    MakeChanges(category, changes);
+    return false;
+}
+
+void RecoveredEdits::MakeChanges(Category& category, const PuzzleChanges& changes) {
+    std::vector<std::string> theirs = category.GetPhrases();
+    theirs.resize(static_cast<std::size_t>(category.Count()));
+    PuzzleChanges::Result merged = changes.ApplyTo(std::move(theirs));
+    // The player asked for the changes: an edit whose puzzle is gone keeps its new text.
     for (const PuzzleChanges::Edit& lost : merged.lost) {
         merged.phrases.push_back(lost.to);
     }
     // Saved in the order the editor lists them, as every save from it is.
     std::stable_sort(merged.phrases.begin(), merged.phrases.end(), PuzzleListModel::SortsBefore);
-    category->SetPhrases(PuzzleEditor::ForSaving(std::move(merged.phrases)));
-    if (category->SavePhrases()) {
-        return true;
-    }
-    reason = EditorText::SaveFailureText(category->LastSaveFailure());
-    return false;
+    category.SetPhrases(PuzzleEditor::ForSaving(std::move(merged.phrases)));
 }

@@ -10,7 +10,9 @@
 
 #include "RecoveryRecord.h"
 
+class Category;
 class CategoryLibrary;
+class PuzzleChanges;
 class Prompter;
 class QWidget;
 
@@ -26,7 +28,13 @@ public:
     // them?"
     static QString Question(const RecoveryRecord::Content& content);
 
+    // Makes `changes` to the category as its file now holds it and saves it; a file another
+    // program changes meanwhile is read again and the changes are made to that. False when it
+    // could not be saved (LastSaveFailure says why); the category then holds the changes, unsaved.
+    static bool MergeAndSave(Category& category, const PuzzleChanges& changes);
+
 private:
+    static void MakeChanges(Category& category, const PuzzleChanges& changes);
     // Makes the changes and saves the category (made anew when it is gone); false when the file
     // could not be written, and then `reason` says why.
     static bool Restore(CategoryLibrary& categories, const RecoveryRecord::Content& content,

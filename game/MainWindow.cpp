@@ -290,6 +290,12 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Changes a full disk or a read-only folder refused are settled first: the player may stay.
+    if (!endingWithoutAsking_ && !recoveryFolder_.empty() &&
+        !LibraryDialogs::SettleUnsavedCategories(this, categories_, recoveryFolder_)) {
+        event->ignore();
+        return;
+    }
     // Unloading releases the help object, which closes its window with the game.
     help_.reset();
     if (playerMenu_ != nullptr) {
@@ -299,6 +305,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::EndWithoutAsking() {
+    endingWithoutAsking_ = true;
     close();
     // Leaves every event loop, the open dialogs' too; one a dialog opens later returns at once.
     QCoreApplication::exit(0);

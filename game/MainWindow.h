@@ -72,7 +72,8 @@ public:
     void UsePlayerFiles(PlayerSettings& settings, PlayRecordKeeper& record);
 
     // Where the puzzle editor keeps its changes until they are saved or thrown away (the state
-    // folder); none when empty, as in tests.
+    // folder), and where Exit keeps the changes a save could not write when the player asks;
+    // none when empty, as in tests.
     void SetRecoveryFolder(std::string folder) { recoveryFolder_ = std::move(folder); }
     // Offers the changes a stopped game left there (once, at the start).
     void OfferRecoveredEdits();
@@ -167,6 +168,7 @@ private:
     std::optional<PhraseBoard> solveAsked_; // from the round's asking until the dialog runs
     std::optional<RoundEnd> ended_;         // by the action the round is telling
     std::string recoveryFolder_;
+    bool endingWithoutAsking_ = false;
 
     // The widgets carry the object names the tests and the accessibility tree know them by.
     BoardSurface* clientArea_ = nullptr; // "PhraseBoard"

@@ -87,6 +87,15 @@ std::shared_ptr<const PhraseList> Category::PhraseSnapshot() const {
     return phrases_;
 }
 
+PuzzleChanges Category::UnsavedChanges() const {
+    return changed_ ? ChangesFromSaved(GetPhrases()) : PuzzleChanges();
+}
+
+PuzzleChanges Category::ChangesFromSaved(const std::vector<std::string>& puzzles) const {
+    return PuzzleChanges::Between(
+        savedPhrases_ ? savedPhrases_->ToStrings() : std::vector<std::string>{}, puzzles);
+}
+
 void Category::SetCategoryName(const std::string& name) {
     categoryName_ = name;
     fileName_ = ::CategoryName(name).FileName();
@@ -145,6 +154,7 @@ bool Category::SavePhrases() {
         return Fail(SaveFailure::Kind::NotWritten, replaced.Error());
     }
     stamp_ = replaced.Value().stamp;
+    savedPhrases_ = phrases_;
     missing_ = false;
     if (replaced.Value().unsynced) {
         // The file is ours now; the changed flag stays so that the next save flushes again.
@@ -383,6 +393,7 @@ std::optional<std::string> Category::ContentToWrite() {
 
 void Category::Take(FileResult<FileContent> read) {
     phrases_.reset();
+    savedPhrases_.reset();
     changed_ = false;
     stamp_.reset();
     unreadable_ = false;
@@ -416,6 +427,7 @@ void Category::Take(FileResult<FileContent> read) {
             stamp_->hashed = true;
         }
         phrases_ = Parse(std::move(bytes), enabled_);
+        savedPhrases_ = phrases_;
     } catch (const std::bad_alloc&) {
         unreadable_ = true;
         unreadableError_ = SystemError::Because(SystemError::Cause::OutOfMemory, Path(),

@@ -12,6 +12,7 @@
 
 #include "FileStamp.h"
 #include "PhraseList.h"
+#include "PuzzleChanges.h"
 #include "SafeFiles.h"
 
 class Category {
@@ -62,6 +63,11 @@ public:
     // The puzzle list itself, shared and never changed afterwards (null when there is none). The
     // jukebox holds on to it instead of copying every puzzle.
     std::shared_ptr<const PhraseList> PhraseSnapshot() const;
+    // What was done to the puzzles since the file last held them (as read or written), for a
+    // category whose changes are not saved; nothing for one that matches its file.
+    PuzzleChanges UnsavedChanges() const;
+    // What turns the puzzles as the file last held them into `puzzles`.
+    PuzzleChanges ChangesFromSaved(const std::vector<std::string>& puzzles) const;
 
     // Also sets the file name to the name followed by ".pz" and marks the category changed.
     void SetCategoryName(const std::string& name);
@@ -142,6 +148,9 @@ private:
     bool enabled_ = false;
     std::string fileName_;
     std::shared_ptr<const PhraseList> phrases_;
+    // The puzzles as the file held them when the game last read or wrote it; shares phrases_
+    // until a change.
+    std::shared_ptr<const PhraseList> savedPhrases_;
     std::string categoryName_;
     bool changed_ = false;
     bool unreadable_ = false;

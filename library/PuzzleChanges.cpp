@@ -71,3 +71,27 @@ PuzzleChanges::Result PuzzleChanges::ApplyTo(std::vector<std::string> theirs) co
     result.phrases.insert(result.phrases.end(), added_.begin(), added_.end());
     return result;
 }
+
+PuzzleChanges PuzzleChanges::Between(const std::vector<std::string>& before,
+                                     const std::vector<std::string>& after) {
+    // Copies in `after` less copies in `before`, per text.
+    std::unordered_map<std::string_view, long long> surplus;
+    surplus.reserve(before.size());
+    for (const std::string& puzzle : before) {
+        --surplus[puzzle];
+    }
+    PuzzleChanges changes;
+    for (const std::string& puzzle : after) {
+        if (!puzzle.empty() && ++surplus[puzzle] > 0) {
+            changes.Added(puzzle);
+        }
+    }
+    // In the order `before` has them, each missing copy once.
+    for (const std::string& puzzle : before) {
+        if (auto& count = surplus[puzzle]; !puzzle.empty() && count < 0) {
+            ++count;
+            changes.Deleted(puzzle);
+        }
+    }
+    return changes;
+}

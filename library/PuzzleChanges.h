@@ -36,6 +36,12 @@ public:
     // Puzzles keep their order, the edited and added ones follow. Linear in the sizes.
     Result ApplyTo(std::vector<std::string> theirs) const;
 
+    // What turns `before` into `after`, by puzzle and count: a puzzle `after` has more copies of
+    // is added, one it has fewer of deleted (an edit reads as both). Empty puzzles, a category's
+    // stand-in for none, are no change. Linear in the sizes.
+    static PuzzleChanges Between(const std::vector<std::string>& before,
+                                 const std::vector<std::string>& after);
+
 private:
     std::vector<std::string> added_;
     std::vector<Edit> edited_;

@@ -991,12 +991,12 @@ Die Datei enthält deine Änderungen; sie könnten trotzdem verloren gehen, wenn
 
 %2
 
-Your changes apply until you quit the game; the file still holds the puzzles it had before.</source>
+Your changes stay in the game; the file still holds the puzzles it had before. When you quit, you can try again, export the puzzles or keep the changes for the next start.</source>
         <translation>Die Rätsel der Kategorie %1 konnten nicht in ihrer Datei gespeichert werden.
 
 %2
 
-Deine Änderungen gelten, bis du das Spiel beendest; die Datei enthält weiterhin die Rätsel von vorher.</translation>
+Deine Änderungen bleiben im Spiel; die Datei enthält weiterhin die Rätsel von vorher. Beim Beenden kannst du es erneut versuchen, die Rätsel exportieren oder die Änderungen für den nächsten Start aufheben.</translation>
     </message>
     <message numerus="yes">
         <source>Puzzles saved: %n in %1.</source>
@@ -1092,6 +1092,21 @@ Die Rätsel der Kategorie und die importierten in einer neuen Datei behalten? We
         <translation>Die Rätsel konnten nicht in der Datei der Kategorie %1 gespeichert werden, daher wurde nichts importiert.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompter</name>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Keep</source>
+        <translation>&amp;Beenden und aufheben</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1560,25 @@ Sie werden beim nächsten Start wieder angeboten.</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedCategories</name>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved in their files.
+
+%2
+
+Retry the save, export the puzzles to a file, or quit and keep the changes: the next start offers them again.</source>
+        <translation>Die Änderungen an %1 konnten nicht in ihren Dateien gespeichert werden.
+
+%2
+
+Versuche erneut zu speichern, exportiere die Rätsel in eine Datei oder beende das Spiel und heb die Änderungen auf: Der nächste Start bietet sie wieder an.</translation>
     </message>
 </context>
 <context>

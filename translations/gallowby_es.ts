@@ -991,12 +991,12 @@ El archivo contiene tus cambios; aún podrían perderse si el ordenador se detuv
 
 %2
 
-Your changes apply until you quit the game; the file still holds the puzzles it had before.</source>
+Your changes stay in the game; the file still holds the puzzles it had before. When you quit, you can try again, export the puzzles or keep the changes for the next start.</source>
         <translation>No se pudieron guardar los acertijos de la categoría %1 en su archivo.
 
 %2
 
-Tus cambios se aplican hasta que salgas del juego; el archivo sigue teniendo los acertijos de antes.</translation>
+Tus cambios siguen en el juego; el archivo sigue teniendo los acertijos de antes. Al salir podrás volver a intentarlo, exportar los acertijos o conservar los cambios para el próximo inicio.</translation>
     </message>
     <message numerus="yes">
         <source>Puzzles saved: %n in %1.</source>
@@ -1092,6 +1092,21 @@ Keep its puzzles and the imported ones in a new file? If you choose No, nothing 
         <translation>No se pudieron guardar los acertijos en el archivo de la categoría %1, así que no se importó nada.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompter</name>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Keep</source>
+        <translation>&amp;Salir y conservar</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1560,25 @@ Se ofrecerán de nuevo en el próximo inicio.</translation>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedCategories</name>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Cambios no guardados</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved in their files.
+
+%2
+
+Retry the save, export the puzzles to a file, or quit and keep the changes: the next start offers them again.</source>
+        <translation>Los cambios en %1 no se pudieron guardar en sus archivos.
+
+%2
+
+Vuelve a intentar guardarlos, exporta los acertijos a un archivo o sal y conserva los cambios: el próximo inicio te los volverá a ofrecer.</translation>
     </message>
 </context>
 <context>

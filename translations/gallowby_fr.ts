@@ -991,12 +991,12 @@ Le fichier contient vos modifications ; elles pourraient encore être perdues s
 
 %2
 
-Your changes apply until you quit the game; the file still holds the puzzles it had before.</source>
+Your changes stay in the game; the file still holds the puzzles it had before. When you quit, you can try again, export the puzzles or keep the changes for the next start.</source>
         <translation>Les énigmes de la catégorie %1 n'ont pas pu être enregistrées dans son fichier.
 
 %2
 
-Vos modifications s'appliquent jusqu'à ce que vous quittiez le jeu ; le fichier contient toujours les énigmes d'avant.</translation>
+Vos modifications restent dans le jeu ; le fichier contient toujours les énigmes d'avant. En quittant, vous pourrez réessayer, exporter les énigmes ou garder les modifications pour le prochain démarrage.</translation>
     </message>
     <message numerus="yes">
         <source>Puzzles saved: %n in %1.</source>
@@ -1092,6 +1092,21 @@ Garder ses énigmes et celles importées dans un nouveau fichier ? Si vous choi
         <translation>Les énigmes n'ont pas pu être enregistrées dans le fichier de la catégorie %1, rien n'a donc été importé.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompter</name>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Keep</source>
+        <translation>&amp;Quitter et garder</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1560,25 @@ Elles seront proposées de nouveau au prochain démarrage.</translation>
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedCategories</name>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved in their files.
+
+%2
+
+Retry the save, export the puzzles to a file, or quit and keep the changes: the next start offers them again.</source>
+        <translation>Les modifications de %1 n'ont pas pu être enregistrées dans leurs fichiers.
+
+%2
+
+Réessayez l'enregistrement, exportez les énigmes dans un fichier, ou quittez en gardant les modifications : le prochain démarrage vous les proposera à nouveau.</translation>
     </message>
 </context>
 <context>

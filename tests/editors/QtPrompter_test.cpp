@@ -89,6 +89,59 @@ TEST(QtPrompterMessage, ShowsTheTextTitleAndIconWithOneOkButton) {
     EXPECT_TRUE(box.Reached());
 }
 
+// Retry is the default; Export and Quit and Keep answer as named; Esc, Cancel and the close box
+// go back to the game.
+struct RetryExportQuitCase {
+    const char* what;
+    const char* button; // the button's text, or a key: "Enter", "Esc"; "": the close box
+    Answer expected;
+};
+
+void PrintTo(const RetryExportQuitCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const RetryExportQuitCase kRetryExportQuit[] = {
+    {"Enter", "Enter", Answer::Retry},
+    {"Export", "&Export...", Answer::Export},
+    {"Quit and Keep", "&Quit and Keep", Answer::Quit},
+    {"Cancel", "Cancel", Answer::No},
+    {"Esc", "Esc", Answer::No},
+    {"close box", "", Answer::No},
+};
+
+class QtPrompterRetryExportQuit : public ::testing::TestWithParam<RetryExportQuitCase> {};
+
+TEST_P(QtPrompterRetryExportQuit, AnswersByTheKeyOrButton) {
+    const RetryExportQuitCase& c = GetParam();
+    QtPrompter prompter;
+    WhenModalOpens<QMessageBox> box([&](QMessageBox& dialog) {
+        EXPECT_EQ(dialog.defaultButton()->text(), "&Retry");
+        const QString button = QString::fromUtf8(c.button);
+        if (button.isEmpty()) {
+            dialog.close();
+        } else if (button == "Enter") {
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        } else if (button == "Esc") {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            for (QAbstractButton* each : dialog.buttons()) {
+                if (each->text() == button) {
+                    each->click();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << c.button;
+        }
+    });
+    EXPECT_EQ(prompter.MsgBox(nullptr, "Not saved.", "Changes Not Saved", Prompter::Icon::Warning,
+                              Prompter::Buttons::RetryExportQuit),
+              c.expected);
+    EXPECT_TRUE(box.Reached());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtPrompterRetryExportQuit, ::testing::ValuesIn(kRetryExportQuit));
+
 // A puzzle of any length, offered for editing and confirmed unchanged, comes back whole.
 TEST(QtPrompterInputBox, AnswersALongDefaultTextWhole) {
     for (const int length : {32767, 32768, 100000}) {

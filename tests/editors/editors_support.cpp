@@ -82,7 +82,7 @@ QString ScriptedPrompter::InputBox(QWidget* owner, const QString& prompt, const 
 Prompter::Answer ScriptedPrompter::MsgBox(QWidget* owner, const QString& text, const QString& title,
                                           Icon icon, Buttons buttons) {
     shown.push_back({Box::Kind::Message, text, title, QString(), icon, buttons, owner});
-    const Answer cancel = buttons == Buttons::YesNo ? Answer::No : Answer::OK;
+    const Answer cancel = buttons == Buttons::OK ? Answer::OK : Answer::No;
     if (script_.empty() || script_.front().kind != Box::Kind::Message ||
         script_.front().title != title) {
         ADD_FAILURE() << "unexpected " << shown.back();
@@ -90,8 +90,13 @@ Prompter::Answer ScriptedPrompter::MsgBox(QWidget* owner, const QString& text, c
     }
     const Answer answer = script_.front().answer;
     script_.pop_front();
-    const bool fits = buttons == Buttons::YesNo ? answer == Answer::Yes || answer == Answer::No
-                                                : answer == Answer::OK;
+    bool fits = answer == Answer::OK;
+    if (buttons == Buttons::YesNo) {
+        fits = answer == Answer::Yes || answer == Answer::No;
+    } else if (buttons == Buttons::RetryExportQuit) {
+        fits = answer == Answer::Retry || answer == Answer::Export || answer == Answer::Quit ||
+               answer == Answer::No;
+    }
     EXPECT_TRUE(fits) << "the script presses a button that " << shown.back() << " does not have";
     return fits ? answer : cancel;
 }

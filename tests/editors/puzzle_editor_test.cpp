@@ -364,8 +364,9 @@ TEST_F(PuzzleEditorTest, AFailedSaveIsToldAndKeepsTheEditsInMemoryAndTheOldFile)
     EXPECT_EQ(prompter.Last().text.toStdString(),
               "The puzzles of the Films category could not be saved in its file.\n\n" +
                   folder.Path() + ": " + std::strerror(EPERM) +
-                  "\n\nYour changes apply until you quit the game; the file still holds the "
-                  "puzzles it had before.");
+                  "\n\nYour changes stay in the game; the file still holds the puzzles it had "
+                  "before. When you quit, you can try again, export the puzzles or keep the "
+                  "changes for the next start.");
     EXPECT_EQ(prompter.Last().icon, Prompter::Icon::Warning);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(PuzzlesOf(categories, "Films"), (std::vector<std::string>{"Alien", "Heat", "Jaws"}));

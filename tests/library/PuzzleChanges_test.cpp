@@ -1,4 +1,5 @@
 // The puzzle editor's changes made again on a version of the file that another program wrote.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "PuzzleChanges.h"
@@ -99,3 +100,37 @@ TEST_P(PuzzleChangesMerge, MakesThePlayersChangesOnTheirVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PuzzleChangesMerge, ::testing::ValuesIn(kCases));
+
+// What turns one version into another, by count: copies matter, empty puzzles do not, and the
+// changes made to the first version give the second.
+TEST(PuzzleChangesBetween, CountsCopiesAndSkipsEmptyPuzzles) {
+    struct Case {
+        const char* what;
+        Phrases before, after, added, deleted;
+    };
+    const Case cases[] = {
+        {"the same puzzles in another order", {"Jaws", "Alien"}, {"Alien", "Jaws"}, {}, {}},
+        {"an edit is a deletion and an addition",
+         {"Jaws", "Alien"},
+         {"Jaws 2", "Alien"},
+         {"Jaws 2"},
+         {"Jaws"}},
+        {"one copy more", {"Jaws"}, {"Jaws", "Jaws"}, {"Jaws"}, {}},
+        {"one copy fewer", {"Jaws", "Alien", "Jaws"}, {"Alien", "Jaws"}, {}, {"Jaws"}},
+        {"an empty category's stand-in", {""}, {"Heat"}, {"Heat"}, {}},
+        {"all puzzles gone", {"Jaws", "Alien"}, {""}, {}, {"Jaws", "Alien"}},
+    };
+    for (const Case& c : cases) {
+        const PuzzleChanges changes = PuzzleChanges::Between(c.before, c.after);
+        EXPECT_EQ(changes.AddedPuzzles(), c.added) << c.what;
+        EXPECT_EQ(changes.DeletedPuzzles(), c.deleted) << c.what;
+        EXPECT_TRUE(changes.EditedPuzzles().empty()) << c.what;
+        Phrases made = changes.ApplyTo(c.before).phrases;
+        Phrases wanted = c.after;
+        std::erase(made, "");
+        std::erase(wanted, "");
+        std::sort(made.begin(), made.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(made, wanted) << c.what;
+    }
+}
