@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ActivationRefresh.h"
 #include "Announcer.h"
 #include "CategoryLibrary.h"
 #include "CategoryName.h"
@@ -90,6 +91,7 @@ CategoryEditor::CategoryEditor(CategoryLibrary& categories, Prompter& prompter, 
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     LoadCategoryList();
+    ActivationRefresh::Install(*this, [this] { RefreshFromFolder(); });
 }
 
 void CategoryEditor::keyPressEvent(QKeyEvent* event) {
@@ -113,6 +115,23 @@ void CategoryEditor::LoadCategoryList() {
     ShowTotal();
     if (categoryList_->count() > 0) {
         categoryList_->setCurrentRow(0);
+    }
+}
+
+void CategoryEditor::RefreshFromFolder() {
+    const CategoryLibrary::FolderChanges changes = categories_.Refresh();
+    if (!changes.Any()) {
+        return;
+    }
+    std::optional<std::string> selected = SelectedName();
+    for (const auto& [from, to] : changes.renamed) {
+        if (selected == from) {
+            selected = to;
+        }
+    }
+    LoadCategoryList();
+    if (selected) {
+        SelectName(*selected);
     }
 }
 
@@ -228,8 +247,9 @@ void CategoryEditor::EditPuzzles() {
     PuzzleEditor editor(categories_, *name, prompter_, this, recoveryFolder_);
     editor.exec();
     LoadCategoryList();
-    // The player comes back to the category just edited: the next Rename or Delete acts on it.
-    SelectName(*name);
+    // The player comes back to the category just edited, under the name another copy of the game
+    // may have given it meanwhile: the next Rename or Delete acts on it.
+    SelectName(editor.EditedCategoryName());
 }
 
 void CategoryEditor::RenameCategory() {

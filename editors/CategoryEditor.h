@@ -27,6 +27,10 @@ public:
 
     // Rebuilds the rows and the total from the collection, then selects the first row.
     void LoadCategoryList();
+    // Takes in what other copies of the game and other programs changed in the folder, keeping
+    // the selected category (under its new name when it was renamed elsewhere). Runs each time
+    // the dialog becomes the active window.
+    void RefreshFromFolder();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

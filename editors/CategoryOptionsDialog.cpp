@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ActivationRefresh.h"
 #include "Announcer.h"
 #include "CategoryLibrary.h"
 #include "CheckList.h"
@@ -18,6 +19,7 @@ using DialogGeometry::Place;
 namespace {
 
 constexpr int kPositionRole = Qt::UserRole + 1;
+constexpr int kFilledMarkRole = Qt::UserRole + 2;
 
 // How often a choice is made again when the file keeps changing while it is saved.
 constexpr int kSaveAttempts = 3;
@@ -57,6 +59,7 @@ CategoryOptionsDialog::CategoryOptionsDialog(CategoryLibrary& categories, Prompt
     connect(okButton_, &QPushButton::clicked, this, &CategoryOptionsDialog::ApplyChecks);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     Fill();
+    ActivationRefresh::Install(*this, [this] { RefreshFromFolder(); });
 }
 
 void CategoryOptionsDialog::Fill() {
@@ -68,8 +71,54 @@ void CategoryOptionsDialog::Fill() {
         row->setData(Qt::UserRole, QByteArray::fromStdString(name));
         row->setData(kPositionRole, position);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(category->Enabled() ? Qt::Checked : Qt::Unchecked);
+        const Qt::CheckState mark = category->Enabled() ? Qt::Checked : Qt::Unchecked;
+        row->setCheckState(mark);
+        row->setData(kFilledMarkRole, static_cast<int>(mark));
         SortedRows::Insert(*categoryList_, row);
+    }
+}
+
+std::map<QByteArray, Qt::CheckState> CategoryOptionsDialog::ChangedMarks() const {
+    std::map<QByteArray, Qt::CheckState> marks;
+    for (int row = 0; row < categoryList_->count(); ++row) {
+        const QListWidgetItem* item = categoryList_->item(row);
+        if (item->checkState() != item->data(kFilledMarkRole).toInt()) {
+            marks.emplace(item->data(Qt::UserRole).toByteArray(), item->checkState());
+        }
+    }
+    return marks;
+}
+
+void CategoryOptionsDialog::RefreshFromFolder() {
+    const CategoryLibrary::FolderChanges changes = categories_.Refresh();
+    if (!changes.Any()) {
+        return;
+    }
+    std::map<QByteArray, Qt::CheckState> marks = ChangedMarks();
+    const QListWidgetItem* current = categoryList_->currentItem();
+    QByteArray selected = current != nullptr ? current->data(Qt::UserRole).toByteArray() : "";
+    // A category renamed elsewhere keeps the player's mark and selection under its new name.
+    for (const auto& [from, to] : changes.renamed) {
+        const QByteArray oldKey = QByteArray::fromStdString(from);
+        const QByteArray newKey = QByteArray::fromStdString(to);
+        if (const auto mark = marks.find(oldKey); mark != marks.end()) {
+            marks.emplace(newKey, mark->second);
+        }
+        if (selected == oldKey) {
+            selected = newKey;
+        }
+    }
+    categoryList_->clear();
+    Fill();
+    for (int row = 0; row < categoryList_->count(); ++row) {
+        QListWidgetItem* item = categoryList_->item(row);
+        const QByteArray key = item->data(Qt::UserRole).toByteArray();
+        if (const auto mark = marks.find(key); mark != marks.end()) {
+            item->setCheckState(mark->second);
+        }
+        if (key == selected) {
+            categoryList_->setCurrentRow(row);
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 // categories and their files only through OK; Cancel changes nothing.
 #pragma once
 
+#include <map>
+
+#include <QByteArray>
 #include <QDialog>
 #include <QStringList>
 
@@ -19,10 +22,16 @@ public:
     CategoryOptionsDialog(CategoryLibrary& categories, Prompter& prompter,
                           QWidget* parent = nullptr);
 
+    // Takes in what other copies of the game and other programs changed in the folder; the marks
+    // the player changed and the selected row stay. Runs each time the dialog becomes the active
+    // window.
+    void RefreshFromFolder();
+
 private:
     QLabel* const instruction_;
     // Row text: the category's name; Qt::UserRole: its key bytes; Qt::UserRole + 1: its position
-    // in the collection; check state: Enabled.
+    // in the collection; Qt::UserRole + 2: Enabled as the row was filled; check state: as the
+    // player leaves it.
     QListWidget* const categoryList_;
     QPushButton* const okButton_;
     QPushButton* const cancelButton_;
@@ -37,6 +46,8 @@ private:
     };
 
     void Fill();
+    // The marks the player changed, by key.
+    std::map<QByteArray, Qt::CheckState> ChangedMarks() const;
     void ApplyChecks();
     bool AnyRowChecked() const;
     int CheckedRows() const;

@@ -150,7 +150,12 @@ void PuzzleEditor::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+std::string PuzzleEditor::EditedCategoryName() const {
+    return category_ ? category_->CategoryName() : categoryName_;
+}
+
 void PuzzleEditor::Load(const std::string& categoryName) {
+    categoryName_ = categoryName;
     try {
         category_ = categories_.Item(categoryName);
     } catch (const std::exception&) {
@@ -161,6 +166,8 @@ void PuzzleEditor::Load(const std::string& categoryName) {
     if (category_) {
         std::vector<std::string> phrases = category_->GetPhrases();
         phrases.resize(static_cast<std::size_t>(category_->Count()));
+        startPuzzles_ = phrases;
+        std::sort(startPuzzles_.begin(), startPuzzles_.end());
         rows_->Reset(std::move(phrases));
     }
     const QString shown =
@@ -326,7 +333,7 @@ bool PuzzleEditor::Save() {
     case Category::SaveFailure::Kind::ChangedElsewhere:
         return SaveOntoTheirs();
     case Category::SaveFailure::Kind::Removed:
-        return OfferNewFile();
+        return SaveAfterRemoval();
     default:
         ShowSaveFailure();
         return false;
@@ -366,7 +373,7 @@ bool PuzzleEditor::SaveOntoTheirs() {
         }
         const auto kind = category_->LastSaveFailure().kind;
         if (kind == Category::SaveFailure::Kind::Removed) {
-            return OfferNewFile();
+            return SaveAfterRemoval();
         }
         if (kind != Category::SaveFailure::Kind::ChangedElsewhere) {
             break;
@@ -382,6 +389,58 @@ bool PuzzleEditor::KeepLostEdit(const std::string& from, const std::string& to) 
                              .arg(Quoted(from), Quoted(to));
     return prompter_.MsgBox(this, text, tr("Puzzle Changed Elsewhere"), Prompter::Icon::Question,
                             Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+}
+
+bool PuzzleEditor::SaveAfterRemoval() {
+    if (!FollowRename()) {
+        return OfferNewFile();
+    }
+    const QString renamedTo = EditorText::ShownName(*category_);
+    if (!Save()) {
+        return false;
+    }
+    prompter_.MsgBox(this,
+                     tr("Another program renamed the category you edited to %1. Your changes "
+                        "were saved in it.")
+                         .arg(renamedTo),
+                     tr("Puzzles Saved"), Prompter::Icon::Information, Prompter::Buttons::OK);
+    return true;
+}
+
+bool PuzzleEditor::FollowRename() {
+    // Each rename followed needs a file that appeared since; the bound only stops a folder that
+    // keeps renaming from holding the player forever.
+    if (renamesFollowed_ >= kMergeAttempts) {
+        return false;
+    }
+    // The rows are the player's work, not yet in any file: the look at the folder keeps the
+    // category for them whether or not its file turns up under another name.
+    category_->SetPhrases(ForSaving(rows_->Puzzles()));
+    const CategoryLibrary::FolderChanges changes = categories_.Refresh();
+    for (const std::string& name : changes.added) {
+        const auto candidate = categories_.Find(name);
+        if (!candidate || candidate->Unreadable()) {
+            continue;
+        }
+        std::vector<std::string> puzzles = candidate->GetPhrases();
+        puzzles.resize(static_cast<std::size_t>(candidate->Count()));
+        std::sort(puzzles.begin(), puzzles.end());
+        if (puzzles != startPuzzles_) {
+            continue;
+        }
+        ++renamesFollowed_;
+        try {
+            categories_.Remove(category_->CategoryName());
+        } catch (const std::exception&) {
+            // The file being gone is what Remove reports here, and the category is dropped.
+        }
+        category_ = candidate;
+        const QString shown = EditorText::ShownName(*category_);
+        setWindowTitle(tr("Edit %1").arg(shown));
+        categoryCaption_->setText(shown);
+        return true;
+    }
+    return false;
 }
 
 bool PuzzleEditor::OfferNewFile() {

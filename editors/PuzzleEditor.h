@@ -46,6 +46,10 @@ public slots:
     static std::optional<std::string> TakeTyped(Prompter& prompter, QWidget* owner,
                                                 const QString& typed);
 
+    // The name of the category edited: the one given, or the name another copy of the game
+    // renamed it to while it was edited.
+    std::string EditedCategoryName() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -72,6 +76,11 @@ private:
     bool SaveOntoTheirs();
     // Whether to keep the typed text of an edit whose puzzle the other version no longer holds.
     bool KeepLostEdit(const std::string& from, const std::string& to);
+    // The file is gone: saved into the file another copy renamed it to, else OfferNewFile.
+    bool SaveAfterRemoval();
+    // Makes the category that a file appeared for, holding the puzzles the editor started from,
+    // the one edited; false when no such file appeared.
+    bool FollowRename();
     // The file was removed elsewhere: keep the rows in a new file, or drop the category.
     bool OfferNewFile();
 
@@ -86,4 +95,8 @@ private:
     PuzzleListModel* const rows_;
     std::shared_ptr<Category> category_;
     std::unique_ptr<RecoveryRecord> recovery_;
+    std::string categoryName_;
+    // The puzzles as the editor started, sorted: what the file holds under a name given elsewhere.
+    std::vector<std::string> startPuzzles_;
+    int renamesFollowed_ = 0;
 };

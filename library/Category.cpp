@@ -63,7 +63,8 @@ template <typename Found> void ForEachCr(const char* data, std::size_t size, Fou
 
 Category::Category(std::string folder, std::shared_ptr<FileSystem> fileSystem)
     : folder_(std::move(folder)),
-      files_(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()) {}
+      fileSystem_(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()),
+      files_(fileSystem_) {}
 
 void Category::SetCategoryChanged(bool changed) {
     changed_ = changed;
@@ -236,6 +237,17 @@ bool Category::ChangedOnDisk() {
     }
     Take(std::move(read));
     return true;
+}
+
+bool Category::ChangedOnDiskBySizeAndTime() {
+    if (stamp_ && ::CategoryName::IsSafeFileName(fileName_)) {
+        const auto info = fileSystem_->Inspect(Path(), FileSystem::Links::Follow);
+        if (info && info.Value().kind == FileKind::Regular && info.Value().size == stamp_->size &&
+            info.Value().modifiedNs == stamp_->modifiedNs) {
+            return false;
+        }
+    }
+    return ChangedOnDisk();
 }
 
 bool Category::Missing() const {

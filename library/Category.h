@@ -101,6 +101,9 @@ public:
     // True when the file is not the one the game last read or wrote (changed, removed or
     // unreadable now). The category is then read again from the file as it is now.
     bool ChangedOnDisk();
+    // The same, for a look over many files at once: a file whose size and time are still those
+    // the game last saw is taken as unchanged without being read.
+    bool ChangedOnDiskBySizeAndTime();
     // True when the game found no file at the path when it last looked (after ChangedOnDisk or a
     // refused save); the category then holds no puzzles.
     bool Missing() const;
@@ -144,6 +147,7 @@ private:
     void HashLoadedBytes();
 
     std::string folder_;
+    std::shared_ptr<FileSystem> fileSystem_;
     SafeFiles files_;
     bool enabled_ = false;
     std::string fileName_;

@@ -18,6 +18,14 @@ NumberedError FileError(const SystemError& error) {
     return {ErrorNumber::PathAccessError, "Path/File access error: " + error.Reason(), error};
 }
 
+// The puzzles as a multiset: a file another copy renamed holds them as they were.
+std::vector<std::string> SortedPuzzles(const Category& category) {
+    std::vector<std::string> puzzles = category.GetPhrases();
+    puzzles.resize(static_cast<std::size_t>(category.Count()));
+    std::sort(puzzles.begin(), puzzles.end());
+    return puzzles;
+}
+
 } // namespace
 
 CategoryLibrary::CategoryLibrary(std::string folder, std::shared_ptr<FileSystem> fileSystem)
@@ -112,6 +120,78 @@ void CategoryLibrary::Rename(int position, const std::string& newName) {
 
 void CategoryLibrary::Rename(const std::string& key, const std::string& newName) {
     RenameAt(IndexOf(key), newName);
+}
+
+bool CategoryLibrary::FolderChanges::Any() const {
+    return !added.empty() || !dropped.empty() || !reread.empty();
+}
+
+CategoryLibrary::FolderChanges CategoryLibrary::Refresh() {
+    FolderChanges changes;
+    const auto listed = ListCategoryFiles(*fileSystem_, folder_);
+    if (!listed) {
+        return changes;
+    }
+    const std::unordered_set<std::string> onDisk(listed.Value().begin(), listed.Value().end());
+    std::vector<std::shared_ptr<Category>> gone;
+    // Dropped first, so that a file renamed elsewhere to another letter case finds its name free.
+    DropGone(onDisk, changes, gone);
+    AddAppeared(listed.Value(), changes);
+    for (const auto& old : gone) {
+        const auto puzzles = SortedPuzzles(*old);
+        for (const auto& name : changes.added) {
+            const auto candidate = Find(name);
+            if (candidate && SortedPuzzles(*candidate) == puzzles) {
+                changes.renamed.emplace_back(old->CategoryName(), name);
+                break;
+            }
+        }
+    }
+    return changes;
+}
+
+void CategoryLibrary::DropGone(const std::unordered_set<std::string>& onDisk,
+                               FolderChanges& changes,
+                               std::vector<std::shared_ptr<Category>>& gone) {
+    for (std::size_t index = 0; index < categories_.size();) {
+        const auto category = categories_[index];
+        // A category the game could not save keeps the player's changes until a save succeeds.
+        if (category->CategoryChanged()) {
+            ++index;
+            continue;
+        }
+        if (!onDisk.contains(category->FileName())) {
+            changes.dropped.push_back(category->CategoryName());
+            gone.push_back(category);
+            EraseAt(index);
+            continue;
+        }
+        if (category->ChangedOnDiskBySizeAndTime()) {
+            changes.reread.push_back(category->CategoryName());
+        }
+        ++index;
+    }
+}
+
+void CategoryLibrary::AddAppeared(const std::vector<std::string>& onDisk, FolderChanges& changes) {
+    std::unordered_set<std::string> held;
+    for (const auto& category : categories_) {
+        held.insert(category->FileName());
+    }
+    for (const auto& fileName : onDisk) {
+        const std::string name = CategoryName::FromFileName(fileName).Text();
+        // A file whose name another category has (in another letter case) stays out, as at
+        // start; so does ".pz", which no dialog could name.
+        if (held.contains(fileName) || name.empty() || FindKey(name)) {
+            continue;
+        }
+        try {
+            Add(fileName, name);
+            changes.added.push_back(name);
+        } catch (const std::exception&) {
+            // A file that is gone again, or that cannot be a category, stays out as at start.
+        }
+    }
 }
 
 std::vector<std::shared_ptr<Category>>::const_iterator CategoryLibrary::begin() const {

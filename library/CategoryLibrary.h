@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Category.h"
@@ -78,6 +79,23 @@ public:
     void Rename(int position, const std::string& newName);
     void Rename(const std::string& key, const std::string& newName);
 
+    // What Refresh found.
+    struct FolderChanges {
+        std::vector<std::string> added;   // categories whose files appeared, at the end
+        std::vector<std::string> dropped; // categories whose files are gone
+        std::vector<std::string> reread;  // categories whose files another program changed
+        // (old name, new name): a dropped category whose puzzles a file that appeared holds, as
+        // another copy's rename leaves them.
+        std::vector<std::pair<std::string, std::string>> renamed;
+        bool Any() const;
+    };
+
+    // Brings the collection in step with the folder, which other copies of the game and other
+    // programs share: a category file that appeared is added, a category whose file is gone is
+    // dropped and one whose file was changed is read again; a category with changes not yet in
+    // its file is left as it is. A folder that cannot be listed changes nothing.
+    FolderChanges Refresh();
+
     // Walks the categories in collection order.
     std::vector<std::shared_ptr<Category>>::const_iterator begin() const;
     std::vector<std::shared_ptr<Category>>::const_iterator end() const;
@@ -100,6 +118,10 @@ private:
     void CheckUnchangedOnDisk(std::size_t index);
     void Append(std::shared_ptr<Category> category, const std::string& name);
     void EraseAt(std::size_t index);
+    // Refresh's steps.
+    void DropGone(const std::unordered_set<std::string>& onDisk, FolderChanges& changes,
+                  std::vector<std::shared_ptr<Category>>& gone);
+    void AddAppeared(const std::vector<std::string>& onDisk, FolderChanges& changes);
 
     std::string folder_;
     std::shared_ptr<FileSystem> fileSystem_;

@@ -939,6 +939,10 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 Die im Editor angezeigten Rätsel in einer neuen Datei behalten? Wenn du Nein wählst, wird die Kategorie aus dem Spiel entfernt.</translation>
     </message>
     <message>
+        <source>Another program renamed the category you edited to %1. Your changes were saved in it.</source>
+        <translation>Ein anderes Programm hat die Kategorie, die du bearbeitet hast, in %1 umbenannt. Deine Änderungen wurden darin gespeichert.</translation>
+    </message>
+    <message>
         <source>Category File Removed</source>
         <translation>Kategoriedatei entfernt</translation>
     </message>

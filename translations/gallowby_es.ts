@@ -939,6 +939,10 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 ¿Conservar los acertijos que muestra el editor en un archivo nuevo? Si eliges No, la categoría sale del juego.</translation>
     </message>
     <message>
+        <source>Another program renamed the category you edited to %1. Your changes were saved in it.</source>
+        <translation>Otro programa cambió el nombre de la categoría que editabas a %1. Tus cambios se guardaron en ella.</translation>
+    </message>
+    <message>
         <source>Category File Removed</source>
         <translation>Archivo de categoría quitado</translation>
     </message>

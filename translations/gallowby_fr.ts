@@ -939,6 +939,10 @@ Keep the puzzles shown in the editor in a new file? If you choose No, the catego
 Garder dans un nouveau fichier les énigmes affichées dans l'éditeur ? Si vous choisissez Non, la catégorie est retirée du jeu.</translation>
     </message>
     <message>
+        <source>Another program renamed the category you edited to %1. Your changes were saved in it.</source>
+        <translation>Un autre programme a renommé en %1 la catégorie que vous modifiiez. Vos modifications y ont été enregistrées.</translation>
+    </message>
+    <message>
         <source>Category File Removed</source>
         <translation>Fichier de catégorie supprimé</translation>
     </message>

@@ -81,6 +81,30 @@ TEST_F(CategoryEditorTest, NoCategoriesGiveNoRowsAndAZeroTotal) {
     EXPECT_EQ(SelectedCategory(*editor), "") << "no row, no category to edit";
 }
 
+// Another copy of the game on the same folder adds a category with a puzzle and renames the one
+// selected: coming back to the dialog shows both, and the selection follows the rename.
+TEST_F(CategoryEditorTest, ComingBackShowsWhatAnotherCopyChangedAndKeepsTheSelection) {
+    LoadFilmsAndSongs();
+    auto editor = Open();
+    auto* list = Named<QListWidget>(*editor, "lstCategories");
+    ASSERT_TRUE(SelectRow(*list, "Songs (1)"));
+
+    CategoryLibrary other(folder.Path());
+    AddAll(other, folder.Path(), {{"Toys", FileOf({"Kite"})}});
+    Activate(*editor);
+    EXPECT_EQ(Rows(*list), QStringList({"Films (2)", "Songs (1)", "Toys (1)"}));
+    EXPECT_EQ(Named<QLabel>(*editor, "lblTotal")->text(), "4 Total Puzzles");
+    EXPECT_EQ(SelectedCategory(*editor), "Songs");
+
+    other.Add("Songs.pz", "Songs");
+    other.Rename("Songs", "Tunes");
+    Activate(*editor);
+    EXPECT_EQ(Rows(*list), QStringList({"Films (2)", "Toys (1)", "Tunes (1)"}));
+    EXPECT_EQ(SelectedCategory(*editor), "Tunes");
+    EXPECT_EQ(NamesOf(categories), (Names{"Films", "Toys", "Tunes"}));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
 // Add Category with names that keep or break the name rule.
 struct NameCase {
     const char* typed;

@@ -107,6 +107,30 @@ TEST_F(CategoryOptions, OkWritesEachMarkIntoTheMarkerLineOfItsFile) {
     EXPECT_EQ(File("birds"), kBirds);
 }
 
+// Another copy of the game on the same folder adds a category, switches one on and renames the
+// one whose mark the player changed: coming back shows all three and keeps the player's choice.
+TEST_F(CategoryOptions, ComingBackShowsWhatAnotherCopyChangedAndKeepsThePlayersMarks) {
+    LoadFour();
+    CategoryOptionsDialog options(categories, prompter);
+    auto* list = Named<QListWidget>(options, "lstCategories");
+    SetMark(*list, "Animals", false);
+    ASSERT_TRUE(SelectRow(*list, "birds"));
+
+    CategoryLibrary other(folder.Path());
+    AddAll(other, folder.Path(), {{"Toys", FileOf({"Kite"})}, {"Animals", kAnimals}});
+    other.Rename("Animals", "Beasts");
+    WriteFile(folder / "zoo.pz", FileOf({"Lion", "Tiger"}, true));
+    Activate(options);
+
+    EXPECT_EQ(Marks(*list), QStringList({"Beasts:0", "birds:1", "Café:1", "Toys:1", "zoo:1"}));
+    EXPECT_EQ(CurrentText(*list), "birds");
+    Named<QPushButton>(options, "cmdOK")->click();
+    EXPECT_EQ(File("Beasts"), FileOf({"Yak", "Gnu"}, false));
+    EXPECT_EQ(File("Animals"), "<missing>");
+    EXPECT_EQ(File("Toys"), FileOf({"Kite"}));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
 TEST_F(CategoryOptions, NothingCheckedIsRefusedAndCancelThenLeavesEverythingAsItWas) {
     LoadFour();
     CategoryOptionsDialog options(categories, prompter);

@@ -1,5 +1,6 @@
 #include "editors_support.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -168,6 +169,12 @@ void AddAll(CategoryLibrary& categories, const std::string& folder,
     for (const auto& file : files) {
         categories.Add(file.name + ".pz", file.name);
     }
+}
+
+void Activate(QWidget& window) {
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activated);
+    QCoreApplication::sendPostedEvents();
 }
 
 std::string FileOf(const std::vector<std::string>& puzzles, bool enabled) {

@@ -117,6 +117,10 @@ struct CategoryFile {
 void AddAll(CategoryLibrary& categories, const std::string& folder,
             const std::vector<CategoryFile>& files);
 
+// The player comes back to `window` from another program: it becomes the active window, and what
+// it queued for that has run.
+void Activate(QWidget& window);
+
 // The file content for `puzzles` with the marker line, CR LF throughout.
 std::string FileOf(const std::vector<std::string>& puzzles, bool enabled = true);
 

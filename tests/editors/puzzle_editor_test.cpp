@@ -582,6 +582,48 @@ TEST_F(PuzzleEditorTest, AFileRemovedWhileEditingIsMadeAgainOnlyIfThePlayerSaysS
     }
 }
 
+// Another copy renamed the category while it was edited: OK saves into the renamed file, and
+// never makes the old one again beside it. A new file holding other puzzles is no rename.
+TEST_F(PuzzleEditorTest, ARenameElsewhereWhileEditingSavesIntoTheRenamedFile) {
+    struct Case {
+        const char* what;
+        std::string movies; // what the other copy leaves in Movies.pz, Films.pz gone
+        bool renamed;
+    };
+    const std::string films = FileOf({"Jaws", "Alien"}, false);
+    for (const Case& c :
+         {Case{"renamed", films, true}, Case{"other puzzles", FileOf({"Heat"}), false}}) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder own;
+        CategoryLibrary library(own.Path());
+        AddAll(library, own.Path(), {{"Films", films}, {"Songs", FileOf({"Help"})}});
+        PuzzleEditor editor(library, "Films", prompter);
+        prompter.Type("New Puzzle", "Heat");
+        Named<QPushButton>(editor, "cmdAdd")->click();
+        std::filesystem::rename(own / "Films.pz", own / "Movies.pz");
+        WriteFile(own / "Movies.pz", c.movies);
+        if (c.renamed) {
+            prompter.Press("Puzzles Saved");
+        } else {
+            prompter.Press("Category File Removed", Answer::No);
+        }
+        Named<QPushButton>(editor, "cmdOK")->click();
+
+        EXPECT_EQ(ReadFile(own / "Films.pz"), "<missing>");
+        EXPECT_FALSE(library.Find("Films"));
+        if (c.renamed) {
+            EXPECT_EQ(prompter.Last().text, "Another program renamed the category you edited to "
+                                            "Movies. Your changes were saved in it.");
+            EXPECT_EQ(ReadFile(own / "Movies.pz"), FileOf({"Alien", "Heat", "Jaws"}, false));
+            EXPECT_EQ(editor.EditedCategoryName(), "Movies");
+        } else {
+            EXPECT_EQ(ReadFile(own / "Movies.pz"), c.movies);
+        }
+        EXPECT_EQ(library.Item("Movies")->Count(), c.renamed ? 3 : 1);
+        prompter.shown.clear();
+    }
+}
+
 TEST_F(PuzzleEditorTest, AFullCategoryRefusesOneMorePuzzleAsImportDoes) {
     std::vector<std::string> puzzles;
     for (std::size_t n = 1; n < PuzzleImport::kMaxPuzzles; ++n) {

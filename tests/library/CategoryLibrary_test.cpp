@@ -285,3 +285,43 @@ TEST(CategoryNameFromFile, IsTheFileNameAsTheDesktopShowsIt) {
         EXPECT_EQ(category->FileName(), c.onDisk);
     }
 }
+
+// Another copy of the game on the same folder adds, removes, changes and renames files; Refresh
+// takes each in, except where the player has changes the game could not save yet.
+TEST_F(CollectionTest, RefreshTakesInWhatAnotherCopyDidToTheFolder) {
+    CategoryLibrary other(folder.Path());
+    for (const char* name : {"A", "B", "C"}) {
+        other.Add(std::string(name) + ".pz", name);
+    }
+    other.Add("D.pz", "D");
+    other.Rename("A", "Z");
+    other.Remove("B");
+    WriteFile(folder / "C.pz", "c1\r\nc2\r\nCATEGORY=ON\r\n");
+    WriteFile(folder / "E.pz", "e1\r\nCATEGORY=ON\r\n");
+    WriteFile(folder / "Odd.PZ", "x\r\n");
+
+    const auto changes = categories.Refresh();
+
+    EXPECT_EQ(changes.added, (Names{"D", "E", "Z"}));
+    EXPECT_EQ(changes.dropped, (Names{"A", "B"}));
+    EXPECT_EQ(changes.reread, Names{"C"});
+    ASSERT_EQ(changes.renamed.size(), 1u);
+    EXPECT_EQ(changes.renamed[0], std::make_pair(std::string("A"), std::string("Z")));
+    EXPECT_EQ(NamesOf(categories), (Names{"C", "D", "E", "Z"}));
+    EXPECT_EQ(categories.Item("C")->GetPhrases(), (Phrases{"c1", "c2"}));
+    EXPECT_EQ(categories.Item("Z")->GetPhrases(), Phrases{"a1"});
+    EXPECT_FALSE(categories.Refresh().Any()) << "a second look finds nothing new";
+    EXPECT_EQ(ReadFile(folder / "B.pz"), "<missing>") << "a dropped category makes no file";
+}
+
+TEST_F(CollectionTest, RefreshKeepsACategoryWhoseChangesAreNotSavedYet) {
+    categories.Item("B")->SetPhrases({"typed"});
+    std::filesystem::remove(folder / "B.pz");
+    WriteFile(folder / "C.pz", "changed elsewhere\r\nCATEGORY=ON\r\n");
+    categories.Item("C")->SetPhrases({"typed too"});
+
+    EXPECT_FALSE(categories.Refresh().Any());
+    EXPECT_EQ(NamesOf(categories), (Names{"A", "B", "C"}));
+    EXPECT_EQ(categories.Item("B")->GetPhrases(), Phrases{"typed"});
+    EXPECT_EQ(categories.Item("C")->GetPhrases(), Phrases{"typed too"});
+}
