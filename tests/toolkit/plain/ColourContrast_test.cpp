@@ -1,6 +1,7 @@
 // The contrast measure and the colours that keep it: readable pairs stay as designed, unreadable
 // ones move towards black or white only as far as needed, keeping their hue.
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "ColourContrast.h"
@@ -16,6 +17,27 @@ TEST(ColourContrastTest, RatioIsTheWcagMeasure) {
     EXPECT_NEAR(Ratio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
     EXPECT_NEAR(Ratio(QColor(192, 0, 0), Qt::white), 6.48, 0.01);
     EXPECT_DOUBLE_EQ(Ratio(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35)), 1.0);
+}
+
+// The luminance of every 8-bit grey and of colours finer than 8 bits is the WCAG formula's, to the
+// last bit: the 8-bit channels are looked up rather than computed.
+TEST(ColourContrastTest, LuminanceIsTheWcagFormulaForEveryChannelValue) {
+    auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    for (int k = 0; k <= 255; ++k) {
+        const double c = k / 255.0;
+        EXPECT_EQ(ColourContrast::Luminance(QColor(k, k, k)),
+                  0.2126 * linear(c) + 0.7152 * linear(c) + 0.0722 * linear(c))
+            << "grey " << k;
+    }
+    for (const int channel16 : {1, 256, 32767, 65534}) {
+        const double c = channel16 / 65535.0;
+        EXPECT_DOUBLE_EQ(
+            ColourContrast::Luminance(QColor(QRgba64::fromRgba64(channel16, 0, 0, 65535))),
+            0.2126 * linear(c) + 0.7152 * linear(0) + 0.0722 * linear(0))
+            << "16-bit red " << channel16;
+    }
 }
 
 struct AgainstCase {
