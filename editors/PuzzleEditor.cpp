@@ -289,6 +289,11 @@ void PuzzleEditor::ShowSaveFailure() {
                   "file since the game read it.\n\n%2\n\nThe file stays as that program left "
                   "it, and the game now uses the puzzles it holds; your changes were not kept.");
         break;
+    case Category::SaveFailure::Kind::CannotBeRead:
+        text = tr("The puzzles of the %1 category could not be saved: its file cannot be read "
+                  "now.\n\n%2\n\nYour changes stay in the game, and the file is left as it "
+                  "is. The next save tries again once the file can be read.");
+        break;
     case Category::SaveFailure::Kind::WrittenUnsynced:
         text = tr("The puzzles of the %1 category were written to its file, but the system "
                   "could not confirm that they are safely on disk.\n\n%2\n\nThe file holds "

@@ -128,16 +128,17 @@ bool Category::SavePhrases() {
     if (!changed_) {
         return true;
     }
-    // A file we could not read still holds puzzles that the list lacks; writing would lose them.
-    if (unreadable_) {
-        return Fail(SaveFailure::Kind::CannotBeRead, unreadableError_);
-    }
     if (!::CategoryName::IsSafeFileName(fileName_)) {
         return Fail(SaveFailure::Kind::BadName, BadNameError());
     }
     // Another copy of the game, an editor or a sync tool may have written the file meanwhile;
-    // replacing it from memory would throw their work away.
+    // replacing it from memory would throw their work away. A file that could not be read is
+    // looked at afresh: it may be readable again, and is then read as a changed one.
     if (ChangedOnDisk()) {
+        // A file we cannot read may hold puzzles that the list lacks; writing would lose them.
+        if (unreadable_ || unreadableNow_) {
+            return Fail(SaveFailure::Kind::CannotBeRead, unreadableError_);
+        }
         return missing_ ? Fail(SaveFailure::Kind::Removed, RemovedError())
                         : Fail(SaveFailure::Kind::ChangedElsewhere, ChangedError());
     }
@@ -233,9 +234,10 @@ bool Category::ChangedOnDisk() {
         same = !stamp_ && !unreadable_ && !files_.Exists(Path());
     }
     if (same) {
+        unreadableNow_ = false;
         return false;
     }
-    Take(std::move(read));
+    TakeUnlessUnreadable(std::move(read));
     return true;
 }
 
@@ -248,6 +250,35 @@ bool Category::ChangedOnDiskBySizeAndTime() {
         }
     }
     return ChangedOnDisk();
+}
+
+void Category::TakeUnlessUnreadable(FileResult<FileContent> read) {
+    const bool hadRead = stamp_.has_value() && !unreadable_;
+    if (!hadRead && !unreadable_) {
+        Take(std::move(read));
+        return;
+    }
+    // What the category holds, the puzzles last read and the player's changes, stays for the
+    // editor and for play when the file cannot be read now (its permissions, a folder in its
+    // place, a line too long): only why is new.
+    auto phrases = phrases_;
+    auto savedPhrases = savedPhrases_;
+    const auto stamp = stamp_;
+    const bool changed = changed_;
+    const bool enabled = enabled_;
+    Take(std::move(read));
+    if (!unreadable_) {
+        unreadableNow_ = false;
+        return;
+    }
+    phrases_ = std::move(phrases);
+    savedPhrases_ = std::move(savedPhrases);
+    stamp_ = stamp;
+    changed_ = changed;
+    enabled_ = enabled;
+    // A category that never read its file still has nothing of it.
+    unreadable_ = !hadRead;
+    unreadableNow_ = hadRead;
 }
 
 bool Category::Missing() const {
@@ -267,6 +298,10 @@ bool Category::Enabled() const {
 
 bool Category::Unreadable() const {
     return unreadable_;
+}
+
+bool Category::UnreadableNow() const {
+    return unreadableNow_;
 }
 
 const SystemError& Category::UnreadableError() const {
@@ -406,6 +441,7 @@ std::optional<std::string> Category::ContentToWrite() {
 void Category::Take(FileResult<FileContent> read) {
     phrases_.reset();
     savedPhrases_.reset();
+    unreadableNow_ = false;
     changed_ = false;
     stamp_.reset();
     unreadable_ = false;

@@ -99,7 +99,8 @@ public:
     void LoadPhrases();
 
     // True when the file is not the one the game last read or wrote (changed, removed or
-    // unreadable now). The category is then read again from the file as it is now.
+    // unreadable now). The category is then read again from the file as it is now; a file that
+    // cannot be read leaves it holding what it held (UnreadableNow).
     bool ChangedOnDisk();
     // The same, for a look over many files at once: a file whose size and time are still those
     // the game last saw is taken as unchanged without being read.
@@ -112,9 +113,14 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const;
 
-    // True when a file is at the path but could not be read; such a category is never saved.
+    // True when a file is at the path but could not be read, so that the category holds nothing
+    // of it; such a category is saved only once the file can be read again.
     bool Unreadable() const;
-    // Why it could not be read (naming the file); empty when it was read.
+    // True when the file could not be read at the last look although it was read before: the
+    // category keeps the puzzles last read, with any changes, and is saved only once the file
+    // can be read again and is as it was read.
+    bool UnreadableNow() const;
+    // Why it could not be read (naming the file), for either; empty when it was read.
     const SystemError& UnreadableError() const;
     // The same in English words; empty when it was read.
     std::string UnreadableReason() const;
@@ -136,6 +142,8 @@ private:
     // Makes the category what the file read holds (nothing, and why, when it could not be read),
     // unchanged.
     void Take(FileResult<FileContent> read);
+    // Take, except that a file that cannot be read leaves the category holding what it held.
+    void TakeUnlessUnreadable(FileResult<FileContent> read);
     bool Fail(SaveFailure::Kind kind, SystemError error);
     // The failures about this category's file that the system does not report.
     SystemError BadNameError() const;
@@ -158,6 +166,7 @@ private:
     std::string categoryName_;
     bool changed_ = false;
     bool unreadable_ = false;
+    bool unreadableNow_ = false;
     SystemError unreadableError_;
     // What the file was when the game last read or wrote it; none when there was no file.
     std::optional<FileStamp> stamp_;

@@ -322,6 +322,10 @@ void CategoryLibrary::CheckUnchangedOnDisk(std::size_t index) {
     if (category->Unreadable() || !category->ChangedOnDisk()) {
         return;
     }
+    // What is true of the file now: it cannot be read (its permissions, a folder in its place).
+    if (category->UnreadableNow()) {
+        throw FileError(category->UnreadableError());
+    }
     const std::string path = category->Path();
     if (category->Missing()) {
         EraseAt(index);

@@ -16,7 +16,8 @@ struct SystemError {
     // What failed, beyond the system's number.
     enum class Cause {
         System,           // the system refused: `text` is what it said
-        NotRegularFile,   // something other than a file is at the path
+        NotRegularFile,   // something other than a file or a folder is at the path
+        Folder,           // a folder is at the path
         TooLarge,         // the file holds more than `limit` bytes
         OutOfMemory,      // the file is too big to hold in memory
         LineTooLong,      // a category file's line of `size` characters, past `limit`

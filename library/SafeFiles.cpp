@@ -78,6 +78,11 @@ FileResult<FileContent> SafeFiles::ReadAll(const std::string& path, std::uint64_
     }
     const int fd = opened.Value();
     const auto info = fileSystem_->InspectOpen(fd);
+    if (info && info.Value().kind == FileKind::Folder) {
+        fileSystem_->Close(fd);
+        return SystemError::Because(SystemError::Cause::Folder, path, "a folder, not a file",
+                                    static_cast<int>(std::errc::is_a_directory));
+    }
     if (!info || info.Value().kind != FileKind::Regular) {
         fileSystem_->Close(fd);
         return SystemError::Because(SystemError::Cause::NotRegularFile, path, "not a regular file",

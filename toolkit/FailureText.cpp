@@ -15,6 +15,8 @@ QString FailureText::What(const SystemError& error) {
     switch (error.cause) {
     case Cause::NotRegularFile:
         return tr("not a regular file");
+    case Cause::Folder:
+        return tr("a folder, not a file");
     case Cause::TooLarge:
         return error.limit == SafeFiles::kMaxFileBytes
                    ? tr("larger than 64 MB, the most a category file may hold")

@@ -476,6 +476,10 @@ Bitte verwende nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen.</
         <source>not a regular file</source>
         <translation>keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>FillProgressWindow</name>
@@ -1009,6 +1013,18 @@ Deine Änderungen bleiben im Spiel; die Datei enthält weiterhin die Rätsel von
     <message>
         <source>Category Full</source>
         <translation>Kategorie voll</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category could not be saved: its file cannot be read now.
+
+%2
+
+Your changes stay in the game, and the file is left as it is. The next save tries again once the file can be read.</source>
+        <translation>Die Rätsel der Kategorie %1 konnten nicht gespeichert werden: Ihre Datei kann gerade nicht gelesen werden.
+
+%2
+
+Deine Änderungen bleiben im Spiel, und die Datei bleibt, wie sie ist. Das nächste Speichern versucht es erneut, sobald die Datei wieder gelesen werden kann.</translation>
     </message>
 </context>
 <context>

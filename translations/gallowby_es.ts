@@ -476,6 +476,10 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental.</translati
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
 </context>
 <context>
     <name>FillProgressWindow</name>
@@ -1009,6 +1013,18 @@ Tus cambios siguen en el juego; el archivo sigue teniendo los acertijos de antes
     <message>
         <source>Category Full</source>
         <translation>Categoría llena</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category could not be saved: its file cannot be read now.
+
+%2
+
+Your changes stay in the game, and the file is left as it is. The next save tries again once the file can be read.</source>
+        <translation>No se pudieron guardar los acertijos de la categoría %1: ahora no se puede leer su archivo.
+
+%2
+
+Tus cambios siguen en el juego y el archivo queda como está. El próximo guardado lo volverá a intentar en cuanto se pueda leer el archivo.</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Veuillez n'utiliser que les lettres, chiffres et signes des langues d'Europe occ
         <source>not a regular file</source>
         <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>FillProgressWindow</name>
@@ -1009,6 +1013,18 @@ Vos modifications restent dans le jeu ; le fichier contient toujours les énigm
     <message>
         <source>Category Full</source>
         <translation>Catégorie pleine</translation>
+    </message>
+    <message>
+        <source>The puzzles of the %1 category could not be saved: its file cannot be read now.
+
+%2
+
+Your changes stay in the game, and the file is left as it is. The next save tries again once the file can be read.</source>
+        <translation>Les énigmes de la catégorie %1 n'ont pas pu être enregistrées : son fichier ne peut pas être lu pour le moment.
+
+%2
+
+Vos modifications restent dans le jeu, et le fichier reste tel quel. Le prochain enregistrement réessaiera dès que le fichier pourra être lu.</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@ TEST(PuzzleImport, AMissingOrUnreadableFileAddsNothingAndSaysWhy) {
         std::string why;
     } cases[] = {
         {folder / "missing.txt", folder / "missing.txt: No such file or directory"},
-        {folder / "a folder.txt", folder / "a folder.txt: not a regular file"},
+        {folder / "a folder.txt", folder / "a folder.txt: a folder, not a file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

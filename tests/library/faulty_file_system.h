@@ -20,7 +20,8 @@ enum class Step {
     Link,
     SyncFolder,
     Read,
-    Unlink
+    Unlink,
+    OpenForReading
 };
 
 class FaultyFileSystem : public FileSystem {
@@ -37,6 +38,14 @@ public:
     void Heal() {
         step_ = Step::None;
         also_ = Step::None;
+    }
+
+    // Makes every call of `step` fail from now on, with the error given at construction (a
+    // permission taken away, a disk that fills up).
+    void FailFromNow(Step step) {
+        step_ = step;
+        nth_ = 1;
+        calls = 0;
     }
 
     // Makes every call of a second step fail too, with the same error.
@@ -82,7 +91,7 @@ public:
         return Fails(Step::Open) ? Failure(path) : inner_->OpenNew(path, mode);
     }
     FileResult<int> OpenForReading(const std::string& path) override {
-        return inner_->OpenForReading(path);
+        return Fails(Step::OpenForReading) ? Failure(path) : inner_->OpenForReading(path);
     }
     FileResult<std::size_t> Read(int fd, char* buffer, std::size_t size) override {
         // One byte at a time, so that a failure can strike part-way through a file.

@@ -44,6 +44,8 @@ const WordedCase kCases[] = {
      "denied bleibt zur\u00FCck"},
     {"not a regular file", SystemError::Because(Cause::NotRegularFile, "/d/Films.pz", "x"),
      "/d/Films.pz: not a regular file", "/d/Films.pz: keine gew\u00F6hnliche Datei"},
+    {"a folder", SystemError::Because(Cause::Folder, "/d/Films.pz", "x"),
+     "/d/Films.pz: a folder, not a file", "/d/Films.pz: ein Ordner, keine Datei"},
     {"a line too long",
      With(SystemError::Because(Cause::LineTooLong, "/d/Films.pz", "x"), 40000, 32767),
      "/d/Films.pz: a line of 40000 characters; a puzzle may have at most 32767",
