@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Puzzles typed into the puzzle editor survive a game that is stopped before they are saved: by
-# SIGKILL (nothing can be saved then) and by SIGTERM (a logout, which nobody can answer). The
+# SIGKILL (nothing can be saved then), by SIGTERM (a logout, which nobody can answer), SIGHUP (a
+# closed terminal) and SIGINT (Ctrl+C in it). The
 # driver module edits the first category, adds two puzzles and says "ready"; the test stops the
 # game, starts it again and has the driver answer the question at the start with its default
 # button, Yes. The puzzles must then be in the category's file, and the record gone.
@@ -15,8 +16,11 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Background jobs of a shell without job control ignore SIGINT; with it they take it as a
+# terminal's foreground program does.
+set -m
 source "$(dirname "$0")/driven_game.sh"
-for signal in KILL TERM; do
+for signal in KILL TERM HUP INT; do
     home=$temp/$signal
     mkdir -p "$home/config" "$home/state" "$home/data"
     export XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data
